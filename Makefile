@@ -1,0 +1,37 @@
+# Zebmuster: `make run` plays, `make test` tests.
+BUILD ?= build
+SAN_BUILD ?= build-san
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+.PHONY: all setup configure build run test test-fast bench fuzz install package clean
+
+all: build
+
+setup:
+	@scripts/setup.sh
+
+$(BUILD)/build.ninja: | setup
+	cmake -S . -B $(BUILD) -G Ninja
+
+configure: $(BUILD)/build.ninja
+
+build: setup configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/play && ../zebmuster
+
+test-fast: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test: test-fast
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DZEB_SANITIZE=ON -DZEB_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
+
+bench: build
+	$(BUILD)/bench/zeb_bench
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,74 @@
+#include "console/headless.h"
+
+namespace con {
+
+Headless::Headless(std::time_t fixed_time) : time_(fixed_time) {
+    reset();
+    set_backend(this);
+}
+
+Headless::~Headless() { set_backend(nullptr); }
+
+Headless& Headless::type(const std::string& text) {
+    for (unsigned char c : text) keys_.push_back(c == '\n' ? key::Enter : c);
+    return *this;
+}
+
+Headless& Headless::press(int key_event, int times) {
+    for (int i = 0; i < times; ++i) keys_.push_back(key_event);
+    return *this;
+}
+
+Headless& Headless::keys(std::initializer_list<int> events) {
+    for (int k : events) keys_.push_back(k);
+    return *this;
+}
+
+Headless& Headless::type_ahead(const std::string& text) {
+    for (unsigned char c : text) ahead_.push_back(c);
+    return *this;
+}
+
+int Headless::read_key() {
+    if (!ahead_.empty()) {
+        int k = ahead_.front();
+        ahead_.pop_front();
+        return k;
+    }
+    if (keys_.empty()) throw OutOfKeys();
+    int k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+bool Headless::key_waiting() { return !ahead_.empty() || !keys_.empty(); }
+
+void Headless::discard_typeahead() { ahead_.clear(); }
+
+std::string Headless::row(int y) { return text(1, y, kCols); }
+
+std::string Headless::text(int x, int y, int len) {
+    std::string s;
+    const Screen& scr = screen();
+    for (int i = 0; i < len && x + i <= kCols; ++i) s += static_cast<char>(scr.at(x + i, y).ch);
+    return s;
+}
+
+std::uint8_t Headless::attr(int x, int y) { return screen().at(x, y).attr; }
+
+bool Headless::contains(const std::string& needle) {
+    for (int y = 1; y <= kRows; ++y)
+        if (row(y).find(needle) != std::string::npos) return true;
+    return false;
+}
+
+std::string Headless::dump() {
+    std::string s;
+    for (int y = 1; y <= kRows; ++y) {
+        s += row(y);
+        s += '\n';
+    }
+    return s;
+}
+
+}  // namespace con
