@@ -1,0 +1,51 @@
+// The configuration record and the three board tables with their terrain
+// names. Globals: loaded at start-up, edited by the configuration screens,
+// read by the generator.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace core {
+
+// 11 rows (two-dice totals 2..12) by 5 terrain columns of board numbers.
+using BoardTable = std::array<std::array<std::int16_t, 5>, 11>;
+// 5 slots of 10 characters, each a NUL-terminated word of at most 9.
+using TerrainNames = std::array<std::array<char, 10>, 5>;
+
+// Flags: 0 means yes (allowed), anything else no; the editor writes 10.
+struct ConfigRecord {
+    std::array<std::int16_t, 7> axis_flag{};
+    std::array<std::int16_t, 10> allied_flag{};
+    std::array<std::int16_t, 3> special_flag{};  // Airborne, Night, River
+    std::array<std::int16_t, 6> theatre_flag{};
+    std::int16_t max_boards = 4;
+    std::int16_t game_length = 7;
+    std::int16_t bpv_mult = 40;
+    bool operator==(const ConfigRecord&) const = default;
+};
+
+extern ConfigRecord myconfig;
+extern BoardTable norm_table, na_table, pac_table;
+extern TerrainNames norm_terrain, na_terrain, pac_terrain;
+// The generator's working copy for the current scenario's theatre.
+extern BoardTable board_table;
+extern TerrainNames terrain;
+
+BoardTable default_norm_table();
+BoardTable default_na_table();
+BoardTable default_pac_table();
+TerrainNames default_norm_terrain();
+TerrainNames default_na_terrain();
+TerrainNames default_pac_terrain();
+
+// Puts myconfig, the three tables and their names back to the built-ins.
+void reset_config_defaults();
+
+// Stores a word into a name slot, cut to 9 characters.
+void set_terrain_name(TerrainNames& names, int slot, const char* word);
+
+// max_boards as the generator may use it: within 2..6 whatever a file said.
+int clamped_max_boards(const ConfigRecord& c);
+
+}  // namespace core
