@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "core/force.h"
+#include "screens/zz_stubs_purchscreens.h"
 
 namespace scr {
 

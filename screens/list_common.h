@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "core/scenario.h"
-#include "screens/zz_stubs_purchscreens.h"
+#include "screens/input.h"
+#include "screens/keys.h"
+#include "screens/windows.h"
 
 namespace scr {
 
