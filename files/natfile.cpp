@@ -203,9 +203,9 @@ static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, st
         fail(c.error, std::string(c.section) + " count " + std::to_string(n) + " is below " +
                           std::to_string(c.min));
     if (static_cast<std::size_t>(n) * c.record_bytes > nf.remaining())
-        fail(c.error, std::string(c.section) + " count " + std::to_string(n) + " needs at least " +
-                          std::to_string(n * c.record_bytes) + " bytes, only " +
-                          std::to_string(nf.remaining()) + " left");
+        fail(c.error, std::string(c.section) + " count " + std::to_string(n) +
+                          ": file ends early (its records need at least " + std::to_string(n * c.record_bytes) +
+                          " bytes, " + std::to_string(nf.remaining()) + " are left)");
     return n;
 }
 
