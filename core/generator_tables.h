@@ -180,6 +180,13 @@ inline constexpr std::array<ObjBuildings, 40> obj = {{
     {"", ""},      {"", ""},      {"", ""},      {"", ""},       {"", ""},
 }};
 
+// The objective buildings of a board number; a number from a hand-edited
+// board table outside the rows reads as a board without buildings.
+inline const ObjBuildings& obj_of(int board) {
+    static constexpr ObjBuildings none{"", ""};
+    return board >= 0 && board < static_cast<int>(obj.size()) ? obj[static_cast<size_t>(board)] : none;
+}
+
 // ---- Weather and environment ----------------------------------------------
 
 inline constexpr std::array<const char*, 15> weather = {
