@@ -270,7 +270,8 @@ bool write_scenario_report(const core::ScenarioRecord& r, std::FILE* f) {
     bool ok = print_final(r, f);
     ok = print_turns(r, f) && ok;
     ok = print_sr(r, f) && ok;
-    return ok && !std::ferror(f);
+    // Buffered writes only fail when they reach the file.
+    return std::fflush(f) == 0 && ok && !std::ferror(f);
 }
 
 }  // namespace files
