@@ -11,6 +11,30 @@ char battery_letter(int m) {
     return static_cast<char>('A' + m);
 }
 
+std::vector<ObaLine> oba_lines(const ObaRecord& oba) {
+    std::vector<ObaLine> lines;
+    int m = 0;
+    for (int j = 0; j < 11; ++j)
+        for (int k = 0; k < oba.battery_bought[j]; ++k, ++m) {
+            // The ammunition is taken in purchase order while the lines are
+            // grouped by battery entry.
+            const std::int16_t ammo = m < static_cast<int>(oba.module_ammo.size())
+                                          ? oba.module_ammo[m]
+                                          : static_cast<std::int16_t>(-1);
+            lines.push_back({battery_letter(m), static_cast<std::int16_t>(j), ammo});
+        }
+    return lines;
+}
+
+const char* oba_ammo_name(std::int16_t ammo) {
+    return ammo >= 0 && ammo < static_cast<int>(oba_ammo.size()) ? oba_ammo[ammo] : "";
+}
+
+bool has_special(const ForceInfo& f) {
+    return f.ski != 0 || f.winter_cam_inf != 0 || f.winter_cam_veh != 0 || f.mol != 0 ||
+           f.para != 0;
+}
+
 bool is_finnish(const ForceInfo& force) { return std::strcmp(force.nationality, "Finnish") == 0; }
 
 std::int16_t DetAFVEquiv(const UnitRecord* first, std::int16_t count) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/force.h"
 #include "core/units.h"
@@ -27,6 +28,24 @@ inline constexpr std::array<const char*, 3> oba_ammo = {"Scarce", "Normal", "Ple
 
 // Letter of OBA module m (0-based): A..J, then on through the alphabet.
 char battery_letter(int m);
+
+// One listed OBA module: its letter, its battery entry and its ammunition
+// level (-1 when the table holds none for it).
+struct ObaLine {
+    char letter;
+    std::int16_t battery;
+    std::int16_t ammo;
+};
+// The modules of an OBA table in listing order: grouped by battery entry,
+// lettered in that order.
+std::vector<ObaLine> oba_lines(const ObaRecord& oba);
+
+// Name of an ammunition level, "" for none.
+const char* oba_ammo_name(std::int16_t ammo);
+
+// True when MOL, skis, winter camouflage or parachutes were bought (the
+// condition of the special purchases listing).
+bool has_special(const ForceInfo& force);
 
 // Bonus infantry weight of each capability class.
 inline constexpr std::array<float, 8> bonus_weight = {1.0f, 2.0f, 1.5f, 3.0f,
