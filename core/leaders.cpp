@@ -1,6 +1,7 @@
 #include "core/leaders.h"
 
 #include <cstring>
+#include <tuple>
 
 #include "core/dice.h"
 
@@ -12,17 +13,35 @@ char battery_letter(int m) {
 }
 
 std::vector<ObaLine> oba_lines(const ObaRecord& oba) {
+    constexpr int kMax = static_cast<int>(std::tuple_size_v<decltype(ObaRecord::module_ammo)>);
+    int total = 0;
+    for (std::int16_t n : oba.battery_bought) total += n > 0 ? n : 0;
+    const int held = total < kMax ? total : kMax;
+    // Do the recorded batteries of the modules account for every purchase?
+    std::array<int, 11> per_entry{};
+    bool exact = total <= kMax;
+    for (int m = 0; m < held && exact; ++m) {
+        const int j = oba.module_battery[m];
+        if (j < 0 || j > 10) exact = false;
+        else ++per_entry[j];
+    }
+    for (int j = 0; j < 11 && exact; ++j) exact = per_entry[j] == oba.battery_bought[j];
+
     std::vector<ObaLine> lines;
     int m = 0;
-    for (int j = 0; j < 11; ++j)
+    for (int j = 0; j < 11; ++j) {
+        if (exact) {
+            for (int k = 0; k < held; ++k)
+                if (oba.module_battery[k] == j)
+                    lines.push_back({battery_letter(m++), static_cast<std::int16_t>(j),
+                                     oba.module_ammo[k]});
+            continue;
+        }
         for (int k = 0; k < oba.battery_bought[j]; ++k, ++m) {
-            // The ammunition is taken in purchase order while the lines are
-            // grouped by battery entry.
-            const std::int16_t ammo = m < static_cast<int>(oba.module_ammo.size())
-                                          ? oba.module_ammo[m]
-                                          : static_cast<std::int16_t>(-1);
+            const std::int16_t ammo = m < kMax ? oba.module_ammo[m] : static_cast<std::int16_t>(-1);
             lines.push_back({battery_letter(m), static_cast<std::int16_t>(j), ammo});
         }
+    }
     return lines;
 }
 

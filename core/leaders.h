@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/force.h"
+#include "core/purchase_prices.h"  // short_class, oba_ammo
 #include "core/units.h"
 
 namespace core {
@@ -20,11 +21,6 @@ inline constexpr std::array<const char*, 8> leader_str = {
 inline constexpr std::array<const char*, 8> finnish_leader_str = {
     "", "", "", "8-0", "9-0", "9-1", "10-0", "10-1"};
 inline constexpr std::array<const char*, 4> armor = {"10-2", "9-2", "9-1", "8-1"};
-
-// Names the reports give the capability classes 0..7 and the ammunition levels.
-inline constexpr std::array<const char*, 8> short_class = {
-    "Normal", "A", "S", "AS", "C", "AC", "SC", "ASC"};
-inline constexpr std::array<const char*, 3> oba_ammo = {"Scarce", "Normal", "Plentiful"};
 
 // Letter of OBA module m (0-based): A..J, then on through the alphabet.
 char battery_letter(int m);
@@ -37,7 +33,9 @@ struct ObaLine {
     std::int16_t ammo;
 };
 // The modules of an OBA table in listing order: grouped by battery entry,
-// lettered in that order.
+// lettered in that order, each with its own ammunition when the table's
+// module_battery agrees with battery_bought (otherwise the ammunition is
+// taken in purchase order).
 std::vector<ObaLine> oba_lines(const ObaRecord& oba);
 
 // Name of an ammunition level, "" for none.

@@ -105,6 +105,8 @@ struct Fixture {
         oba.battery_bought[7] = 1;
         oba.module_ammo[0] = 2;
         oba.module_ammo[1] = 0;
+        oba.module_battery[0] = 3;
+        oba.module_battery[1] = 7;
         oba.prereg_hexes = 2;
         oba.bombard_boards = 1;
 
@@ -272,10 +274,33 @@ TEST(ForceReport, ModulesBeyondTheTenthAreLetteredOn) {
     std::strcpy(oba.battery[5].name, "120mm");
     oba.battery_bought[5] = 12;
     oba.module_ammo[11] = 1;
+    for (int m = 0; m < 12; ++m) oba.module_battery[m] = 5;
     const std::string got = written([&](std::FILE* fp) { return files::print_oba(fp, f, &oba); });
     EXPECT_NE(got.find("                     J       120mm                  Scarce     \n"
                        "                     K       120mm                  Scarce     \n"
                        "                     L       120mm                  Normal     \n"),
+              std::string::npos)
+        << got;
+}
+
+TEST(ForceReport, EachModuleKeepsItsOwnAmmunition) {
+    // Bought out of battery-entry order: first the 80mm with scarce, then
+    // the 100mm with plentiful ammunition.
+    Fixture fx;
+    fx.oba.module_battery[0] = 7;
+    fx.oba.module_battery[1] = 3;
+    fx.oba.module_ammo = {0, 2};
+    std::string got = written([&](std::FILE* f) { return files::print_oba(f, fx.force, &fx.oba); });
+    EXPECT_NE(got.find("                     A       100mm                  Plentiful  \n"
+                       "                     B       80mm M                 Scarce     \n"),
+              std::string::npos)
+        << got;
+
+    // Batteries that do not account for the purchases: ammunition in purchase order.
+    fx.oba.module_battery = {};
+    got = written([&](std::FILE* f) { return files::print_oba(f, fx.force, &fx.oba); });
+    EXPECT_NE(got.find("                     A       100mm                  Scarce     \n"
+                       "                     B       80mm M                 Plentiful  \n"),
               std::string::npos)
         << got;
 }
