@@ -8,12 +8,10 @@
 #include "console/console.h"
 #include "core/leaders.h"
 #include "screens/keys.h"
+#include "screens/oba_purchase.h"  // print_notes
 #include "screens/windows.h"
 
 namespace scr {
-
-// The OBA notes legend of the OBA purchase screen.
-void print_notes();
 namespace {
 
 constexpr unsigned char kRule = 196;
