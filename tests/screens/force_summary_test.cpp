@@ -233,3 +233,23 @@ TEST_F(Summary, Fortifications) {
     EXPECT_EQ(in(3, 3, 18, 6, 39), "Trench                10       2       ");
     EXPECT_EQ(in(3, 3, 18, 7, 39), "Wire                  30       4       ");
 }
+
+TEST_F(Summary, SupportWeaponsBeyondTheirBoxArePaged) {
+    std::vector<core::SwRecord> sw;
+    for (int i = 0; i < 9; ++i) sw.push_back(weapon(("SW" + std::to_string(i)).c_str(), 1));
+    // Box (41,12)-(76,21): seven a page, "-more-" on row 8.
+    h.type("a");
+    EXPECT_THROW(scr::new_print_inf(force, nullptr, 0, sw.data(), 9), con::OutOfKeys);
+    EXPECT_EQ(in(41, 12, 1, 1, 30), "      SW7                  X 1");
+    EXPECT_EQ(in(41, 12, 1, 2, 30), "      SW8                  X 1");
+    EXPECT_EQ(in(41, 12, 1, 3, 30), std::string(30, ' '));
+    EXPECT_EQ(in(41, 12, 1, 8, 6), "      ");
+    // The box was not scrolled by the blanking: its frame is intact.
+    EXPECT_EQ(Headless::text(41, 21, 1), "\xD4");
+    EXPECT_EQ(Headless::text(41, 12, 1), "\xD5");
+
+    Headless h2;
+    EXPECT_THROW(scr::new_print_inf(force, nullptr, 0, sw.data(), 9), con::OutOfKeys);
+    EXPECT_EQ(in(41, 12, 1, 7, 30), "      SW6                  X 1");
+    EXPECT_EQ(in(41, 12, 1, 8, 6), "-more-");
+}
