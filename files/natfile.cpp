@@ -32,26 +32,37 @@ float get_f32(const std::uint8_t* p) {
 // Reads fields from a byte buffer; throws ShortRead at the end of the data.
 class InArchive {
 public:
-    InArchive(const std::vector<std::uint8_t>& b, std::size_t& pos) : b_(b), pos_(pos) {}
+    InArchive(const std::vector<std::uint8_t>& b, std::size_t& pos, NatFile* nf = nullptr)
+        : b_(b), pos_(pos), nf_(nf) {}
 
     template <std::size_t N>
-    void text(char (&dst)[N]) {
+    void text(const char* field, char (&dst)[N]) {
         const std::uint8_t* p = take(N);
         std::size_t len = 0;
-        while (len < N - 1 && p[len] != 0) ++len;  // the last byte is always the NUL
+        while (len < N && p[len] != 0) ++len;
+        if (nf_ && len == N)
+            nf_->note(true, std::string(field) + ": text fills its " + std::to_string(N) +
+                                " bytes without a NUL; its last character is dropped");
+        else if (nf_)
+            for (std::size_t i = len; i < N; ++i)
+                if (p[i] != 0) {
+                    nf_->note(false, std::string(field) + ": bytes after the NUL are not 0");
+                    break;
+                }
+        if (len == N) len = N - 1;  // the last byte is always the NUL in memory
         std::memset(dst, 0, N);
         std::memcpy(dst, p, len);
     }
-    void i16(std::int16_t& v) { v = get_i16(take(2)); }
+    void i16(const char*, std::int16_t& v) { v = get_i16(take(2)); }
     void f32(float& v) { v = get_f32(take(4)); }
-    void dates(std::int16_t (&d)[core::kMaxDates]) {
+    void dates(int, std::int16_t (&d)[core::kMaxDates]) {
         for (auto& v : d) v = 0;
         for (int i = 0; i < core::kMaxDates; ++i) {
-            i16(d[i]);
+            d[i] = get_i16(take(2));
             if (d[i] == -1) break;
         }
     }
-    void rfs(float (&r)[core::kMaxRfs]) {
+    void rfs(int, float (&r)[core::kMaxRfs]) {
         for (auto& v : r) v = 0.0f;
         for (int i = 0; i < core::kMaxRfs; ++i) {
             f32(r[i]);
@@ -68,6 +79,7 @@ private:
     }
     const std::vector<std::uint8_t>& b_;
     std::size_t& pos_;
+    NatFile* nf_;
 };
 
 class OutArchive {
@@ -75,12 +87,13 @@ public:
     explicit OutArchive(std::vector<std::uint8_t>& out) : out_(out) {}
 
     template <std::size_t N>
-    void text(const char (&src)[N]) {
+    void text(const char*, const char (&src)[N]) {
         std::size_t len = 0;
         while (len < N - 1 && src[len] != 0) ++len;
         out_.insert(out_.end(), src, src + len);
         out_.insert(out_.end(), N - len, 0);
     }
+    void i16(const char*, std::int16_t v) { i16(v); }
     void i16(std::int16_t v) {
         auto u = static_cast<std::uint16_t>(v);
         out_.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -91,13 +104,13 @@ public:
         std::memcpy(&u, &v, sizeof u);
         for (int i = 0; i < 4; ++i) out_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
     }
-    void dates(const std::int16_t (&d)[core::kMaxDates]) {
+    void dates(int, const std::int16_t (&d)[core::kMaxDates]) {
         for (int i = 0; i < core::kMaxDates; ++i) {
             i16(d[i]);
             if (d[i] == -1) break;
         }
     }
-    void rfs(const float (&r)[core::kMaxRfs]) {
+    void rfs(int, const float (&r)[core::kMaxRfs]) {
         for (int i = 0; i < core::kMaxRfs; ++i) {
             f32(r[i]);
             if (r[i] == 0.0f) break;
@@ -182,7 +195,7 @@ static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, st
                                const CountCheck& c, const std::function<void(int, const std::string&)>& fail) {
     std::int16_t n = 0;
     try {
-        InArchive(bytes, pos).i16(n);
+        InArchive(bytes, pos).i16("count", n);
     } catch (const ShortRead&) {
         fail(c.error, std::string(c.section) + " count: file ends early");
     }
@@ -190,9 +203,9 @@ static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, st
         fail(c.error, std::string(c.section) + " count " + std::to_string(n) + " is below " +
                           std::to_string(c.min));
     if (static_cast<std::size_t>(n) * c.record_bytes > nf.remaining())
-        fail(c.error, std::string(c.section) + " count " + std::to_string(n) + " needs at least " +
-                          std::to_string(n * c.record_bytes) + " bytes, only " +
-                          std::to_string(nf.remaining()) + " left");
+        fail(c.error, std::string(c.section) + " count " + std::to_string(n) +
+                          ": file ends early (its records need at least " + std::to_string(n * c.record_bytes) +
+                          " bytes, " + std::to_string(nf.remaining()) + " are left)");
     return n;
 }
 
@@ -207,15 +220,22 @@ std::vector<core::InfRecord> NatFile::read_infantry() {
     auto f = [this](int e, const std::string& w) { fail(e, w); };
     const std::int16_t n = read_count(*this, bytes_, pos_, {"infantry", 5, 1, kInfBytes}, f);
     std::vector<core::InfRecord> out(static_cast<std::size_t>(n));
-    InArchive a(bytes_, pos_);
+    InArchive a(bytes_, pos_, this);
     for (int i = 0; i < n; ++i) {
+        context_ = "infantry, record " + std::to_string(i + 1) + ": ";
         try {
             layout(a, out[i]);
         } catch (const ShortRead&) {
-            fail(5, "infantry, record " + std::to_string(i + 1) + ": file ends early");
+            fail(5, context_ + "file ends early");
         }
+        for (auto b : out[i].bought)
+            if (b != 0) {
+                note(true, "bought: not 0 in the file");
+                break;
+            }
         out[i].bought.fill(0);
     }
+    context_.clear();
     next_section_ = 3;
     return out;
 }
@@ -228,18 +248,19 @@ std::vector<core::UnitRecord> NatFile::read_units(int kind,
     auto f = [this](int e, const std::string& w) { fail(e, w); };
     const std::int16_t n = read_count(*this, bytes_, pos_, {section_name(kind), error, 1, kUnitMinBytes}, f);
     std::vector<core::UnitRecord> out;
-    InArchive a(bytes_, pos_);
+    InArchive a(bytes_, pos_, this);
     core::UnitRecord r;  // reused for rejected records
     for (int i = 0; i < n; ++i) {
         r = core::UnitRecord{};
+        context_ = std::string(section_name(kind)) + ", record " + std::to_string(i + 1) + ": ";
         try {
             layout(a, r);
         } catch (const ShortRead&) {
-            fail(error, std::string(section_name(kind)) + ", record " + std::to_string(i + 1) +
-                            ": file ends early");
+            fail(error, context_ + "file ends early");
         }
         if (!keep || keep(r)) out.push_back(r);
     }
+    context_.clear();
     next_section_ = section + 2;
     return out;
 }
@@ -256,7 +277,7 @@ std::array<std::int16_t, 7> NatFile::read_armor_drms() {
     std::array<std::int16_t, 7> d{};
     try {
         InArchive a(bytes_, pos_);
-        for (auto& v : d) a.i16(v);
+        for (auto& v : d) a.i16("DRM", v);
     } catch (const ShortRead&) {
         fail(4, "armor-leader DRMs: file ends early");
     }
@@ -275,19 +296,26 @@ std::vector<core::ObaRecord> NatFile::read_oba_data() {
     auto f = [this](int e, const std::string& w) { fail(e, w); };
     const std::int16_t n = read_count(*this, bytes_, pos_, {"OBA", 4, 0, kObaBytes}, f);
     std::vector<core::ObaRecord> out(static_cast<std::size_t>(n));
-    InArchive a(bytes_, pos_);
+    InArchive a(bytes_, pos_, this);
     for (int i = 0; i < n; ++i) {
+        context_ = "OBA, table " + std::to_string(i + 1) + ": ";
         try {
             layout(a, out[i]);
         } catch (const ShortRead&) {
-            fail(4, "OBA, table " + std::to_string(i + 1) + ": file ends early");
+            fail(4, context_ + "file ends early");
         }
+        core::ObaRecord& o = out[i];
+        bool dirty = o.bombard_boards != 0 || o.prereg_hexes != 0;
+        for (auto v : o.battery_bought) dirty = dirty || v != 0;
+        for (auto v : o.module_ammo) dirty = dirty || v != 0;
+        if (dirty) note(true, "purchase counters not 0 in the file");
         // Purchase state starts empty whatever the file holds.
-        out[i].battery_bought.fill(0);
-        out[i].module_ammo.fill(0);
-        out[i].bombard_boards = 0;
-        out[i].prereg_hexes = 0;
+        o.battery_bought.fill(0);
+        o.module_ammo.fill(0);
+        o.bombard_boards = 0;
+        o.prereg_hexes = 0;
     }
+    context_.clear();
     next_section_ = 10;
     return out;
 }
@@ -316,28 +344,31 @@ std::vector<core::SwRecord> NatFile::read_sw_data() {
     auto f = [this](int e, const std::string& w) { fail(e, w); };
     const std::int16_t n = read_count(*this, bytes_, pos_, {"support weapons", 4, 0, kSwBytes}, f);
     std::vector<core::SwRecord> out(static_cast<std::size_t>(n));
-    InArchive a(bytes_, pos_);
+    InArchive a(bytes_, pos_, this);
     for (int i = 0; i < n; ++i) {
+        context_ = "support weapons, record " + std::to_string(i + 1) + ": ";
         try {
             layout(a, out[i]);
         } catch (const ShortRead&) {
-            fail(4, "support weapons, record " + std::to_string(i + 1) + ": file ends early");
+            fail(4, context_ + "file ends early");
         }
         for (int y = 0; y < 7; ++y) {
             // 0 would divide by zero, below -1 would allow a negative number.
             if (out[i].ratio[y] == 0 || out[i].ratio[y] < -1)
-                fail(4, "support weapons, record " + std::to_string(i + 1) + " (" + out[i].name +
-                            "): ratio " + std::to_string(out[i].ratio[y]) + " for 19" +
+                fail(4, context_ + out[i].name + ": ratio " + std::to_string(out[i].ratio[y]) + " for 19" +
                             std::to_string(39 + y));
         }
+        if (out[i].allowed != 0) note(true, "allowed: not 0 in the file");
         out[i].allowed = 0;
     }
+    context_.clear();
     next_section_ = 13;
     return out;
 }
 
-NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::size_t* trailing) {
+NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::vector<NatFile::Note>* notes) {
     NatFile nf(std::move(bytes));
+    nf.collect_notes(notes);
     NatData d;
     try {
         d.infantry = nf.read_infantry();
@@ -351,7 +382,7 @@ NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::size_
         if (failure) *failure = nf.failure();
         throw;
     }
-    if (trailing) *trailing = nf.remaining();
+    if (nf.remaining() > 0) nf.note(false, std::to_string(nf.remaining()) + " bytes after the last section");
     return d;
 }
 

@@ -28,78 +28,79 @@ inline constexpr std::size_t kUnitMinBytes = kUnitFixedBytes + 6 * (2 + 4);  // 
 inline constexpr std::size_t kObaBytes = 206;
 inline constexpr std::size_t kSwBytes = 36;
 
-// The one layout definition. An archive provides
-//   text(char (&)[N]), i16(int16_t&), f32(float&),
-//   dates(int16_t (&)[40]) for a date list ended by -1 (at most 40 values),
-//   rfs(float (&)[10]) for an RF list ended by 0.0 (at most 10 values).
-// The field order and widths are those of the file.
+// The one layout definition. An archive provides, each with the field's name
+// first (for messages):
+//   text(name, char (&)[N]), i16(name, int16_t&),
+//   dates(theatre, int16_t (&)[40]) for a date list ended by -1 (at most 40
+//   values), rfs(theatre, float (&)[10]) for an RF list ended by 0.0 (at most
+//   10 values). The field order and widths are those of the file.
 template <class A>
 void layout(A& a, core::InfRecord& r) {
-    a.text(r.type);
-    a.text(r.unit_class);
-    a.i16(r.mpv);
-    for (auto& b : r.bought) a.i16(b);
+    a.text("type", r.type);
+    a.text("unit_class", r.unit_class);
+    a.i16("mpv", r.mpv);
+    for (auto& b : r.bought) a.i16("bought", b);
 }
 
 template <class A>
 void layout_fixed(A& a, core::UnitRecord& r) {
-    a.i16(r.note_no);
-    a.text(r.name);
-    a.text(r.wgt);
-    a.text(r.type);
-    a.i16(r.bpv);
-    a.text(r.size);
-    a.text(r.af);
-    a.text(r.ot);
-    a.text(r.cs);
-    a.text(r.mp);
-    a.text(r.gp);
-    a.text(r.gt);
-    a.text(r.ma);
-    a.text(r.sa);
-    a.text(r.rof);
-    a.text(r.bd);
-    a.text(r.ifp);
-    a.text(r.bmg);
-    a.text(r.cmg);
-    a.text(r.aamg);
-    a.text(r.special);
-    a.text(r.sn);
-    a.text(r.sd);
-    a.text(r.smn);
-    a.text(r.ppt);
+    a.i16("note_no", r.note_no);
+    a.text("name", r.name);
+    a.text("wgt", r.wgt);
+    a.text("type", r.type);
+    a.i16("bpv", r.bpv);
+    a.text("size", r.size);
+    a.text("af", r.af);
+    a.text("ot", r.ot);
+    a.text("cs", r.cs);
+    a.text("mp", r.mp);
+    a.text("gp", r.gp);
+    a.text("gt", r.gt);
+    a.text("ma", r.ma);
+    a.text("sa", r.sa);
+    a.text("rof", r.rof);
+    a.text("bd", r.bd);
+    a.text("ifp", r.ifp);
+    a.text("bmg", r.bmg);
+    a.text("cmg", r.cmg);
+    a.text("aamg", r.aamg);
+    a.text("special", r.special);
+    a.text("sn", r.sn);
+    a.text("sd", r.sd);
+    a.text("smn", r.smn);
+    a.text("ppt", r.ppt);
 }
 
 template <class A>
 void layout(A& a, core::UnitRecord& r) {
     layout_fixed(a, r);
     for (int t = 0; t < core::kTheatres; ++t) {
-        a.dates(r.dates[t]);
-        a.rfs(r.rf[t]);
+        a.dates(t, r.dates[t]);
+        a.rfs(t, r.rf[t]);
     }
 }
 
 template <class A>
 void layout(A& a, core::ObaRecord& r) {
-    a.i16(r.from_month);
-    a.i16(r.from_year);
-    a.i16(r.to_month);
-    a.i16(r.to_year);
+    a.i16("from_month", r.from_month);
+    a.i16("from_year", r.from_year);
+    a.i16("to_month", r.to_month);
+    a.i16("to_year", r.to_year);
     for (auto& b : r.battery) {
-        a.text(b.name);
-        a.i16(b.cost);
+        a.text("battery name", b.name);
+        a.i16("battery cost", b.cost);
     }
-    for (auto& v : r.battery_bought) a.i16(v);
-    for (auto& v : r.module_ammo) a.i16(v);
-    a.i16(r.bombard_boards);
-    a.i16(r.prereg_hexes);
+    for (auto& v : r.battery_bought) a.i16("battery_bought", v);
+    for (auto& v : r.module_ammo) a.i16("module_ammo", v);
+    a.i16("bombard_boards", r.bombard_boards);
+    a.i16("prereg_hexes", r.prereg_hexes);
 }
 
 template <class A>
 void layout(A& a, core::SwRecord& r) {
-    a.text(r.name);
-    for (auto& v : r.ratio) a.i16(v);
-    a.i16(r.allowed);
+    a.text("name", r.name);
+    for (auto& v : r.ratio) a.i16("ratio", v);
+    a.i16("allowed", r.allowed);
 }
 
 // The whole content of a nationality file, unfiltered (the data tool's view).
@@ -158,6 +159,18 @@ public:
 
     // Where the last failure happened, e.g. "vehicles, record 3: file ends early".
     const std::string& failure() const { return failure_; }
+
+    // Oddities the reader repairs silently (a text filling its field without
+    // a NUL, bytes after a NUL, purchase counters not 0) are also reported
+    // here when a list is given; error marks those a valid file never has.
+    struct Note {
+        bool error;
+        std::string text;
+    };
+    void collect_notes(std::vector<Note>* notes) { notes_ = notes; }
+    void note(bool error, const std::string& text) {
+        if (notes_) notes_->push_back({error, context_ + text});
+    }
     // Bytes not read yet.
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
@@ -169,11 +182,14 @@ private:
     std::size_t pos_ = 0;
     int next_section_ = 1;
     std::string failure_;
+    std::string context_;  // "vehicles, record 3: "
+    std::vector<Note>* notes_ = nullptr;
 };
 
 // Reads a whole file, unfiltered (the data tool). Failures as above.
-// trailing receives the count of bytes after the last section.
+// The notes of the reader go to notes, with a last note when bytes follow
+// the last section.
 NatData decode(std::vector<std::uint8_t> bytes, std::string* failure = nullptr,
-               std::size_t* trailing = nullptr);
+               std::vector<NatFile::Note>* notes = nullptr);
 
 }  // namespace files
