@@ -23,7 +23,16 @@ class Driver : public purchase_test::InTempDir {};
 
 // Purchase screens between the SAN step and "Print to file? " that a force
 // which buys nothing passes with one Esc each.
-constexpr int kScreensBeforeTheReport = 0;
+// infantry, ordnance, vehicles, one OBA module with its two offers,
+// fortifications, infantry
+constexpr int kScreensBeforeTheReport = 8;
+
+// Both RFs 1.0, so that the fixture's units are offered; ordinary rolls after.
+std::vector<int> steady_dice() {
+    std::vector<int> d = core::faces({6, 2, 6, 2});
+    for (int i = 0; i < 50; ++i) d.push_back(2);
+    return d;
+}
 
 // The query window's interior starts at screen (6, 6).
 std::string query_row(int y, int len) { return Headless::text(5 + 5, 5 + y, len); }
@@ -237,6 +246,8 @@ TEST_F(Driver, ReportAppendedToTheScenarioFile) {
     // RF offer, SAN, then every purchase screen left at once
     h.type("nn").press(key::Esc, kScreensBeforeTheReport).type("y\na");
     core::ScenarioRecord s = purchase_test::scenario();
+    core::ScriptedRandom dice(steady_dice());
+    core::RngScope scope(dice);
     scr::dyo(s, 0);
     EXPECT_EQ(h.keys_left(), 0u);
     const std::string text = read_file("scen.txt");
