@@ -5,11 +5,9 @@
 #include <string>
 
 #include "core/leaders.h"
+#include "files/capability_report.h"
 
 namespace files {
-
-// Declared by the capability report; see there.
-bool FPrintSpecial(std::FILE* f, const core::ForceInfo& force);
 
 namespace {
 
