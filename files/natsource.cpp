@@ -335,6 +335,12 @@ std::string record_where(const char* what, std::size_t i, const toml::table& t) 
     return s;
 }
 
+bool ratio_ok(TableReader& r, const toml::node& n, long v) {
+    if (v != 0) return true;
+    r.errors().add(&n, r.where(), "'ratio' must be -1 (not available) or 1 or more, not 0");
+    return false;
+}
+
 // --- writing ---------------------------------------------------------------
 
 std::string quote(const char* s) {
@@ -531,7 +537,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                 } else {
                     for (std::size_t y = 0; y < 7; ++y) {
                         long v;
-                        if (r.integer_node(*ra->get(y), "ratio", -1, INT16_MAX, v))
+                        if (r.integer_node(*ra->get(y), "ratio", -1, INT16_MAX, v) && ratio_ok(r, *ra->get(y), v))
                             s.ratio[y] = static_cast<std::int16_t>(v);
                     }
                 }
@@ -547,7 +553,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                         continue;
                     }
                     long val;
-                    if (r.integer_node(v, "ratio", -1, INT16_MAX, val))
+                    if (r.integer_node(v, "ratio", -1, INT16_MAX, val) && ratio_ok(r, v, val))
                         s.ratio[year - 39] = static_cast<std::int16_t>(val);
                 }
             } else {

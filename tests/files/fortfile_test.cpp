@@ -11,7 +11,9 @@
 namespace {
 
 std::string write_temp(const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / "zeb_fort_test.dat";
+    // One file per test: ctest runs the tests in parallel processes.
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    const auto path = std::filesystem::temp_directory_path() / (std::string("zeb_fort_") + info->name() + ".dat");
     std::ofstream(path) << text;
     return path.string();
 }

@@ -233,7 +233,7 @@ TEST(NatFile, OpenReportsAMissingFileAsErrorOne) {
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 1);
     }
-    const auto path = std::filesystem::temp_directory_path() / "zeb_natfile_test.dat";
+    const auto path = std::filesystem::temp_directory_path() / "zeb_natfile_open_test.dat";
     const auto bytes = files::encode(fixture::small());
     {
         std::ofstream out(path, std::ios::binary);
