@@ -1,6 +1,7 @@
 // Placeholders until the real actions are wired in.
 #include "app/actions.h"
 #include "console/console.h"
+#include "screens/generator_screen.h"
 #include "screens/windows.h"
 
 namespace app {
@@ -18,7 +19,7 @@ void not_built_yet() {
 
 void load_config() {}
 void load_theatre_data() {}
-void generate_scenario(core::ScenarioRecord&) { not_built_yet(); }
+void generate_scenario(core::ScenarioRecord& rec) { scr::zebgen(rec); }
 int check_pre_existing(core::ScenarioRecord&) { return -1; }
 void purchase_forces(core::ScenarioRecord&, int) { not_built_yet(); }
 void change_configuration() { not_built_yet(); }
