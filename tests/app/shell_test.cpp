@@ -133,7 +133,7 @@ TEST_F(ShellTest, ArrowsWrapAndOnlyOneEntryIsHighlighted) {
             EXPECT_EQ(screen.attr(34, item_row(i)), lit ? 0x71 : 0x1E);
         }
     }
-    EXPECT_TRUE(log.size() == 2u);  // nothing carried out
+    EXPECT_EQ(log.size(), 2u);  // nothing carried out
 }
 
 TEST_F(ShellTest, HotLettersAndEnterCarryOutTheirItems) {

@@ -41,7 +41,6 @@ TEST(YesNo, Answers) {
     };
     for (const auto& c : cases) {
         Headless h;
-        h.keys({});
         for (int k : c.keys) h.press(k);
         con::gotoxy(10, 3);
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " first key " << c.keys[0]);
