@@ -141,9 +141,6 @@ bool special_bought(const core::ForceInfo& f) {
     return f.ski || f.winter_cam_inf || f.winter_cam_veh || f.mol || f.para;
 }
 
-// Snow (5) and every winter weather from Extreme Winter (8) on.
-bool winter(const core::ScenarioRecord& s) { return s.weather_no == 5 || s.weather_no > 7; }
-
 std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
 
 }  // namespace
@@ -196,7 +193,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), 1, scenario);
     }
 
-    if (winter(scenario) && force.veh_purchased > 0) CheckWinterCamVeh(force);
+    if (winter_weather(scenario.weather_no) && force.veh_purchased > 0) CheckWinterCamVeh(force);
 
     const std::int16_t drm = nat.ReadArmordrms(force);
     const std::int16_t afv = core::DetAFVEquiv(vehicles.first(), vehicles.count());
@@ -228,13 +225,15 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         CheckMol(force);
         con::clrscr();
     }
-    if (winter(scenario) || core::scen_flag == -1) {
+    if (winter_weather(scenario.weather_no) || core::scen_flag == -1) {
         if (elite > 0) CheckSki(force, elite);
-        if (force.inf_purchased > 0) CheckWinterCamInf(force);
-        // Nothing was asked without infantry, and the next step repaints.
-        if (force.inf_purchased > 0) con::clrscr();
+        // Without infantry nothing was asked, and the next step repaints anyway.
+        if (force.inf_purchased > 0) {
+            CheckWinterCamInf(force);
+            con::clrscr();
+        }
     }
-    if (scenario.weather_no < 5 && scenario.weather_no != 3 && elite != 0) CheckPara(force, elite);
+    if (para_weather(scenario.weather_no) && elite != 0) CheckPara(force, elite);
 
     PopDataScreenBuffer();
     det_bonus_inf(force, infantry.data(), n_inf, scenario);

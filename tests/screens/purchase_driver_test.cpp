@@ -21,11 +21,10 @@ namespace {
 
 class Driver : public purchase_test::InTempDir {};
 
-// Purchase screens between the SAN step and "Print to file? " that a force
-// which buys nothing passes with one Esc each.
-// infantry, ordnance, vehicles, one OBA module with its two offers,
-// fortifications, infantry
-constexpr int kScreensBeforeTheReport = 8;
+// Screens between the SAN step and the second infantry pass that a force
+// which buys nothing leaves with one Esc each: ordnance, vehicles, the one
+// OBA module of 500 points and the bombardment offer, fortifications.
+constexpr int kScreensAfterSan = 5;
 
 // Both RFs 1.0, so that the fixture's units are offered; ordinary rolls after.
 std::vector<int> steady_dice() {
@@ -243,8 +242,8 @@ TEST_F(Driver, ReportAppendedToTheScenarioFile) {
     purchase_test::write_forts();
     std::ofstream("scen.txt") << "SCENARIO\f";
     Headless h;
-    // RF offer, SAN, then every purchase screen left at once
-    h.type("nn").press(key::Esc, kScreensBeforeTheReport).type("y\na");
+    // RF offer, infantry, SAN, the screens after it, infantry, the report
+    h.type("n").press(key::Esc).type("n").press(key::Esc, kScreensAfterSan).press(key::Esc).type("y\na");
     core::ScenarioRecord s = purchase_test::scenario();
     core::ScriptedRandom dice(steady_dice());
     core::RngScope scope(dice);
@@ -258,4 +257,45 @@ TEST_F(Driver, ReportAppendedToTheScenarioFile) {
     // in the "Write to File" window, interior from screen (4, 8)
     EXPECT_EQ(Headless::text(27, 11, 30), "Scenario data written to file ");
     EXPECT_EQ(Headless::text(28, 12, 9), "scen.txt.");
+}
+
+// Squads bought in both infantry passes; reinforcements come from the second
+// pass when it cost at least as much as the first. MOL is bought so that the
+// special section, which carries the reinforcements, is written.
+TEST_F(Driver, ReinforcementsFromTheSecondInfantryPass) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* expected;  // nullptr: no reinforcement line
+    };
+    const Case cases[] = {
+        {"2", "5", "Reinforcements = 2\n"},
+        {"2", "2", "Reinforcements = 1\n"},
+        {"5", "2", nullptr},
+        {"", "1", nullptr},  // one squad: half of it is none
+    };
+    for (const Case& c : cases) {
+        purchase_test::write_nation("German", purchase_test::small_nation());
+        purchase_test::write_forts();
+        std::remove("scen.txt");
+        Headless h;
+        h.type("n");                                             // RF offer
+        if (*c.first) h.type("\n").type(c.first).type("\n\n");  // first pass: squads of class 0
+        h.press(key::Esc);
+        h.type("n").press(key::Esc, kScreensAfterSan);           // SAN, ordnance .. fortifications
+        h.type("\n").type(c.second).type("\n\n").press(key::Esc);
+        h.type("y");                                             // MOL
+        h.type("      ").type("y\n");                            // summaries, then the report
+        core::ScenarioRecord s = purchase_test::scenario();
+        core::ScriptedRandom dice(steady_dice());
+        core::RngScope scope(dice);
+        scr::dyo(s, 0);
+        EXPECT_EQ(h.keys_left(), 0u) << c.first << "/" << c.second;
+        const std::string text = read_file("scen.txt");
+        EXPECT_NE(text.find("MOL"), std::string::npos) << c.first << "/" << c.second;
+        if (c.expected)
+            EXPECT_NE(text.find(c.expected), std::string::npos) << c.first << "/" << c.second;
+        else
+            EXPECT_EQ(text.find("Reinforcements"), std::string::npos) << c.first << "/" << c.second;
+    }
 }
