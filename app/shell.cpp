@@ -1,0 +1,153 @@
+#include "app/shell.h"
+
+#include "app/actions.h"
+#include "console/console.h"
+#include "screens/input.h"
+#include "screens/keys.h"
+
+namespace app {
+
+const char* const choices[4] = {"Generate a Random Scenario", "Purchase Forces", "Change Configuration",
+                                "<ESC> Exit Zebmuster"};
+
+Actions real_actions() {
+    return Actions{load_config, load_theatre_data, generate_scenario, check_pre_existing, purchase_forces,
+                   change_configuration};
+}
+
+void PopCreditScreen() {
+    scr::Clear();
+    scr::InitScreenBuffer(178, 7);
+    scr::PopScreenBuffer();
+
+    const scr::WindowSpec w{15, 1, 9, 2, 73, 23, "Credits"};
+    scr::MakeShadowWindow(&w);
+    con::window(10, 3, 72, 22);
+    con::clrscr();
+    con::gotoxy(12, 3);
+    scr::set(15, 1);
+    con::cprintf("Zebmuster - Release Version 1.00");
+
+    scr::NewWindow(&w);
+    scr::set(1, 7);
+    con::gotoxy(23, 20);
+    con::cprintf("Hit ENTER to Continue");
+    while (scr::mygetchar() != scr::ch::Enter) {
+    }
+
+    con::gotoxy(23, 20);
+    scr::set(4, 1);
+    con::clreol();
+    scr::set(4, 15);
+    con::cprintf("Reading Data Files...");
+}
+
+void draw_zeb_screen(scr::WindowSpec& menu_window) {
+    scr::Clear();
+    if (scr::screen_buffer) {
+        scr::PopScreenBuffer();
+    } else {
+        con::textbackground(7);
+        con::clrscr();
+    }
+
+    const scr::WindowSpec title{14, 1, 3, 2, 77, 6, "Zebmuster"};
+    scr::MakeShadowWindow(&title);
+    con::gotoxy(13, 2);
+    con::cprintf("Zeberon -  Zebmuster:  Version 1.00");
+
+    menu_window = scr::WindowSpec{14, 1, 25, 9, 56, 23, "Main Menu"};
+    scr::MakeShadowWindow(&menu_window);
+    scr::set(14, 1);
+    for (int i = 0; i < 4; ++i) {
+        con::gotoxy(3, 2 * i + 4);
+        scr::MenuPrint(choices[i], 0, 11);
+    }
+}
+
+int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Actions& actions) {
+    int item = 0;
+    int scenario_state = -1;  // 0: a generated scenario is current
+    int purchase_side = -1;
+    for (;;) {
+        int redraw = 1;
+        const int row = 2 * item + 4;
+        con::gotoxy(3, row);
+        scr::set(1, 7);
+        scr::MenuPrint(choices[item], 0, 11);
+        scr::set(14, 1);
+        con::gotoxy(3, row);
+
+        int chosen;
+        switch (scr::control()) {
+        case scr::code::Up:
+            scr::MenuPrint(choices[item], 0, 11);
+            item = item == 0 ? 3 : item - 1;
+            continue;
+        case scr::code::Down:
+            scr::MenuPrint(choices[item], 0, 11);
+            item = item == 3 ? 0 : item + 1;
+            continue;
+        case scr::code::Enter: chosen = item; break;
+        case scr::code::G: chosen = item = 0; break;
+        case scr::code::P: chosen = item = 1; break;
+        case scr::code::C: chosen = item = 2; break;
+        case scr::code::Esc: chosen = 3; break;
+        default: continue;
+        }
+
+        switch (chosen) {
+        case 0:
+            actions.generate(rec);
+            scenario_state = 0;
+            break;
+        case 1:
+            if (scenario_state == 0) {
+                const int r = actions.check_pre_existing(rec);
+                if (r == -20) {
+                    core::Init(rec);
+                    scenario_state = -1;
+                    purchase_side = -1;
+                } else if (r != -10) {
+                    purchase_side = r;
+                    actions.purchase(rec, r);
+                }
+            } else {
+                actions.purchase(rec, purchase_side);
+            }
+            break;
+        case 2: actions.configure(); break;
+        default:
+            redraw = 0;
+            if (scr::really_quit() != 0) {
+                scr::NewWindow(&menu_window);
+                continue;
+            }
+            return 1;
+        }
+        if (redraw) draw_zeb_screen(menu_window);
+    }
+}
+
+int run() { return run(real_actions()); }
+
+int run(const Actions& actions) {
+    const int saved_attr = con::gettextattr();
+    scr::CursorOff();
+    core::ScenarioRecord rec;  // extras start out null
+    PopCreditScreen();
+    core::Init(rec);
+    actions.load_config();
+    actions.load_theatre_data();
+    scr::WindowSpec menu_window;
+    draw_zeb_screen(menu_window);
+    const int status = main_menu(rec, menu_window, actions);
+
+    con::window(1, 1, con::kCols, con::kRows);
+    con::textattr(saved_attr);
+    con::clrscr();
+    scr::CursorOn();
+    return status;
+}
+
+}  // namespace app

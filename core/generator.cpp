@@ -1,0 +1,414 @@
+#include "core/generator.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <cstdlib>
+
+#include "core/dice.h"
+#include "core/errors.h"
+#include "core/generator_tables.h"
+#include "core/names.h"
+
+namespace core {
+namespace {
+
+bool is(const char* text, const char* name) { return text && std::strcmp(text, name) == 0; }
+
+void copy_text(char (&dst)[80], const char* src) {
+    std::strncpy(dst, src, sizeof dst - 1);
+    dst[sizeof dst - 1] = '\0';
+}
+
+i16 posture_code(const char* initiative) {
+    for (i16 k = 0; k < static_cast<i16>(posture.size()); ++k)
+        if (is(initiative, posture[static_cast<size_t>(k)])) return k;
+    return kAttack;
+}
+
+// Theatre code to its nationality table, board table, terrain names and
+// whether a draw of it can be accepted at all.
+struct TheatreChoice {
+    TheatreData* data;
+    BoardTable* boards;
+    TerrainNames* names;
+    bool generated;
+};
+const std::array<TheatreChoice, 6> theatre_choice = {{
+    {&ef, &norm_table, &norm_terrain, true},
+    {&wf, &norm_table, &norm_terrain, true},
+    {&ib, &norm_table, &norm_terrain, true},
+    {&china, &norm_table, &norm_terrain, false},
+    {&na, &na_table, &na_terrain, true},
+    {&pac, &pac_table, &pac_terrain, false},
+}};
+
+bool retry_limit_reached(int& tries) {
+    return ++tries == kRetryLimit;
+}
+
+template <class T>
+T& checked_alloc() {
+    T* p = new (std::nothrow) T{};
+    if (!p) std::exit(1);  // no message: nothing sensible can be shown any more
+    return *p;
+}
+
+}  // namespace
+
+// ---- Theatre, date, nationalities, length ---------------------------------
+
+void det_theatre(ScenarioRecord& r) { r.theatre_no = theatre_roll_table[dice_roll() - 2]; }
+
+void det_date(ScenarioRecord& r) {
+    r.year = static_cast<i16>(die_roll() - 1);
+    const i16 half = die_roll();
+    r.month_no = static_cast<i16>(half <= 3 ? die_roll() : die_roll() + 6);
+}
+
+int det_nat(ScenarioRecord& r, const TheatreData& table) {
+    const auto& v = table[static_cast<size_t>(r.year)][static_cast<size_t>(r.month_no)];
+    std::array<int, 7> axis{};
+    std::array<int, 10> allied{};
+    int na_axis = 0, na_allied = 0;
+    for (int i = 0; i < 7; ++i)
+        if (v[i] + myconfig.axis_flag[i] < 5) axis[na_axis++] = i;
+    if (na_axis == 0) return 0;
+    for (int j = 0; j < 10; ++j)
+        if (v[7 + j] + myconfig.allied_flag[j] < 5) allied[na_allied++] = j;
+    if (na_allied == 0) return 0;
+
+    const int ax = die_roll() <= 4 ? axis[0] : axis[rand() % na_axis];
+    const int al = die_roll() <= 2 ? allied[0] : allied[rand() % na_allied];
+    r.nat_name[0] = axis_nat[ax];
+    r.init_drm[0] = v[ax];
+    r.nat_name[1] = allied_nat[al];
+    r.init_drm[1] = v[7 + al];
+    return 1;
+}
+
+void det_length(ScenarioRecord& r) {
+    const LengthEntry& e = length_table[dice_roll() - 2];
+    r.turns = static_cast<i16>(e.fixed ? e.value : myconfig.game_length + e.value);
+}
+
+// ---- Postures, points, ELR ------------------------------------------------
+
+void det_bpv(ScenarioRecord& r, int multiplier) {
+    const int two = dice_roll();
+    const int one = die_roll();
+    r.bpv = static_cast<i16>((two + one) * multiplier);
+}
+
+void det_init(ScenarioRecord& r) {
+    for (int side = 0; side < 2; ++side) {
+        const int v = die_roll() + r.init_drm[side];
+        r.initiative[side] = posture[v <= 2 ? kAttack : v <= 4 ? kRecon : kDefend];
+    }
+}
+
+void det_fpv(ScenarioRecord& r) {
+    const int b = r.bpv, quarter = b / 4;
+    for (int side = 0; side < 2; ++side) {
+        int p = b;
+        if (is(r.initiative[side], "Attack")) p = b + quarter;
+        else if (is(r.initiative[side], "Defend")) p = b - quarter;
+        r.points[side] = static_cast<i16>(p);
+    }
+}
+
+void det_elr(ScenarioRecord& r) {
+    const int c = elr_column[static_cast<size_t>(r.year)][r.month_no <= 6 ? 0 : 1];
+    for (int side = 0; side < 2; ++side) {
+        for (const ElrRule& rule : elr_rules) {
+            if (!is(r.nat_name[side], rule.nat)) continue;
+            r.elr[side] = static_cast<i16>(rule.table ? (*rule.table)[c] + rule.value : rule.value);
+            break;
+        }
+    }
+}
+
+// ---- Boards, scenario type ------------------------------------------------
+
+void assign_boards(const BoardTable& table, const TerrainNames& names) {
+    board_table = table;
+    terrain = names;
+}
+
+void det_boards(ScenarioRecord& r) {
+    // A hand-edited max_boards outside 2..6 must never reach past the slots.
+    const int max_boards = clamped_max_boards(myconfig);
+    for (int s = 0; s < max_boards; ++s) r.board[s] = 0;
+
+    r.board_count = static_cast<i16>(std::max(2, max_boards + board_count_offset[die_roll() - 1]));
+
+    const int first = terrain_die_index[die_roll() - 1];
+    const int second = terrain_die_index[die_roll() - 1];
+    const int t = terrain_table[first][second];
+
+    int repeats = 0;
+    for (int s = 0; s < r.board_count; ++s) {
+        for (;;) {
+            const i16 candidate = board_table[dice_roll() - 2][t];
+            bool seen = false;
+            for (int k = 0; k <= s; ++k) seen = seen || r.board[k] == candidate;
+            if (!seen) {
+                r.board[s] = candidate;
+                break;
+            }
+            if (++repeats <= 30) continue;
+            if (s < 2) error_fun(11);
+            r.board_count = static_cast<i16>(s);
+            break;
+        }
+    }
+    r.terrain_name = terrain[t].data();
+    for (int s = 0; s < r.board_count; ++s) r.board_turned[s] = die_roll() >= 4 ? 1 : 0;
+}
+
+void det_type(ScenarioRecord& r) {
+    const int k = scen_table[posture_code(r.initiative[1])][posture_code(r.initiative[0])];
+    r.scen_type = scen[k];
+    const auto& tables = r.theatre_no == 4 ? na_cond_tables : cond_tables;
+    const int row = (*tables[k])[dice_roll() - 2];
+    r.victory_text = cond[row];
+    r.obj_flag = obj_flag_table[row];
+}
+
+// ---- Weather and environment ----------------------------------------------
+
+void det_weather(ScenarioRecord& r) {
+    const Table2d6* table = r.theatre_no == 4   ? na_season_weather[r.month_no]
+                            : r.theatre_no == 5 ? &pac_table1
+                                                : season_weather[r.month_no];
+    r.weather_no = (*table)[dice_roll() - 2];
+
+    switch (r.weather_no) {
+    case 0:
+    case 2:
+    case 3: det_ec(r); break;
+    case 1:
+    case 6:
+        copy_text(r.ec_text, "Mud");
+        r.ec_mod = -3;
+        break;
+    case 4:
+        if (die_roll() == 6) {
+            r.weather_no = 7;
+            r.fog_level = static_cast<i16>(die_roll() - 2);
+            r.fog_density = fog_density_table[die_roll() - 1];
+        }
+        copy_text(r.ec_text, "Moist");
+        r.ec_mod = -1;
+        break;
+    case 5: {
+        const i16 d = die_roll();
+        if (d <= 5) {
+            r.weather_no = static_cast<i16>(d + 8);
+            copy_text(r.ec_text, "Snow");
+        } else {
+            r.weather_no = static_cast<i16>(die_roll() + 8);
+            copy_text(r.ec_text, "Snow");
+            std::strcat(r.ec_text, kExtremeWinter);
+        }
+        r.ec_mod = -3;
+        break;
+    }
+    default: break;
+    }
+    det_wind(r);
+    if (r.theatre_no == 4) det_special_ec(r);
+}
+
+void det_ec(ScenarioRecord& r) {
+    int v;
+    if (r.theatre_no == 4 || r.theatre_no == 5) {
+        v = std::max(1, die_roll() + na_ec_month_mod[r.month_no]);
+    } else {
+        v = die_roll() + ec_month_mod[r.month_no];
+    }
+    if (v <= 0) {
+        r.weather_no = 5;
+        copy_text(r.ec_text, "Snow");
+        r.ec_mod = -3;
+    } else {
+        v = std::min(v, 6);  // 7..9 read as Very Dry
+        copy_text(r.ec_text, ec[v]);
+        r.ec_mod = ec_drm[v];
+    }
+}
+
+void det_wind(ScenarioRecord& r) {
+    const auto& strength_table = r.theatre_no == 4 ? na_wind_strength : wind_strength;
+    const int strength = strength_table[die_roll() - 1];
+    copy_text(r.wind_text, wind_strength_text[strength]);
+    if (strength > 0) std::strcat(r.wind_text, wind_direction[die_roll() - 1]);
+}
+
+void det_special_ec(ScenarioRecord& r) {
+    if (r.weather_no == 3 || r.weather_no == 6) {
+        copy_text(r.special_ec, "None");
+        return;
+    }
+    const bool summer = r.month_no >= 5 && r.month_no <= 9;
+    switch (die_roll()) {
+    case 1: {
+        copy_text(r.special_ec, "Morning Sun Blindness");
+        if (r.month_no <= 4 || r.month_no >= 11) std::strcat(r.special_ec, " and Mist");
+        if (!is(r.ec_text, "Mud") && !is(r.ec_text, "Wet")) copy_text(r.ec_text, "Moist");
+        break;
+    }
+    case 2: copy_text(r.special_ec, summer ? "Intense Heat Haze" : "Heat Haze"); break;
+    case 3: copy_text(r.special_ec, "Intense Heat Haze"); break;
+    case 4: copy_text(r.special_ec, "Heat Haze"); break;
+    case 5: copy_text(r.special_ec, "Afternoon Sun Blindness"); break;
+    default: copy_text(r.special_ec, "None"); break;
+    }
+}
+
+// ---- Special scenarios ----------------------------------------------------
+
+void check_night(ScenarioRecord& r) {
+    const bool axis_attacks = is(r.initiative[0], "Attack") && is(r.initiative[1], "Defend");
+    const bool allied_attacks = is(r.initiative[0], "Defend") && is(r.initiative[1], "Attack");
+    if (axis_attacks || allied_attacks) do_night(r);
+}
+
+void do_night(ScenarioRecord& r) {
+    det_bpv(r, 25);
+    det_fpv(r);
+    r.scen_type = scen[kNightAssault];
+    copy_text(r.special_ec, "None");
+    r.turns = static_cast<i16>(2 * r.board_count + 2);
+}
+
+void do_airborne(ScenarioRecord& r) { r.scen_type = scen[kAirborneAssault]; }
+
+void check_allied_para(ScenarioRecord& r) {
+    if (r.month_no != 6 && r.month_no != 9) return;
+    if (r.weather_no > 4 || r.weather_no == 3) return;
+    if (is(r.terrain_name, "Town") || is(r.terrain_name, "Hills")) return;
+    if (is(r.nat_name[1], "Partisan")) return;
+    if (!is(r.initiative[0], "Defend") || !is(r.initiative[1], "Attack")) return;
+    if (die_roll() > 2) return;
+    do_airborne(r);
+}
+
+void check_russian_para(ScenarioRecord& r) {
+    if (!is(r.initiative[0], "Defend") && !is(r.initiative[1], "Attack")) return;
+    if (r.weather_no == 3 || r.weather_no == 6 || r.weather_no == 7) return;
+    if (!is(r.nat_name[1], "Russian") || !is(r.nat_name[0], "German")) return;
+    do_airborne(r);
+}
+
+void check_german_para(ScenarioRecord& r) {
+    if (r.month_no != 5) return;
+    if (r.weather_no > 4 || r.weather_no == 3) return;
+    if (is(r.terrain_name, "Town") || is(r.terrain_name, "Woods")) return;
+    if (is(r.nat_name[1], "Partisan")) return;
+    if (!is(r.initiative[1], "Defend") || !is(r.initiative[0], "Attack")) return;
+    if (die_roll() != 1) return;
+    do_airborne(r);
+}
+
+void check_river(ScenarioRecord& r) {
+    if (!is(r.scen_type, "Fixed Defense")) return;
+    if (is(r.terrain_name, "Town")) return;
+    if (is(r.nat_name[1], "Partisan")) return;
+    if (r.theatre_no == 4) return;
+    if (r.board_count != 3) return;
+    if (dice_roll() < 8) return;
+    do_river(r);
+}
+
+void do_river(ScenarioRecord& r) {
+    r.board[1] = die_roll() <= 3 ? 8 : 7;
+    r.scen_type = scen[kRiverAssault];
+    r.turns = 10;
+}
+
+void GetSRInfo(ScenarioRecord& r) {
+    if (is(r.scen_type, "River Assault")) {
+        RiverInfo& river = checked_alloc<RiverInfo>();
+        r.river_info.reset(&river);
+        for (auto& b : river.bridge) b = die_roll() <= 3 ? 0 : 1;
+        river.flow_no = die_roll() <= 3 ? 0 : 1;
+        int v = die_roll() + r.ec_mod;
+        river.depth_no = v <= 1 ? 0 : v >= 6 ? 2 : 1;
+        v = die_roll() + r.ec_mod;
+        river.force_no = v <= 1 ? 0 : v >= 6 ? 2 : 1;
+    }
+    if (is(r.scen_type, "Night Assault")) {
+        NightInfo& night = checked_alloc<NightInfo>();
+        r.night_info.reset(&night);
+        get_night_info(night, r);
+    }
+    for (int s = 0; s < r.board_count && s < 6; ++s) {
+        const int b = r.board[s];
+        if (b != 22 && b != 32 && b != 13) continue;
+        r.stream[s] = static_cast<i16>(std::clamp(die_roll() + r.ec_mod - 1, 0, 5));
+    }
+}
+
+void get_night_info(NightInfo& night, const ScenarioRecord& r) {
+    int c = die_roll();
+    if (r.month_no == 1 || r.month_no == 2 || r.month_no == 12) ++c;
+    night.cloud_no = static_cast<i16>(c <= 2 ? 0 : c <= 4 ? 1 : 2);
+    const int base = r.weather_no > 9 ? 6 : 3;
+    night.moon_no = static_cast<i16>((die_roll() - 1) / 2);
+    night.base_nvr = static_cast<i16>(base + night_visibility[night.cloud_no][night.moon_no]);
+}
+
+// ---- The whole run --------------------------------------------------------
+
+void special_checks(ScenarioRecord& r) {
+    const auto& flag = myconfig.special_flag;
+    const int night_roll = die_roll() + dice_roll();
+    if (night_roll > 14 && flag[1] == 0) check_night(r);
+    if (r.theatre_no == 1 && r.year == 4 && flag[0] == 0) check_allied_para(r);
+    if (r.theatre_no == 0 && r.year == 1 && r.month_no == 12) {
+        if (die_roll() == 1 && flag[0] == 0) check_russian_para(r);
+    }
+    if (r.theatre_no == 2 && r.year == 1 && flag[0] == 0) {
+        check_german_para(r);
+    } else if (flag[2] == 0) {
+        // A River flag of "n" keeps river scenarios out like the other two flags.
+        check_river(r);
+    }
+}
+
+void reset_for_generation(ScenarioRecord& r) {
+    Init(r);
+    std::strcpy(r.special_ec, "None");
+}
+
+void generate_scenario(ScenarioRecord& r) {
+    int tries = 0;
+    bool accepted = false;
+    const TheatreData* table = nullptr;
+    while (!accepted) {
+        det_theatre(r);
+        const TheatreChoice& choice = theatre_choice[static_cast<size_t>(r.theatre_no)];
+        table = choice.data;
+        assign_boards(*choice.boards, *choice.names);
+        accepted = choice.generated && myconfig.theatre_flag[r.theatre_no] == 0;
+        if (retry_limit_reached(tries)) error_fun(10);
+        if (accepted) {
+            det_date(r);
+            if (retry_limit_reached(tries)) error_fun(10);
+            accepted = det_nat(r, *table) == 1;
+        }
+    }
+    det_length(r);
+    det_bpv(r, myconfig.bpv_mult);
+    det_init(r);
+    det_fpv(r);
+    det_boards(r);
+    det_type(r);
+    det_elr(r);
+    det_weather(r);
+    special_checks(r);
+    GetSRInfo(r);
+}
+
+}  // namespace core

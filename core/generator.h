@@ -1,0 +1,63 @@
+// The random scenario generator: every determination of a scenario as a
+// plain function on the record, drawing its dice from core::rng() in a fixed
+// order, and the whole run of one scenario (generate_scenario). The
+// configuration is read from myconfig.
+#pragma once
+
+#include "core/config.h"
+#include "core/scenario.h"
+#include "core/theatre_data.h"
+
+namespace core {
+
+// Theatre, date, nationalities, length.
+void det_theatre(ScenarioRecord& r);
+void det_date(ScenarioRecord& r);
+// 1 with both nationalities set, 0 (record unchanged) when one side has none.
+int det_nat(ScenarioRecord& r, const TheatreData& table);
+void det_length(ScenarioRecord& r);
+
+// Postures, points, ELR.
+void det_bpv(ScenarioRecord& r, int multiplier);
+void det_init(ScenarioRecord& r);
+void det_fpv(ScenarioRecord& r);
+void det_elr(ScenarioRecord& r);
+
+// Boards, scenario type, victory conditions and objectives.
+void assign_boards(const BoardTable& table, const TerrainNames& names);
+void det_boards(ScenarioRecord& r);  // fatal error 11 when a column gives < 2 boards
+void det_type(ScenarioRecord& r);
+
+// Weather and environment.
+void det_weather(ScenarioRecord& r);
+void det_ec(ScenarioRecord& r);
+void det_wind(ScenarioRecord& r);
+void det_special_ec(ScenarioRecord& r);
+
+// Special scenarios.
+void check_night(ScenarioRecord& r);
+void do_night(ScenarioRecord& r);
+void check_allied_para(ScenarioRecord& r);
+void check_russian_para(ScenarioRecord& r);
+void check_german_para(ScenarioRecord& r);
+void do_airborne(ScenarioRecord& r);
+void check_river(ScenarioRecord& r);
+void do_river(ScenarioRecord& r);
+void GetSRInfo(ScenarioRecord& r);
+void get_night_info(NightInfo& night, const ScenarioRecord& r);
+
+// The special-scenario checks in their order, after the ordinary ones. Honours
+// the Airborne, Night and River flags of myconfig.
+void special_checks(ScenarioRecord& r);
+
+// What every generation attempt starts from: Init, special EC "None".
+void reset_for_generation(ScenarioRecord& r);
+
+// One complete scenario into a record fresh from reset_for_generation:
+// theatre, date and nationalities under the retry limit (fatal error 10),
+// then every other determination, the special checks and GetSRInfo.
+void generate_scenario(ScenarioRecord& r);
+
+inline constexpr int kRetryLimit = 5000;
+
+}  // namespace core

@@ -1,0 +1,28 @@
+// Rarity factors and the availability rule of vehicles and ordnance.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/units.h"
+
+namespace core {
+
+// Indexed by a 2d6 roll minus 2.
+inline constexpr std::array<float, 11> rf_table = {1.6f, 1.5f, 1.4f, 1.3f, 1.2f, 1.1f,
+                                                   1.0f, 0.9f, 0.9f, 1.0f, 0.9f};
+
+// A rolled rarity factor: rf_table[dice_roll() - 2].
+float det_rf();
+
+// 1 when a period of the side's theatre with an RF not above max_rf contains
+// the side's date, else 0.
+std::int16_t CheckRF(const ForceInfo& force, const UnitRecord& record, float max_rf);
+
+// Complete periods in a date list (values before its first -1, by four).
+int period_count(const std::int16_t (&dates)[kMaxDates]);
+// RF values before the 0.0 that ends the list.
+int rf_count(const float (&rf)[kMaxRfs]);
+
+}  // namespace core

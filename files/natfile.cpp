@@ -1,0 +1,389 @@
+#include "files/natfile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "core/errors.h"
+#include "core/rarity.h"
+
+namespace files {
+
+namespace {
+
+// Larger than any nationality file we ship by two orders of magnitude.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+struct ShortRead {};
+
+std::int16_t get_i16(const std::uint8_t* p) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
+
+float get_f32(const std::uint8_t* p) {
+    std::uint32_t u = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                      std::uint32_t(p[3]) << 24;
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+// Reads fields from a byte buffer; throws ShortRead at the end of the data.
+class InArchive {
+public:
+    InArchive(const std::vector<std::uint8_t>& b, std::size_t& pos, NatFile* nf = nullptr)
+        : b_(b), pos_(pos), nf_(nf) {}
+
+    template <std::size_t N>
+    void text(const char* field, char (&dst)[N]) {
+        const std::uint8_t* p = take(N);
+        std::size_t len = 0;
+        while (len < N && p[len] != 0) ++len;
+        if (nf_ && len == N)
+            nf_->note(true, std::string(field) + ": text fills its " + std::to_string(N) +
+                                " bytes without a NUL; its last character is dropped");
+        else if (nf_)
+            for (std::size_t i = len; i < N; ++i)
+                if (p[i] != 0) {
+                    nf_->note(false, std::string(field) + ": bytes after the NUL are not 0");
+                    break;
+                }
+        if (len == N) len = N - 1;  // the last byte is always the NUL in memory
+        std::memset(dst, 0, N);
+        std::memcpy(dst, p, len);
+    }
+    void i16(const char*, std::int16_t& v) { v = get_i16(take(2)); }
+    void f32(float& v) { v = get_f32(take(4)); }
+    void dates(int, std::int16_t (&d)[core::kMaxDates]) {
+        for (auto& v : d) v = 0;
+        for (int i = 0; i < core::kMaxDates; ++i) {
+            d[i] = get_i16(take(2));
+            if (d[i] == -1) break;
+        }
+    }
+    void rfs(int, float (&r)[core::kMaxRfs]) {
+        for (auto& v : r) v = 0.0f;
+        for (int i = 0; i < core::kMaxRfs; ++i) {
+            f32(r[i]);
+            if (r[i] == 0.0f) break;
+        }
+    }
+
+private:
+    const std::uint8_t* take(std::size_t n) {
+        if (b_.size() - pos_ < n) throw ShortRead{};
+        const std::uint8_t* p = b_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+    const std::vector<std::uint8_t>& b_;
+    std::size_t& pos_;
+    NatFile* nf_;
+};
+
+class OutArchive {
+public:
+    explicit OutArchive(std::vector<std::uint8_t>& out) : out_(out) {}
+
+    template <std::size_t N>
+    void text(const char*, const char (&src)[N]) {
+        std::size_t len = 0;
+        while (len < N - 1 && src[len] != 0) ++len;
+        out_.insert(out_.end(), src, src + len);
+        out_.insert(out_.end(), N - len, 0);
+    }
+    void i16(const char*, std::int16_t v) { i16(v); }
+    void i16(std::int16_t v) {
+        auto u = static_cast<std::uint16_t>(v);
+        out_.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        out_.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    void f32(float v) {
+        std::uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        for (int i = 0; i < 4; ++i) out_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+    }
+    void dates(int, const std::int16_t (&d)[core::kMaxDates]) {
+        for (int i = 0; i < core::kMaxDates; ++i) {
+            i16(d[i]);
+            if (d[i] == -1) break;
+        }
+    }
+    void rfs(int, const float (&r)[core::kMaxRfs]) {
+        for (int i = 0; i < core::kMaxRfs; ++i) {
+            f32(r[i]);
+            if (r[i] == 0.0f) break;
+        }
+    }
+
+private:
+    std::vector<std::uint8_t>& out_;
+};
+
+template <class R>
+void write(std::vector<std::uint8_t>& out, const R& r) {
+    OutArchive a(out);
+    layout(a, const_cast<R&>(r));  // the writer only reads the record
+}
+
+void write_count(std::vector<std::uint8_t>& out, std::size_t n) {
+    OutArchive(out).i16(static_cast<std::int16_t>(n));
+}
+
+const char* section_name(int kind) { return kind == 1 ? "vehicles" : "ordnance"; }
+
+}  // namespace
+
+std::vector<std::uint8_t> encode(const NatData& d) {
+    std::vector<std::uint8_t> out;
+    write_count(out, d.infantry.size());
+    for (const auto& r : d.infantry) write(out, r);
+    write_count(out, d.vehicles.size());
+    for (const auto& r : d.vehicles) write(out, r);
+    write_count(out, d.ordnance.size());
+    for (const auto& r : d.ordnance) write(out, r);
+    OutArchive a(out);
+    for (auto v : d.armor_drm) a.i16(v);
+    write_count(out, d.oba.size());
+    for (const auto& r : d.oba) write(out, r);
+    a.f32(d.leader_ratio);
+    write_count(out, d.sw.size());
+    for (const auto& r : d.sw) write(out, r);
+    return out;
+}
+
+NatFile NatFile::open(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) core::error_fun(1);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buf[8192];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
+        if (bytes.size() + n > kMaxFileBytes) core::error_fun(4);
+        bytes.insert(bytes.end(), buf, buf + n);
+    }
+    if (std::ferror(f.get())) core::error_fun(1);
+    return NatFile(std::move(bytes));
+}
+
+NatFile::NatFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+void NatFile::fail(int error, const std::string& what) {
+    failure_ = what;
+    core::error_fun(error);
+}
+
+void NatFile::expect(int section) {
+    if (next_section_ != section)
+        throw std::logic_error("nationality file sections read out of order");
+}
+
+namespace {
+
+// A count read at the start of a section, checked against the bytes left.
+struct CountCheck {
+    const char* section;
+    int error;
+    int min;
+    std::size_t record_bytes;  // smallest size of one record
+};
+
+}  // namespace
+
+static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, std::size_t& pos,
+                               const CountCheck& c, const std::function<void(int, const std::string&)>& fail) {
+    std::int16_t n = 0;
+    try {
+        InArchive(bytes, pos).i16("count", n);
+    } catch (const ShortRead&) {
+        fail(c.error, std::string(c.section) + " count: file ends early");
+    }
+    if (n < c.min)
+        fail(c.error, std::string(c.section) + " count " + std::to_string(n) + " is below " +
+                          std::to_string(c.min));
+    if (static_cast<std::size_t>(n) * c.record_bytes > nf.remaining())
+        fail(c.error, std::string(c.section) + " count " + std::to_string(n) +
+                          ": file ends early (its records need at least " + std::to_string(n * c.record_bytes) +
+                          " bytes, " + std::to_string(nf.remaining()) + " are left)");
+    return n;
+}
+
+std::vector<core::InfRecord> NatFile::read_inf_data(const core::ForceInfo& force) {
+    auto inf = read_infantry();
+    core::pf_range = core::pf_range_for(force.nationality, force.year, force.month);
+    return inf;
+}
+
+std::vector<core::InfRecord> NatFile::read_infantry() {
+    expect(1);
+    auto f = [this](int e, const std::string& w) { fail(e, w); };
+    const std::int16_t n = read_count(*this, bytes_, pos_, {"infantry", 5, 1, kInfBytes}, f);
+    std::vector<core::InfRecord> out(static_cast<std::size_t>(n));
+    InArchive a(bytes_, pos_, this);
+    for (int i = 0; i < n; ++i) {
+        context_ = "infantry, record " + std::to_string(i + 1) + ": ";
+        try {
+            layout(a, out[i]);
+        } catch (const ShortRead&) {
+            fail(5, context_ + "file ends early");
+        }
+        for (auto b : out[i].bought)
+            if (b != 0) {
+                note(true, "bought: not 0 in the file");
+                break;
+            }
+        out[i].bought.fill(0);
+    }
+    context_.clear();
+    next_section_ = 3;
+    return out;
+}
+
+std::vector<core::UnitRecord> NatFile::read_units(int kind,
+                                                  const std::function<bool(const core::UnitRecord&)>& keep) {
+    const int section = kind == 1 ? 3 : 5;
+    const int error = kind == 1 ? 6 : 7;
+    expect(section);
+    auto f = [this](int e, const std::string& w) { fail(e, w); };
+    const std::int16_t n = read_count(*this, bytes_, pos_, {section_name(kind), error, 1, kUnitMinBytes}, f);
+    std::vector<core::UnitRecord> out;
+    InArchive a(bytes_, pos_, this);
+    core::UnitRecord r;  // reused for rejected records
+    for (int i = 0; i < n; ++i) {
+        r = core::UnitRecord{};
+        context_ = std::string(section_name(kind)) + ", record " + std::to_string(i + 1) + ": ";
+        try {
+            layout(a, r);
+        } catch (const ShortRead&) {
+            fail(error, context_ + "file ends early");
+        }
+        if (!keep || keep(r)) out.push_back(r);
+    }
+    context_.clear();
+    next_section_ = section + 2;
+    return out;
+}
+
+core::UnitList NatFile::ReadRecords(int kind, const core::ForceInfo& force, float max_rf) {
+    auto kept = read_units(kind, [&](const core::UnitRecord& r) { return core::CheckRF(force, r, max_rf) != 0; });
+    core::UnitList list;
+    for (const auto& r : kept) list.push_back(r);
+    return list;
+}
+
+std::array<std::int16_t, 7> NatFile::read_armor_drms() {
+    expect(7);
+    std::array<std::int16_t, 7> d{};
+    try {
+        InArchive a(bytes_, pos_);
+        for (auto& v : d) a.i16("DRM", v);
+    } catch (const ShortRead&) {
+        fail(4, "armor-leader DRMs: file ends early");
+    }
+    next_section_ = 8;
+    return d;
+}
+
+std::int16_t NatFile::ReadArmordrms(const core::ForceInfo& force) {
+    const auto d = read_armor_drms();
+    if (force.year < 39 || force.year > 45) return 0;
+    return d[force.year - 39];
+}
+
+std::vector<core::ObaRecord> NatFile::read_oba_data() {
+    expect(8);
+    auto f = [this](int e, const std::string& w) { fail(e, w); };
+    const std::int16_t n = read_count(*this, bytes_, pos_, {"OBA", 4, 0, kObaBytes}, f);
+    std::vector<core::ObaRecord> out(static_cast<std::size_t>(n));
+    InArchive a(bytes_, pos_, this);
+    for (int i = 0; i < n; ++i) {
+        context_ = "OBA, table " + std::to_string(i + 1) + ": ";
+        try {
+            layout(a, out[i]);
+        } catch (const ShortRead&) {
+            fail(4, context_ + "file ends early");
+        }
+        core::ObaRecord& o = out[i];
+        bool dirty = o.bombard_boards != 0 || o.prereg_hexes != 0;
+        for (auto v : o.battery_bought) dirty = dirty || v != 0;
+        for (auto v : o.module_ammo) dirty = dirty || v != 0;
+        if (dirty) note(true, "purchase counters not 0 in the file");
+        // Purchase state starts empty whatever the file holds.
+        o.battery_bought.fill(0);
+        o.module_ammo.fill(0);
+        o.bombard_boards = 0;
+        o.prereg_hexes = 0;
+    }
+    context_.clear();
+    next_section_ = 10;
+    return out;
+}
+
+float NatFile::read_leader_ratio() {
+    expect(10);
+    float r = 0.0f;
+    try {
+        InArchive(bytes_, pos_).f32(r);
+    } catch (const ShortRead&) {
+        fail(4, "leader ratio: file ends early");
+    }
+    // Below 0.1 the leader determination would divide by zero; NaN fails too.
+    if (!(r >= 0.1f)) fail(4, "leader ratio " + std::to_string(r) + " is below 0.1");
+    next_section_ = 11;
+    return r;
+}
+
+float NatFile::read_leader_ratio(core::ForceInfo& force) {
+    force.leader_ratio = read_leader_ratio();
+    return force.leader_ratio;
+}
+
+std::vector<core::SwRecord> NatFile::read_sw_data() {
+    expect(11);
+    auto f = [this](int e, const std::string& w) { fail(e, w); };
+    const std::int16_t n = read_count(*this, bytes_, pos_, {"support weapons", 4, 0, kSwBytes}, f);
+    std::vector<core::SwRecord> out(static_cast<std::size_t>(n));
+    InArchive a(bytes_, pos_, this);
+    for (int i = 0; i < n; ++i) {
+        context_ = "support weapons, record " + std::to_string(i + 1) + ": ";
+        try {
+            layout(a, out[i]);
+        } catch (const ShortRead&) {
+            fail(4, context_ + "file ends early");
+        }
+        for (int y = 0; y < 7; ++y) {
+            // 0 would divide by zero, below -1 would allow a negative number.
+            if (out[i].ratio[y] == 0 || out[i].ratio[y] < -1)
+                fail(4, context_ + out[i].name + ": ratio " + std::to_string(out[i].ratio[y]) + " for 19" +
+                            std::to_string(39 + y));
+        }
+        if (out[i].allowed != 0) note(true, "allowed: not 0 in the file");
+        out[i].allowed = 0;
+    }
+    context_.clear();
+    next_section_ = 13;
+    return out;
+}
+
+NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::vector<NatFile::Note>* notes) {
+    NatFile nf(std::move(bytes));
+    nf.collect_notes(notes);
+    NatData d;
+    try {
+        d.infantry = nf.read_infantry();
+        d.vehicles = nf.read_units(1);
+        d.ordnance = nf.read_units(2);
+        d.armor_drm = nf.read_armor_drms();
+        d.oba = nf.read_oba_data();
+        d.leader_ratio = nf.read_leader_ratio();
+        d.sw = nf.read_sw_data();
+    } catch (const core::FatalError&) {
+        if (failure) *failure = nf.failure();
+        throw;
+    }
+    if (nf.remaining() > 0) nf.note(false, std::to_string(nf.remaining()) + " bytes after the last section");
+    return d;
+}
+
+}  // namespace files

@@ -1,0 +1,195 @@
+// The binary nationality data file: its layout (defined once, used by the
+// program's reader and the data tool's writer) and a reader that delivers
+// the file section by section, in step with the purchase screens.
+//
+// Encoding: no header, no padding; int16 little-endian two's complement,
+// float32 IEEE little-endian, texts in fixed fields ending at the first NUL.
+// Sections in order: infantry count and records, vehicle count and records,
+// ordnance count and records, 7 armor-leader DRMs (1939..1945), OBA count
+// and records, leader ratio, support-weapon count and records.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/force.h"
+#include "core/units.h"
+
+namespace files {
+
+// File sizes of the fixed-size records.
+inline constexpr std::size_t kInfBytes = 29;
+inline constexpr std::size_t kUnitFixedBytes = 259;
+inline constexpr std::size_t kUnitMinBytes = kUnitFixedBytes + 6 * (2 + 4);  // every list empty
+inline constexpr std::size_t kObaBytes = 206;
+inline constexpr std::size_t kSwBytes = 36;
+
+// The one layout definition. An archive provides, each with the field's name
+// first (for messages):
+//   text(name, char (&)[N]), i16(name, int16_t&),
+//   dates(theatre, int16_t (&)[40]) for a date list ended by -1 (at most 40
+//   values), rfs(theatre, float (&)[10]) for an RF list ended by 0.0 (at most
+//   10 values). The field order and widths are those of the file.
+template <class A>
+void layout(A& a, core::InfRecord& r) {
+    a.text("type", r.type);
+    a.text("unit_class", r.unit_class);
+    a.i16("mpv", r.mpv);
+    for (auto& b : r.bought) a.i16("bought", b);
+}
+
+template <class A>
+void layout_fixed(A& a, core::UnitRecord& r) {
+    a.i16("note_no", r.note_no);
+    a.text("name", r.name);
+    a.text("wgt", r.wgt);
+    a.text("type", r.type);
+    a.i16("bpv", r.bpv);
+    a.text("size", r.size);
+    a.text("af", r.af);
+    a.text("ot", r.ot);
+    a.text("cs", r.cs);
+    a.text("mp", r.mp);
+    a.text("gp", r.gp);
+    a.text("gt", r.gt);
+    a.text("ma", r.ma);
+    a.text("sa", r.sa);
+    a.text("rof", r.rof);
+    a.text("bd", r.bd);
+    a.text("ifp", r.ifp);
+    a.text("bmg", r.bmg);
+    a.text("cmg", r.cmg);
+    a.text("aamg", r.aamg);
+    a.text("special", r.special);
+    a.text("sn", r.sn);
+    a.text("sd", r.sd);
+    a.text("smn", r.smn);
+    a.text("ppt", r.ppt);
+}
+
+template <class A>
+void layout(A& a, core::UnitRecord& r) {
+    layout_fixed(a, r);
+    for (int t = 0; t < core::kTheatres; ++t) {
+        a.dates(t, r.dates[t]);
+        a.rfs(t, r.rf[t]);
+    }
+}
+
+template <class A>
+void layout(A& a, core::ObaRecord& r) {
+    a.i16("from_month", r.from_month);
+    a.i16("from_year", r.from_year);
+    a.i16("to_month", r.to_month);
+    a.i16("to_year", r.to_year);
+    for (auto& b : r.battery) {
+        a.text("battery name", b.name);
+        a.i16("battery cost", b.cost);
+    }
+    for (auto& v : r.battery_bought) a.i16("battery_bought", v);
+    for (auto& v : r.module_ammo) a.i16("module_ammo", v);
+    a.i16("bombard_boards", r.bombard_boards);
+    a.i16("prereg_hexes", r.prereg_hexes);
+}
+
+template <class A>
+void layout(A& a, core::SwRecord& r) {
+    a.text("name", r.name);
+    for (auto& v : r.ratio) a.i16("ratio", v);
+    a.i16("allowed", r.allowed);
+}
+
+// The whole content of a nationality file, unfiltered (the data tool's view).
+struct NatData {
+    std::vector<core::InfRecord> infantry;
+    std::vector<core::UnitRecord> vehicles;
+    std::vector<core::UnitRecord> ordnance;
+    std::array<std::int16_t, 7> armor_drm{};  // 1939..1945
+    std::vector<core::ObaRecord> oba;
+    float leader_ratio = 1.0f;
+    std::vector<core::SwRecord> sw;
+};
+
+// The file form of a whole nationality (the writer of the data tool).
+std::vector<std::uint8_t> encode(const NatData& data);
+
+// Reads a nationality file section by section. Every failure is fatal
+// through core::error_fun with the number of the section it happened in:
+// 5 infantry, 6 vehicles, 7 ordnance (count below 1 or the file ending
+// inside the section), 4 for the later sections (file ending early, a
+// negative count, a leader ratio below 0.1, a support-weapon ratio of 0)
+// and for a count too large for the bytes that are left. Before raising,
+// failure() tells where it happened. The sections must be read in order.
+class NatFile {
+public:
+    // Opens "<nationality>.dat" (or any path); error 1 when it cannot be read.
+    static NatFile open(const std::string& path);
+    explicit NatFile(std::vector<std::uint8_t> bytes);
+
+    // Sections 1-2. Sets every bought[] to 0 and core::pf_range from the
+    // side's nationality and date.
+    std::vector<core::InfRecord> read_inf_data(const core::ForceInfo& force);
+    std::vector<core::InfRecord> read_infantry();  // the same, pf_range untouched
+
+    // Sections 3-4 (kind 1, vehicles) or 5-6 (kind 2, ordnance): the records
+    // that CheckRF keeps for the side at max_rf, in file order, purchased 0.
+    // An empty list means none is available.
+    core::UnitList ReadRecords(int kind, const core::ForceInfo& force, float max_rf);
+    // The same, keeping the records keep() accepts (all when it is empty).
+    std::vector<core::UnitRecord> read_units(int kind,
+                                             const std::function<bool(const core::UnitRecord&)>& keep = {});
+
+    // Section 7: the DRM of the side's year (0 when the year is outside 39..45).
+    std::int16_t ReadArmordrms(const core::ForceInfo& force);
+    std::array<std::int16_t, 7> read_armor_drms();
+
+    // Sections 8-9; empty when the nationality has no OBA. Bought fields 0.
+    std::vector<core::ObaRecord> read_oba_data();
+
+    // Section 10, also stored in force.leader_ratio.
+    float read_leader_ratio(core::ForceInfo& force);
+    float read_leader_ratio();
+
+    // Sections 11-12; allowed 0.
+    std::vector<core::SwRecord> read_sw_data();
+
+    // Where the last failure happened, e.g. "vehicles, record 3: file ends early".
+    const std::string& failure() const { return failure_; }
+
+    // Oddities the reader repairs silently (a text filling its field without
+    // a NUL, bytes after a NUL, purchase counters not 0) are also reported
+    // here when a list is given; error marks those a valid file never has.
+    struct Note {
+        bool error;
+        std::string text;
+    };
+    void collect_notes(std::vector<Note>* notes) { notes_ = notes; }
+    void note(bool error, const std::string& text) {
+        if (notes_) notes_->push_back({error, context_ + text});
+    }
+    // Bytes not read yet.
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+
+private:
+    [[noreturn]] void fail(int error, const std::string& what);
+    void expect(int section);
+
+    std::vector<std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+    int next_section_ = 1;
+    std::string failure_;
+    std::string context_;  // "vehicles, record 3: "
+    std::vector<Note>* notes_ = nullptr;
+};
+
+// Reads a whole file, unfiltered (the data tool). Failures as above.
+// The notes of the reader go to notes, with a last note when bytes follow
+// the last section.
+NatData decode(std::vector<std::uint8_t> bytes, std::string* failure = nullptr,
+               std::vector<NatFile::Note>* notes = nullptr);
+
+}  // namespace files

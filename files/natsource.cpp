@@ -1,0 +1,700 @@
+#include "files/natsource.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include <toml++/toml.h>
+
+#include "core/names.h"
+#include "core/rarity.h"
+
+namespace files {
+
+namespace {
+
+const char* const kTheatreNames[core::kTheatres] = {"Eastern Front", "Western Front", "Italy/Balkans",
+                                                    "China/Burma",   "North Africa",  "Pacific"};
+
+int theatre_code(const std::string& name) {
+    for (int t = 0; t < core::kTheatres; ++t)
+        if (name == core::theatre[t]) return t;
+    return -1;
+}
+
+int line_of(const toml::node& n) { return static_cast<int>(n.source().begin.line); }
+
+// "line 12: vehicle 3, field wgt: ..."
+class Errors {
+public:
+    explicit Errors(std::vector<std::string>& out) : out_(out) {}
+    void add(const toml::node* n, const std::string& where, const std::string& what) {
+        std::string s;
+        if (n) s = "line " + std::to_string(line_of(*n)) + ": ";
+        if (!where.empty()) s += where + ": ";
+        out_.push_back(s + what);
+    }
+    bool any() const { return !out_.empty(); }
+
+private:
+    std::vector<std::string>& out_;
+};
+
+// UTF-8 to bytes: code points up to U+00FF become that byte, so any byte of
+// a binary file can be written as \u00XX.
+bool to_bytes(const std::string& utf8, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            if (cp > 0xFF) return false;
+            out.push_back(static_cast<char>(cp));
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Parses "M/YY" or "M/YYYY".
+bool parse_date(const std::string& s, int& month, int& year) {
+    auto slash = s.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 >= s.size()) return false;
+    auto num = [](std::string_view v, int& out) {
+        auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+        return r.ec == std::errc() && r.ptr == v.data() + v.size();
+    };
+    std::string_view sv(s);
+    if (!num(sv.substr(0, slash), month) || !num(sv.substr(slash + 1), year)) return false;
+    if (s.size() - slash - 1 == 4) year -= 1900;
+    else if (s.size() - slash - 1 != 2) return false;
+    return true;
+}
+
+// Reads the keys of one table, remembering which were used.
+class TableReader {
+public:
+    TableReader(const toml::table& t, std::string where, Errors& errs)
+        : t_(t), where_(std::move(where)), errs_(errs) {}
+
+    const toml::node* get(const std::string& key) {
+        used_.insert(key);
+        return t_.get(key);
+    }
+    bool has(const std::string& key) const { return t_.contains(key); }
+
+    template <std::size_t N>
+    void text(const std::string& key, char (&dst)[N], bool required = false) {
+        const toml::node* n = get(key);
+        if (!n) {
+            if (required) errs_.add(&t_, where_, "missing key '" + key + "'");
+            return;
+        }
+        auto v = n->value<std::string>();
+        if (!n->is_string() || !v) {
+            errs_.add(n, where_, "'" + key + "' must be a text");
+            return;
+        }
+        std::string bytes;
+        if (!to_bytes(*v, bytes)) {
+            errs_.add(n, where_, "'" + key + "' has a character the screen cannot show");
+            return;
+        }
+        if (bytes.size() > N - 1 || bytes.find('\0') != std::string::npos) {
+            errs_.add(n, where_,
+                      "'" + key + "' \"" + *v + "\" has " + std::to_string(bytes.size()) +
+                          " characters; its field holds at most " + std::to_string(N - 1));
+            return;
+        }
+        std::memset(dst, 0, N);
+        std::memcpy(dst, bytes.data(), bytes.size());
+    }
+
+    bool integer(const std::string& key, long lo, long hi, long& out, bool required) {
+        const toml::node* n = get(key);
+        if (!n) {
+            if (required) errs_.add(&t_, where_, "missing key '" + key + "'");
+            return false;
+        }
+        return integer_node(*n, key, lo, hi, out);
+    }
+
+    bool integer_node(const toml::node& n, const std::string& key, long lo, long hi, long& out) {
+        auto v = n.value<std::int64_t>();
+        if (!n.is_integer() || !v) {
+            errs_.add(&n, where_, "'" + key + "' must be a whole number");
+            return false;
+        }
+        if (*v < lo || *v > hi) {
+            errs_.add(&n, where_,
+                      "'" + key + "' is " + std::to_string(*v) + ", must be " + std::to_string(lo) + " to " +
+                          std::to_string(hi));
+            return false;
+        }
+        out = static_cast<long>(*v);
+        return true;
+    }
+
+    void i16(const std::string& key, std::int16_t& dst, long lo, long hi, bool required) {
+        long v;
+        if (integer(key, lo, hi, v, required)) dst = static_cast<std::int16_t>(v);
+    }
+
+    bool number(const toml::node& n, const std::string& key, double& out) {
+        if (auto f = n.as_floating_point()) {
+            out = f->get();
+            return true;
+        }
+        if (auto i = n.as_integer()) {
+            out = static_cast<double>(i->get());
+            return true;
+        }
+        errs_.add(&n, where_, "'" + key + "' must be a number");
+        return false;
+    }
+
+    bool date(const std::string& key, const toml::node* n, int& month, int& year) {
+        if (!n) {
+            errs_.add(&t_, where_, "missing key '" + key + "'");
+            return false;
+        }
+        auto v = n->value<std::string>();
+        if (!n->is_string() || !v || !parse_date(*v, month, year)) {
+            errs_.add(n, where_, "'" + key + "' must be a date \"M/YY\"");
+            return false;
+        }
+        if (!valid_date(month, year)) {
+            errs_.add(n, where_, "'" + key + "' " + *v + ": month must be 1..12 and year 39..45");
+            return false;
+        }
+        return true;
+    }
+
+    // Keys nobody asked for are misspellings.
+    void finish() {
+        for (auto&& [k, v] : t_)
+            if (!used_.count(std::string(k.str())))
+                errs_.add(&v, where_, "unknown key '" + std::string(k.str()) + "'");
+    }
+
+    const std::string& where() const { return where_; }
+    Errors& errors() { return errs_; }
+    const toml::table& table() const { return t_; }
+
+private:
+    const toml::table& t_;
+    std::string where_;
+    Errors& errs_;
+    std::set<std::string> used_;
+};
+
+// The key of a unit field in the source: the field name, or for guns the
+// name of what the field means there.
+const char* ordnance_alias(const char* field) {
+    if (std::strcmp(field, "af") == 0) return "range";
+    if (std::strcmp(field, "ma") == 0) return "csize";
+    if (std::strcmp(field, "ppt") == 0) return "mnum";
+    return nullptr;
+}
+
+// Reads the fixed unit fields through the shared layout.
+struct UnitKeysIn {
+    TableReader& r;
+    bool ordnance;
+
+    template <std::size_t N>
+    void text(const char* field, char (&dst)[N]) {
+        const char* alias = ordnance ? ordnance_alias(field) : nullptr;
+        if (alias && r.has(alias) && r.has(field)) {
+            r.errors().add(r.get(alias), r.where(),
+                           std::string("'") + alias + "' and '" + field + "' are the same field; use one");
+            return;
+        }
+        const bool required = std::strcmp(field, "name") == 0;
+        if (alias && r.has(alias)) r.text(alias, dst, required);
+        else r.text(field, dst, required);
+    }
+    void i16(const char* field, std::int16_t& v) {
+        if (std::strcmp(field, "bpv") == 0) r.i16(field, v, 0, INT16_MAX, true);
+        else r.i16(field, v, INT16_MIN, INT16_MAX, false);
+    }
+};
+
+void read_availability(TableReader& r, core::UnitRecord& u) {
+    struct Period {
+        int fm, fy, tm, ty;
+        float rf;
+    };
+    std::vector<Period> per[core::kTheatres];
+    const toml::node* n = r.get("availability");
+    if (n) {
+        const toml::array* arr = n->as_array();
+        if (!arr) {
+            r.errors().add(n, r.where(), "'availability' must be a list of periods");
+            return;
+        }
+        for (const toml::node& e : *arr) {
+            const toml::table* pt = e.as_table();
+            if (!pt) {
+                r.errors().add(&e, r.where(), "a period must be { theatre = ..., from = ..., to = ..., rf = ... }");
+                continue;
+            }
+            TableReader p(*pt, r.where(), r.errors());
+            Period q{};
+            bool ok = p.date("from", p.get("from"), q.fm, q.fy);
+            ok = p.date("to", p.get("to"), q.tm, q.ty) && ok;
+            if (ok && q.fy * 100 + q.fm > q.ty * 100 + q.tm) {
+                r.errors().add(pt, r.where(), "period ends before it starts");
+                ok = false;
+            }
+            double rf = 0;
+            if (const toml::node* rn = p.get("rf")) {
+                if (p.number(*rn, "rf", rf)) {
+                    q.rf = static_cast<float>(rf);
+                    if (!(q.rf > 0.0f && q.rf <= 1.6f)) {
+                        r.errors().add(rn, r.where(), "'rf' must be above 0 and at most 1.6");
+                        ok = false;
+                    }
+                } else {
+                    ok = false;
+                }
+            } else {
+                r.errors().add(pt, r.where(), "missing key 'rf'");
+                ok = false;
+            }
+            std::vector<int> codes;
+            const toml::node* tn = p.get("theatre");
+            auto add_theatre = [&](const toml::node& x) {
+                auto s = x.value<std::string>();
+                int c = (x.is_string() && s) ? theatre_code(*s) : -1;
+                if (c < 0) {
+                    r.errors().add(&x, r.where(), "unknown theatre; use one of \"Eastern Front\", \"Western Front\", "
+                                                  "\"Italy/Balkans\", \"China/Burma\", \"North Africa\", \"Pacific\"");
+                    ok = false;
+                } else {
+                    codes.push_back(c);
+                }
+            };
+            if (!tn) {
+                r.errors().add(pt, r.where(), "missing key 'theatre'");
+                ok = false;
+            } else if (const toml::array* ta = tn->as_array()) {
+                for (const toml::node& x : *ta) add_theatre(x);
+            } else {
+                add_theatre(*tn);
+            }
+            p.finish();
+            if (ok)
+                for (int c : codes) per[c].push_back(q);
+        }
+    }
+    for (int t = 0; t < core::kTheatres; ++t) {
+        if (per[t].size() > 9) {
+            r.errors().add(n, r.where(),
+                           std::string("more than 9 periods in ") + kTheatreNames[t] + " (" +
+                               std::to_string(per[t].size()) + ")");
+            continue;
+        }
+        int i = 0;
+        int k = 0;
+        for (const Period& q : per[t]) {
+            u.dates[t][i++] = static_cast<std::int16_t>(q.fm);
+            u.dates[t][i++] = static_cast<std::int16_t>(q.fy);
+            u.dates[t][i++] = static_cast<std::int16_t>(q.tm);
+            u.dates[t][i++] = static_cast<std::int16_t>(q.ty);
+            u.rf[t][k++] = q.rf;
+        }
+        u.dates[t][i] = -1;
+        u.rf[t][k] = 0.0f;
+    }
+}
+
+const toml::array* table_array(const toml::table& root, const char* key, Errors& errs) {
+    const toml::node* n = root.get(key);
+    if (!n) return nullptr;
+    const toml::array* a = n->as_array();
+    if (!a || !a->is_array_of_tables()) {
+        errs.add(n, "", std::string("'") + key + "' must be written as [[" + key + "]] tables");
+        return nullptr;
+    }
+    return a;
+}
+
+std::string record_where(const char* what, std::size_t i, const toml::table& t) {
+    std::string s = std::string(what) + " " + std::to_string(i + 1);
+    if (auto n = t.get("name"); n && n->is_string()) s += " (" + n->value<std::string>().value_or("") + ")";
+    else if (auto ty = t.get("type"); ty && ty->is_string()) s += " (" + ty->value<std::string>().value_or("") + ")";
+    return s;
+}
+
+bool ratio_ok(TableReader& r, const toml::node& n, long v) {
+    if (v != 0) return true;
+    r.errors().add(&n, r.where(), "'ratio' must be -1 (not available) or 1 or more, not 0");
+    return false;
+}
+
+// --- writing ---------------------------------------------------------------
+
+std::string quote(const char* s) {
+    std::string out = "\"";
+    for (const char* p = s; *p; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";
+        else if (c < 0x20 || c >= 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04X", c);
+            out += buf;
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out + "\"";
+}
+
+// The shortest text that reads back as exactly this float (through the
+// double the TOML reader makes of it).
+std::string real(float f) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    std::string s(buf, r.ptr);
+    if (static_cast<float>(std::strtod(s.c_str(), nullptr)) != f) {
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f));
+        s.assign(buf, r.ptr);
+    }
+    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+    return s;
+}
+
+std::string date(int month, int year) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "\"%d/%02d\"", month, year);
+    return buf;
+}
+
+struct UnitKeysOut {
+    std::string& out;
+    bool ordnance;
+
+    template <std::size_t N>
+    void text(const char* field, const char (&src)[N]) {
+        if (src[0] == '\0' && std::strcmp(field, "name") != 0) return;
+        const char* alias = ordnance ? ordnance_alias(field) : nullptr;
+        out += std::string(alias ? alias : field) + " = " + quote(src) + "\n";
+    }
+    void i16(const char* field, std::int16_t v) {
+        if (v == 0 && std::strcmp(field, "note_no") == 0) return;
+        out += std::string(field) + " = " + std::to_string(v) + "\n";
+    }
+};
+
+void write_unit(std::string& out, const core::UnitRecord& u, bool ordnance) {
+    out += ordnance ? "\n[[ordnance]]\n" : "\n[[vehicle]]\n";
+    UnitKeysOut k{out, ordnance};
+    layout_fixed(k, const_cast<core::UnitRecord&>(u));  // only reads
+    std::string per;
+    for (int t = 0; t < core::kTheatres; ++t) {
+        const int n = core::period_count(u.dates[t]);
+        const int rfs = core::rf_count(u.rf[t]);
+        for (int p = 0; p < n; ++p) {
+            const auto* d = &u.dates[t][4 * p];
+            per += std::string("  { theatre = ") + quote(kTheatreNames[t]) + ", from = " + date(d[0], d[1]) +
+                   ", to = " + date(d[2], d[3]) + ", rf = " + (p < rfs ? real(u.rf[t][p]) : "0.0") + " },\n";
+        }
+    }
+    out += per.empty() ? "availability = []\n" : "availability = [\n" + per + "]\n";
+}
+
+}  // namespace
+
+bool valid_date(int month, int year) { return month >= 1 && month <= 12 && year >= 39 && year <= 45; }
+
+bool from_toml(std::string_view text, const std::string& source_name, NatData& data,
+               std::vector<std::string>& errors) {
+    data = NatData{};
+    Errors errs(errors);
+    toml::table root;
+    try {
+        root = toml::parse(text, source_name);
+    } catch (const toml::parse_error& e) {
+        errors.push_back("line " + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
+        return false;
+    }
+    TableReader top(root, "", errs);
+
+    if (const toml::node* n = top.get("leader_ratio")) {
+        double v;
+        if (top.number(*n, "leader_ratio", v)) data.leader_ratio = static_cast<float>(v);
+    } else {
+        errs.add(nullptr, "", "missing key 'leader_ratio'");
+    }
+    if (const toml::node* n = top.get("armor_leader_drm")) {
+        const toml::array* a = n->as_array();
+        if (!a || a->size() != 7) {
+            errs.add(n, "", "'armor_leader_drm' must list 7 numbers, for 1939 to 1945");
+        } else {
+            for (std::size_t i = 0; i < 7; ++i) {
+                long v;
+                if (top.integer_node(*a->get(i), "armor_leader_drm", INT16_MIN, INT16_MAX, v))
+                    data.armor_drm[i] = static_cast<std::int16_t>(v);
+            }
+        }
+    } else {
+        errs.add(nullptr, "", "missing key 'armor_leader_drm'");
+    }
+
+    top.get("infantry");
+    if (const toml::array* a = table_array(root, "infantry", errs)) {
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            const toml::table& t = *a->get(i)->as_table();
+            TableReader r(t, record_where("infantry", i, t), errs);
+            core::InfRecord rec;
+            r.text("type", rec.type, true);
+            r.text("class", rec.unit_class);
+            r.i16("mpv", rec.mpv, 1, INT16_MAX, true);
+            r.finish();
+            data.infantry.push_back(rec);
+        }
+    }
+
+    for (bool ord : {false, true}) {
+        const char* key = ord ? "ordnance" : "vehicle";
+        top.get(key);
+        if (const toml::array* a = table_array(root, key, errs)) {
+            for (std::size_t i = 0; i < a->size(); ++i) {
+                const toml::table& t = *a->get(i)->as_table();
+                TableReader r(t, record_where(key, i, t), errs);
+                core::UnitRecord u;
+                UnitKeysIn k{r, ord};
+                layout_fixed(k, u);
+                read_availability(r, u);
+                r.finish();
+                (ord ? data.ordnance : data.vehicles).push_back(u);
+            }
+        }
+    }
+
+    top.get("oba");
+    if (const toml::array* a = table_array(root, "oba", errs)) {
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            const toml::table& t = *a->get(i)->as_table();
+            TableReader r(t, "oba " + std::to_string(i + 1), errs);
+            core::ObaRecord o;
+            int m, y;
+            if (r.date("from", r.get("from"), m, y)) {
+                o.from_month = static_cast<std::int16_t>(m);
+                o.from_year = static_cast<std::int16_t>(y);
+            }
+            if (r.date("to", r.get("to"), m, y)) {
+                o.to_month = static_cast<std::int16_t>(m);
+                o.to_year = static_cast<std::int16_t>(y);
+            }
+            const toml::node* bn = r.get("batteries");
+            const toml::array* ba = bn ? bn->as_array() : nullptr;
+            if (!ba || ba->size() != 11) {
+                errs.add(bn ? bn : &t, r.where(), "'batteries' must list 11 entries { name = ..., cost = ... }, "
+                                                  "for the rolls 2 to 12");
+            } else {
+                for (std::size_t b = 0; b < 11; ++b) {
+                    const toml::table* bt = ba->get(b)->as_table();
+                    if (!bt) {
+                        errs.add(ba->get(b), r.where(), "a battery must be { name = ..., cost = ... }");
+                        continue;
+                    }
+                    TableReader br(*bt, r.where() + ", battery for roll " + std::to_string(b + 2), errs);
+                    br.text("name", o.battery[b].name, true);
+                    br.i16("cost", o.battery[b].cost, 1, INT16_MAX, true);
+                    br.finish();
+                }
+            }
+            r.finish();
+            data.oba.push_back(o);
+        }
+    }
+
+    top.get("support_weapon");
+    if (const toml::array* a = table_array(root, "support_weapon", errs)) {
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            const toml::table& t = *a->get(i)->as_table();
+            TableReader r(t, record_where("support_weapon", i, t), errs);
+            core::SwRecord s;
+            r.text("name", s.name, true);
+            s.ratio.fill(-1);
+            const toml::node* rn = r.get("ratio");
+            if (!rn) {
+                errs.add(&t, r.where(), "missing key 'ratio'");
+            } else if (const toml::array* ra = rn->as_array()) {
+                if (ra->size() != 7) {
+                    errs.add(rn, r.where(), "'ratio' must list 7 numbers, for 1939 to 1945");
+                } else {
+                    for (std::size_t y = 0; y < 7; ++y) {
+                        long v;
+                        if (r.integer_node(*ra->get(y), "ratio", -1, INT16_MAX, v) && ratio_ok(r, *ra->get(y), v))
+                            s.ratio[y] = static_cast<std::int16_t>(v);
+                    }
+                }
+            } else if (const toml::table* rt = rn->as_table()) {
+                for (auto&& [k, v] : *rt) {
+                    int year = 0;
+                    std::string ks(k.str());
+                    auto res = std::from_chars(ks.data(), ks.data() + ks.size(), year);
+                    if (res.ec == std::errc() && res.ptr == ks.data() + ks.size() && year >= 1939 && year <= 1945)
+                        year -= 1900;
+                    if (res.ec != std::errc() || res.ptr != ks.data() + ks.size() || year < 39 || year > 45) {
+                        errs.add(&v, r.where(), "'ratio' year '" + ks + "' must be 1939 to 1945");
+                        continue;
+                    }
+                    long val;
+                    if (r.integer_node(v, "ratio", -1, INT16_MAX, val) && ratio_ok(r, v, val))
+                        s.ratio[year - 39] = static_cast<std::int16_t>(val);
+                }
+            } else {
+                errs.add(rn, r.where(), "'ratio' must be a list of 7 numbers or a table of years");
+            }
+            r.finish();
+            data.sw.push_back(s);
+        }
+    }
+    top.finish();
+    return !errs.any();
+}
+
+std::string to_toml(const NatData& d, const std::string& title) {
+    std::string out;
+    if (!title.empty()) out += "# " + title + "\n";
+    out += "leader_ratio = " + real(d.leader_ratio) + "\n";
+    out += "armor_leader_drm = [";
+    for (std::size_t i = 0; i < 7; ++i) out += (i ? ", " : "") + std::to_string(d.armor_drm[i]);
+    out += "]\n";
+    for (const auto& r : d.infantry) {
+        out += "\n[[infantry]]\ntype = " + quote(r.type) + "\nclass = " + quote(r.unit_class) +
+               "\nmpv = " + std::to_string(r.mpv) + "\n";
+    }
+    for (const auto& u : d.vehicles) write_unit(out, u, false);
+    for (const auto& u : d.ordnance) write_unit(out, u, true);
+    for (const auto& o : d.oba) {
+        out += "\n[[oba]]\nfrom = " + date(o.from_month, o.from_year) + "\nto = " + date(o.to_month, o.to_year) +
+               "\nbatteries = [\n";
+        for (const auto& b : o.battery)
+            out += "  { name = " + quote(b.name) + ", cost = " + std::to_string(b.cost) + " },\n";
+        out += "]\n";
+    }
+    for (const auto& s : d.sw) {
+        out += "\n[[support_weapon]]\nname = " + quote(s.name) + "\nratio = [";
+        for (std::size_t i = 0; i < 7; ++i) out += (i ? ", " : "") + std::to_string(s.ratio[i]);
+        out += "]\n";
+    }
+    return out;
+}
+
+std::vector<Problem> check(const NatData& d) {
+    std::vector<Problem> out;
+    auto err = [&](const std::string& where, const std::string& what) { out.push_back({true, where, what}); };
+    auto warn = [&](const std::string& where, const std::string& what) { out.push_back({false, where, what}); };
+
+    if (!(d.leader_ratio >= 0.1f) || !std::isfinite(d.leader_ratio))
+        err("leader_ratio", "must be at least 0.1, is " + real(d.leader_ratio));
+    for (std::size_t i = 0; i < 7; ++i)
+        if (d.armor_drm[i] < -6 || d.armor_drm[i] > 6)
+            warn("armor_leader_drm", "DRM " + std::to_string(d.armor_drm[i]) + " for 19" + std::to_string(39 + i) +
+                                         " is unusually large");
+
+    if (d.infantry.empty()) err("infantry", "at least one infantry type is needed");
+    for (std::size_t i = 0; i < d.infantry.size(); ++i) {
+        const auto& r = d.infantry[i];
+        std::string w = "infantry " + std::to_string(i + 1) + " (" + r.type + ")";
+        if (r.type[0] == '\0') err(w + ", field type", "is empty");
+        if (r.mpv < 1) err(w + ", field mpv", "must be at least 1, is " + std::to_string(r.mpv));
+    }
+    if (d.infantry.size() > 11) warn("infantry", "more than 11 types; the infantry screen shows 11");
+
+    for (bool ord : {false, true}) {
+        const auto& list = ord ? d.ordnance : d.vehicles;
+        const char* kind = ord ? "ordnance" : "vehicle";
+        if (list.empty()) err(kind, std::string("at least one ") + kind + " record is needed");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& u = list[i];
+            std::string w = std::string(kind) + " " + std::to_string(i + 1) + " (" + u.name + ")";
+            if (u.name[0] == '\0') err(w + ", field name", "is empty");
+            if (u.bpv < 0) err(w + ", field bpv", "must not be negative");
+            int total = 0;
+            for (int t = 0; t < core::kTheatres; ++t) {
+                std::string wt = w + ", " + kTheatreNames[t];
+                int n = 0;
+                while (n < core::kMaxDates && u.dates[t][n] != -1) ++n;
+                if (n == core::kMaxDates) {
+                    err(wt, "date list has no end mark -1 within 40 values");
+                    continue;
+                }
+                if (n % 4 != 0) err(wt, std::to_string(n % 4) + " date values after the last complete period");
+                const int periods = n / 4;
+                if (periods > 9) err(wt, "more than 9 periods");
+                const int rfs = core::rf_count(u.rf[t]);
+                if (rfs < periods) err(wt, "period " + std::to_string(rfs + 1) + " has no RF");
+                if (rfs > periods) warn(wt, std::to_string(rfs - periods) + " RF values without a period");
+                for (int p = 0; p < periods; ++p) {
+                    const auto* q = &u.dates[t][4 * p];
+                    std::string wp = wt + ", period " + std::to_string(p + 1);
+                    if (!valid_date(q[0], q[1]) || !valid_date(q[2], q[3]))
+                        err(wp, "dates " + std::to_string(q[0]) + "/" + std::to_string(q[1]) + " - " +
+                                    std::to_string(q[2]) + "/" + std::to_string(q[3]) +
+                                    ": month must be 1..12, year 39..45");
+                    else if (q[1] * 100 + q[0] > q[3] * 100 + q[2])
+                        err(wp, "ends before it starts");
+                    if (p < rfs && !(u.rf[t][p] > 0.0f && u.rf[t][p] <= 1.6f))
+                        err(wp, "RF " + real(u.rf[t][p]) + " must be above 0 and at most 1.6");
+                }
+                total += periods;
+            }
+            if (total == 0) warn(w, "available nowhere");
+        }
+    }
+
+    for (std::size_t i = 0; i < d.oba.size(); ++i) {
+        const auto& o = d.oba[i];
+        std::string w = "oba " + std::to_string(i + 1);
+        if (!valid_date(o.from_month, o.from_year) || !valid_date(o.to_month, o.to_year))
+            err(w, "dates: month must be 1..12, year 39..45");
+        else if (o.from_year * 100 + o.from_month > o.to_year * 100 + o.to_month)
+            err(w, "ends before it starts");
+        for (std::size_t b = 0; b < 11; ++b) {
+            std::string wb = w + ", battery for roll " + std::to_string(b + 2);
+            if (o.battery[b].name[0] == '\0') err(wb, "has no name");
+            if (o.battery[b].cost < 1) err(wb, "cost must be at least 1");
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& p = d.oba[j];
+            int a0 = o.from_year * 100 + o.from_month, a1 = o.to_year * 100 + o.to_month;
+            int b0 = p.from_year * 100 + p.from_month, b1 = p.to_year * 100 + p.to_month;
+            if (a0 <= b1 && b0 <= a1) {
+                warn(w, "overlaps oba " + std::to_string(j + 1) + ", which is used first");
+                break;
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < d.sw.size(); ++i) {
+        const auto& s = d.sw[i];
+        std::string w = "support_weapon " + std::to_string(i + 1) + " (" + s.name + ")";
+        if (s.name[0] == '\0') err(w + ", field name", "is empty");
+        bool any = false;
+        for (std::size_t y = 0; y < 7; ++y) {
+            if (s.ratio[y] == 0 || s.ratio[y] < -1)
+                err(w + ", field ratio", "19" + std::to_string(39 + y) + ": " + std::to_string(s.ratio[y]) +
+                                             " (use -1 for not available, else 1 or more)");
+            any = any || s.ratio[y] > 0;
+        }
+        if (!any) warn(w, "not available in any year");
+    }
+    return out;
+}
+
+}  // namespace files

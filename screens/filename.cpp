@@ -1,0 +1,77 @@
+#include "screens/filename.h"
+
+#include "console/console.h"
+#include "screens/input.h"
+#include "screens/windows.h"
+
+namespace scr {
+
+const ReportStyle kScenarioReport{false, false, 22, 4, "Scenario data written to file:", 22, 5, 2500};
+const ReportStyle kForceReport{true, true, 24, 4, "Scenario data written to file ", 25, 5, 2000};
+
+std::int16_t GetFilename(core::ScenarioRecord& rec) {
+    const WindowSpec w{15, 1, 3, 7, 76, 20, "Write to File"};
+    MakeShadowWindow(&w);
+    for (;;) {
+        con::clrscr();
+        con::gotoxy(22, 6);
+        con::cprintf("File name or <ENTER> for default? ");
+        con::gotoxy(25, 8);
+        con::cprintf("<ESC> to Exit Without Saving");
+        con::gotoxy(20, 7);
+        set(1, 7);
+        con::cprintf("%39s", "");
+        con::gotoxy(20, 7);
+        const std::int16_t r = GetString(rec.file_name, 38);
+        set(15, 1);
+        if (r == -1) return -1;
+        if (r != 0) continue;
+        const std::int16_t c = CheckFilename(rec.file_name);
+        if (c == 0 || c == -2) return c;
+    }
+}
+
+namespace {
+
+// True only if everything reached the file and it closed cleanly.
+bool write_file(const char* name, bool replace, const std::function<bool(std::FILE*)>& write) {
+    std::FILE* f = std::fopen(name, replace ? "w" : "a");
+    if (!f) return false;
+    bool ok = write(f);
+    if (std::fflush(f) != 0 || std::ferror(f)) ok = false;
+    if (std::fclose(f) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace
+
+std::int16_t WriteReport(core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
+                         const ReportStyle& style) {
+    for (;;) {
+        if (style.repaint_data_area) PopDataScreenBuffer();
+        const std::int16_t r = GetFilename(rec);
+        if (r == -1) return -1;
+        if (r != 0 && r != -2) continue;
+        if (!write_file(rec.file_name, r == -2, write)) {
+            con::clrscr();
+            con::gotoxy(22, 4);
+            con::cprintf("Couldn't write the file %s.\a", rec.file_name);
+            con::delay(2500);
+            continue;
+        }
+        if (style.clear_window) {
+            con::clrscr();
+            con::gotoxy(style.x1, style.y1);
+        } else {
+            con::gotoxy(style.x1, style.y1);
+            con::clreol();
+        }
+        con::cprintf("%s", style.line1);
+        con::gotoxy(style.x2, style.y2);
+        con::cprintf("%s.", rec.file_name);
+        con::delay(style.wait_ms);
+        return 0;
+    }
+}
+
+}  // namespace scr

@@ -1,0 +1,64 @@
+// The key reader of every menu and list, menu lines with a hot letter, the
+// one way the program waits for a key, and the short tone of the fields.
+#pragma once
+
+#include <cstdint>
+
+namespace scr {
+
+// Codes returned by control() and by the prompts and fields of input.h.
+namespace code {
+constexpr std::int16_t Enter = 0;  // also the answer yes
+constexpr std::int16_t Yes = 0;
+constexpr std::int16_t No = 1;
+constexpr std::int16_t Esc = -1;
+constexpr std::int16_t PgDn = -2;
+constexpr std::int16_t PgUp = -3;
+constexpr std::int16_t Down = -4;
+constexpr std::int16_t Up = -5;
+constexpr std::int16_t Space = -6;
+constexpr std::int16_t Home = -7;
+constexpr std::int16_t End = -8;
+constexpr std::int16_t Right = -9;
+constexpr std::int16_t Tab = -10;  // input fields only, never from control()
+constexpr std::int16_t Left = -11;
+// Board fields left sideways (GetBoardInt, the configuration's yes/no).
+constexpr std::int16_t SideLeft = -6;
+constexpr std::int16_t SideRight = -7;
+constexpr std::int16_t TooWide = -100;  // GetInt refused a field wider than 5
+
+// Letters, the same code for either case.
+constexpr std::int16_t I = -100, H = -101, V = -102, C = -103, P = -104, G = -105, R = -106,
+                       W = -107, D = -108, N = -109, E = -110, F = -111, U = -112, L = -113,
+                       J = -114, A = -115, B = -116, K = -117, O = -118, X = -119, S = -120;
+constexpr std::int16_t Help = H;  // H, h and ?
+}  // namespace code
+
+// Ordinary characters the readers compare with.
+namespace ch {
+constexpr int Enter = 13, Esc = 27, Tab = 9, Backspace = 8, Bell = 7;
+}
+// Scan codes of extended keys (after a 0 from getch).
+namespace scan {
+constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
+              PgDn = 81, Insert = 82, Delete = 83;
+}
+
+// Waits for a key of the menu set and returns its code; every other key is
+// ignored. Draws nothing.
+std::int16_t control();
+
+// Throws away waiting keys, then waits for one: its character, or 0 for an
+// extended key whose scan code the caller reads with con::getch().
+std::int16_t mygetchar();
+
+// Writes text at the cursor in the current colours and rewrites its hot part
+// (the character at pos, or the five characters of a leading "<ESC>") in
+// text colour `colour`. Colours are restored; the cursor is left just after
+// the hot part.
+void MenuPrint(const char* text, std::int16_t pos, std::int16_t colour);
+
+// 1 ms pause, 1000 Hz for 100 ms, silence.
+void beep();
+
+}  // namespace scr

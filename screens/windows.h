@@ -1,0 +1,66 @@
+// Framed, shadowed text boxes, the colour setter, the cursor shapes and the
+// background picture every screen is painted over.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "console/console.h"
+
+namespace scr {
+
+// A box on screen: frame from (x1,y1) to (x2,y2) inclusive, screen
+// coordinates; the interior is one cell smaller on every side. Boxes are
+// always drawn with their shadow, so x2 <= 78 and y2 <= 24.
+struct WindowSpec {
+    std::int16_t fg = 15;
+    std::int16_t bg = 1;
+    std::int16_t x1 = 1;
+    std::int16_t y1 = 1;
+    std::int16_t x2 = 80;
+    std::int16_t y2 = 25;
+    const char* title = "";  // "" for none; at most x2 - x1 - 3 characters
+};
+
+extern WindowSpec header_screen;    // top box of the purchase screens
+extern WindowSpec data_screen;      // main box of the purchase screens
+extern WindowSpec tmp_data_screen;  // scratch: callers fill every field before use
+
+// Frame characters, code page 437.
+constexpr unsigned char kFrameTopLeft = 0xD5, kFrameHoriz = 0xCD, kFrameTopRight = 0xB8,
+                        kFrameVert = 0xB3, kFrameBottomLeft = 0xD4, kFrameBottomRight = 0xBE;
+constexpr int kShadowAttr = 8;
+
+// Draws the box without shadow; leaves its interior active in fg on bg.
+void MakeWindow(const WindowSpec* w);
+// Dims what lies two columns right and one row below, then draws the box.
+void MakeShadowWindow(const WindowSpec* w);
+// Back into an already drawn box: interior active, its colours set.
+void NewWindow(const WindowSpec* w);
+inline void MakeWindow(const WindowSpec& w) { MakeWindow(&w); }
+inline void MakeShadowWindow(const WindowSpec& w) { MakeShadowWindow(&w); }
+inline void NewWindow(const WindowSpec& w) { NewWindow(&w); }
+
+// Whole screen active, white on black, cleared.
+void Clear();
+void set(std::int16_t fg, std::int16_t bg);
+
+void setcursor(std::int16_t start, std::int16_t end);
+void CursorOff();    // hidden
+void CursorOn();     // underline: overwrite mode, yes/no answers
+void BlockCursor();  // block: insert mode
+
+// The background picture: 80 x 25 cells row by row, created once by
+// InitScreenBuffer and kept for the whole run. Null until then.
+using ScreenPicture = std::array<con::Cell, con::kCols * con::kRows>;
+extern std::unique_ptr<ScreenPicture> screen_buffer;
+
+// Creates the picture on the first call and fills every cell with ch in attr.
+void InitScreenBuffer(std::int16_t ch, std::int16_t attr);
+// Paints the whole picture; window, colours and cursor stay as they are.
+void PopScreenBuffer();
+// Paints rows 6..25 from the start of the picture, keeping the header rows.
+void PopDataScreenBuffer();
+
+}  // namespace scr

@@ -1,0 +1,875 @@
+#include "core/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/dice.h"
+#include "core/errors.h"
+#include "core/generator_tables.h"
+#include "core/names.h"
+
+namespace {
+
+using core::ScenarioRecord;
+
+// Faces of dice that give a two-dice total.
+std::vector<int> total(int t) { return t <= 7 ? core::faces({1, t - 1}) : core::faces({t - 6, 6}); }
+
+std::vector<int> cat(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> v;
+    for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
+
+class Generator : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        core::reset_config_defaults();
+        core::assign_boards(core::norm_table, core::norm_terrain);
+        for (int t = 0; t < 6; ++t) core::theatre_table(t) = core::TheatreData{};
+    }
+
+    // Runs f on the record with exactly the scripted draws; all must be used.
+    template <class F>
+    void roll(std::vector<int> draws, F f) {
+        core::ScriptedRandom dice(std::move(draws));
+        core::RngScope scope(dice);
+        f();
+        EXPECT_EQ(dice.left(), 0u) << "dice left unused";
+    }
+
+    ScenarioRecord r;
+};
+
+TEST_F(Generator, TheatreByEveryTwoDiceTotal) {
+    const int expected[11] = {2, 2, 4, 4, 0, 0, 1, 1, 1, 0, 2};
+    for (int t = 2; t <= 12; ++t) {
+        r.theatre_no = -1;
+        roll(total(t), [&] { core::det_theatre(r); });
+        EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
+    }
+}
+
+TEST_F(Generator, DateYearAndHalfYear) {
+    struct Case { std::vector<int> dice; int year, month; };
+    const Case cases[] = {
+        {core::faces({1, 1, 1}), 0, 1},
+        {core::faces({1, 3, 6}), 0, 6},
+        {core::faces({6, 4, 1}), 5, 7},
+        {core::faces({3, 6, 6}), 2, 12},
+    };
+    for (const auto& c : cases) {
+        roll(c.dice, [&] { core::det_date(r); });
+        EXPECT_EQ(r.year, c.year);
+        EXPECT_EQ(r.month_no, c.month);
+    }
+}
+
+class Nationalities : public Generator {
+protected:
+    void SetUp() override {
+        Generator::SetUp();
+        r.year = 2;
+        r.month_no = 7;
+        auto& v = table[2][7];
+        v.fill(9);
+        v[0] = 1;   // German
+        v[2] = 3;   // Italian
+        v[7] = 0;   // Russian
+        v[8] = 4;   // American
+        v[10] = 2;  // British
+    }
+    core::TheatreData table{};
+};
+
+TEST_F(Nationalities, FirstCandidateOrUniformDraw) {
+    // Axis 1-4 and Allied 1-2 take the lowest index.
+    roll(core::faces({4, 2}), [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    EXPECT_STREQ(r.nat_name[0], "German");
+    EXPECT_STREQ(r.nat_name[1], "Russian");
+    EXPECT_EQ(r.init_drm[0], 1);
+    EXPECT_EQ(r.init_drm[1], 0);
+
+    // 5-6 and 3-6 draw from the candidates: raw 7 % 2 = 1, raw 5 % 3 = 2.
+    roll({4, 7, 2, 5}, [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    EXPECT_STREQ(r.nat_name[0], "Italian");
+    EXPECT_EQ(r.init_drm[0], 3);
+    EXPECT_STREQ(r.nat_name[1], "British");
+    EXPECT_EQ(r.init_drm[1], 2);
+}
+
+TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
+    core::myconfig.axis_flag[0] = 4;  // German 1 + 4 = 5: out
+    core::myconfig.allied_flag[0] = 10;
+    core::myconfig.allied_flag[3] = 2;  // British 2 + 2 = 4: in
+    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    EXPECT_STREQ(r.nat_name[0], "Italian");
+    EXPECT_STREQ(r.nat_name[1], "American");
+
+    // A value of 5 or more never comes in, whatever the flag.
+    table[2][7][8] = 5;
+    table[2][7][10] = 5;
+    core::myconfig.allied_flag[3] = 0;
+    const auto names = r.nat_name;
+    const auto drm = r.init_drm;
+    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table), 0); });
+    EXPECT_EQ(r.nat_name, names);
+    EXPECT_EQ(r.init_drm, drm);
+}
+
+TEST_F(Nationalities, NoAxisCandidateReturnsZeroWithoutRolling) {
+    for (auto& f : core::myconfig.axis_flag) f = 10;
+    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table), 0); });
+    EXPECT_EQ(r.nat_name[0], nullptr);
+}
+
+TEST_F(Generator, LengthAroundTheAverage) {
+    struct Case { int length, roll, turns; };
+    const Case cases[] = {{7, 2, 8}, {7, 3, 5}, {7, 4, 5}, {7, 5, 6}, {7, 6, 6},  {7, 7, 7},
+                          {7, 8, 7}, {7, 9, 7}, {7, 10, 8}, {7, 11, 9}, {7, 12, 10},
+                          {12, 9, 7}, {12, 7, 12}, {6, 3, 4}};
+    for (const auto& c : cases) {
+        core::myconfig.game_length = static_cast<std::int16_t>(c.length);
+        roll(total(c.roll), [&] { core::det_length(r); });
+        EXPECT_EQ(r.turns, c.turns) << "L " << c.length << " roll " << c.roll;
+    }
+}
+
+TEST_F(Generator, BasePointsAndSidePoints) {
+    struct Case { std::vector<int> dice; int mult, bpv; const char* posture[2]; int points[2]; };
+    const Case cases[] = {
+        {core::faces({1, 1, 1}), 40, 120, {"Attack", "Defend"}, {150, 90}},
+        {core::faces({1, 1, 1}), 40, 120, {"Recon", "Recon"}, {120, 120}},
+        {core::faces({6, 6, 6}), 40, 720, {"Defend", "Attack"}, {540, 900}},
+        {core::faces({2, 2, 1}), 25, 125, {"Attack", "Defend"}, {156, 94}},
+    };
+    for (const auto& c : cases) {
+        roll(c.dice, [&] { core::det_bpv(r, c.mult); });
+        EXPECT_EQ(r.bpv, c.bpv);
+        r.initiative = {c.posture[0], c.posture[1]};
+        core::det_fpv(r);
+        EXPECT_EQ(r.points[0], c.points[0]);
+        EXPECT_EQ(r.points[1], c.points[1]);
+    }
+}
+
+TEST_F(Generator, InitiativeThresholds) {
+    struct Case { int drm, die; const char* posture; };
+    const Case cases[] = {{1, 1, "Attack"}, {0, 3, "Recon"}, {1, 3, "Recon"}, {0, 5, "Defend"},
+                          {4, 1, "Defend"}, {-4, 6, "Attack"}, {-1, 3, "Attack"}};
+    for (const auto& c : cases) {
+        r.init_drm = {static_cast<std::int16_t>(c.drm), 0};
+        roll(core::faces({c.die, 3}), [&] { core::det_init(r); });
+        EXPECT_STREQ(r.initiative[0], c.posture) << c.drm << "+" << c.die;
+        EXPECT_STREQ(r.initiative[1], "Recon");
+    }
+}
+
+TEST_F(Generator, ElrByNationalityAndDate) {
+    struct Case { const char* nat; int year, month, elr; };
+    const Case cases[] = {
+        {"American", 0, 3, 0}, {"American", 1, 6, 0}, {"American", 1, 7, 2},
+        {"Italian", 5, 1, 0},  {"German", 1, 6, 3},   {"Finnish", 1, 7, 4},
+        {"Japanese", 4, 7, 3}, {"Greek", 3, 12, 4},   {"Chinese", 0, 1, 2},
+        {"Partisan", 4, 7, 2}, {"Russian", 4, 12, 4}, {"British", 5, 6, 3},
+    };
+    for (const auto& c : cases) {
+        r.year = static_cast<std::int16_t>(c.year);
+        r.month_no = static_cast<std::int16_t>(c.month);
+        r.nat_name = {c.nat, "Nobody"};
+        r.elr = {9, 7};
+        core::det_elr(r);
+        EXPECT_EQ(r.elr[0], c.elr) << c.nat << " " << c.year << "/" << c.month;
+        EXPECT_EQ(r.elr[1], 7) << "an unknown name keeps its ELR";
+    }
+}
+
+// ---- Boards ---------------------------------------------------------------
+
+class Boards : public Generator {
+protected:
+    // A column whose every row holds one of the given boards in turn.
+    void column(int t, std::vector<int> boards) {
+        core::BoardTable b{};
+        for (int row = 0; row < 11; ++row)
+            b[row][t] = static_cast<std::int16_t>(boards[row % boards.size()]);
+        core::assign_boards(b, core::norm_terrain);
+    }
+};
+
+TEST_F(Boards, CountTerrainNumbersAndOrientation) {
+    // max 4, die 6: 4 boards; terrain dice 6 and 5 map to [2][4] = Woods.
+    const auto dice = cat({core::faces({6, 6, 5}), total(2), total(3), total(3), total(12), total(7),
+                           core::faces({1, 3, 4, 6})});
+    roll(dice, [&] { core::det_boards(r); });
+    EXPECT_EQ(r.board_count, 4);
+    EXPECT_STREQ(r.terrain_name, "Woods");
+    EXPECT_EQ(r.board[0], 2);
+    EXPECT_EQ(r.board[1], 18);
+    EXPECT_EQ(r.board[2], 6);
+    EXPECT_EQ(r.board[3], 5);
+    EXPECT_EQ(r.board_turned, (std::array<std::int16_t, 6>{0, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(Boards, MaxBoardsBounds) {
+    struct Case { int max, die, count; };
+    const Case cases[] = {{2, 1, 2}, {2, 6, 2}, {6, 2, 4}, {6, 5, 5}, {6, 6, 6}, {3, 1, 2},
+                          {9, 6, 6}, {0, 6, 2}, {-5, 1, 2}};
+    for (const auto& c : cases) {
+        core::myconfig.max_boards = static_cast<std::int16_t>(c.max);
+        column(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        std::vector<int> dice = core::faces({c.die, 1, 1});  // terrain [0][0] = column 0
+        for (int s = 0; s < c.count; ++s) dice = cat({dice, total(2 + s)});
+        for (int s = 0; s < c.count; ++s) dice = cat({dice, core::faces({1})});
+        roll(dice, [&] { core::det_boards(r); });
+        EXPECT_EQ(r.board_count, c.count) << "max " << c.max << " die " << c.die;
+        for (int s = 0; s < c.count; ++s) EXPECT_EQ(r.board[s], s + 1);
+    }
+}
+
+TEST_F(Boards, TwoDifferentBoardsForThreeSlotsStopsAtTwo) {
+    core::myconfig.max_boards = 3;
+    column(0, {7, 9});  // rows alternate 7, 9
+    std::vector<int> dice = core::faces({6, 1, 1});
+    dice = cat({dice, total(2), total(3)});                 // 7, 9
+    for (int i = 0; i < 31; ++i) dice = cat({dice, total(2)});  // 31 repeats
+    dice = cat({dice, core::faces({5, 2})});
+    roll(dice, [&] { core::det_boards(r); });
+    EXPECT_EQ(r.board_count, 2);
+    EXPECT_EQ(r.board[0], 7);
+    EXPECT_EQ(r.board[1], 9);
+    EXPECT_EQ(r.board_turned[0], 1);
+    EXPECT_EQ(r.board_turned[1], 0);
+}
+
+TEST_F(Boards, RepeatsAreCountedOverTheWholeCall) {
+    // 20 repeats on slot 1 and 11 on slot 2 pass 30 together.
+    core::myconfig.max_boards = 3;
+    column(0, {7, 9, 11});
+    std::vector<int> dice = cat({core::faces({6, 1, 1}), total(2)});
+    for (int i = 0; i < 20; ++i) dice = cat({dice, total(2)});
+    dice = cat({dice, total(3)});
+    for (int i = 0; i < 11; ++i) dice = cat({dice, total(3)});
+    dice = cat({dice, core::faces({1, 1})});
+    roll(dice, [&] { core::det_boards(r); });
+    EXPECT_EQ(r.board_count, 2);
+}
+
+TEST_F(Boards, FatalElevenWithoutTwoDifferentBoards) {
+    column(0, {5});
+    std::vector<int> dice = cat({core::faces({6, 1, 1}), total(7)});
+    for (int i = 0; i < 31; ++i) dice = cat({dice, total(7)});
+    core::ScriptedRandom d(dice);
+    core::RngScope scope(d);
+    try {
+        core::det_boards(r);
+        FAIL() << "no fatal error";
+    } catch (const core::FatalError& e) {
+        EXPECT_EQ(e.number, 11);
+    }
+    EXPECT_EQ(d.left(), 0u);
+}
+
+TEST_F(Boards, ZeroInTheTableCountsAsARepeat) {
+    core::myconfig.max_boards = 2;
+    column(0, {0, 4, 8});
+    const auto dice = cat({core::faces({1, 1, 1}), total(2), total(3), total(4), core::faces({1, 1})});
+    roll(dice, [&] { core::det_boards(r); });
+    EXPECT_EQ(r.board[0], 4);
+    EXPECT_EQ(r.board[1], 8);
+}
+
+// ---- Scenario type --------------------------------------------------------
+
+TEST_F(Generator, TypeVictoryRowAndObjectives) {
+    struct Case { const char* axis; const char* allied; int theatre, roll; const char* type; int row; };
+    const Case cases[] = {
+        {"Attack", "Attack", 0, 2, "Meeting Engagement", 0},
+        {"Recon", "Recon", 0, 12, "Advance to Contact", 25},
+        {"Defend", "Defend", 1, 7, "Static Situation", 20},
+        {"Attack", "Defend", 2, 12, "Fixed Defense", 15},
+        {"Defend", "Attack", 0, 8, "Fixed Defense", 31},
+        {"Defend", "Attack", 4, 8, "Fixed Defense", 14},
+        {"Recon", "Attack", 0, 10, "Screen Defense", 12},
+        {"Recon", "Defend", 4, 2, "Probe", 26},
+        {"Defend", "Recon", 0, 10, "Probe", 32},
+        {"Attack", "Attack", 4, 12, "Meeting Engagement", 23},
+        {"Defend", "Defend", 4, 12, "Static Situation", 22},
+    };
+    for (const auto& c : cases) {
+        r.initiative = {c.axis, c.allied};
+        r.theatre_no = static_cast<std::int16_t>(c.theatre);
+        roll(total(c.roll), [&] { core::det_type(r); });
+        EXPECT_STREQ(r.scen_type, c.type);
+        EXPECT_STREQ(r.victory_text, core::cond[c.row]) << c.axis << "/" << c.allied << " " << c.roll;
+        EXPECT_EQ(r.obj_flag, core::obj_flag_table[c.row]);
+    }
+}
+
+TEST_F(Generator, NorthAfricanFixedDefenseNeverNeedsARoadPath) {
+    r.initiative = {"Attack", "Defend"};
+    r.theatre_no = 4;
+    for (int t = 2; t <= 12; ++t) {
+        roll(total(t), [&] { core::det_type(r); });
+        EXPECT_NE(r.victory_text, core::cond[28]);
+        EXPECT_NE(r.victory_text, core::cond[31]);
+    }
+}
+
+// ---- Weather --------------------------------------------------------------
+
+TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
+    struct Case { int theatre, month, roll, weather; };
+    const Case cases[] = {
+        {0, 3, 12, 1}, {1, 8, 12, 6}, {2, 11, 2, 4}, {3, 12, 3, 3}, {4, 4, 2, 1},
+        {4, 9, 12, 3}, {4, 10, 12, 6}, {4, 3, 12, 6}, {5, 6, 3, 1},
+    };
+    for (const auto& c : cases) {
+        r.theatre_no = static_cast<std::int16_t>(c.theatre);
+        r.month_no = static_cast<std::int16_t>(c.month);
+        std::vector<int> dice = total(c.roll);
+        if (c.weather == 4) dice = cat({dice, core::faces({1})});  // mist stays mist
+        if (c.weather == 0 || c.weather == 2 || c.weather == 3)
+            dice = cat({dice, core::faces({6})});                  // EC, never snow here
+        dice = cat({dice, core::faces({1})});                      // no wind
+        if (c.theatre == 4 && c.weather != 3 && c.weather != 6) dice = cat({dice, core::faces({6})});
+        roll(dice, [&] { core::det_weather(r); });
+        EXPECT_EQ(r.weather_no, c.weather) << c.theatre << " month " << c.month;
+    }
+}
+
+TEST_F(Generator, MistTurnsIntoFogOnASix) {
+    r.theatre_no = 2;
+    r.month_no = 11;  // son: roll 2 is mist
+    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&] { core::det_weather(r); });
+    EXPECT_EQ(r.weather_no, 7);
+    EXPECT_EQ(r.fog_level, -1);
+    EXPECT_EQ(r.fog_density, 1);
+    EXPECT_STREQ(r.ec_text, "Moist");
+    EXPECT_EQ(r.ec_mod, -1);
+
+    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&] { core::det_weather(r); });
+    EXPECT_EQ(r.fog_level, 4);
+    EXPECT_EQ(r.fog_density, 3);
+
+    ScenarioRecord m;
+    m.theatre_no = 2;
+    m.month_no = 11;
+    roll(cat({total(2), core::faces({5, 1})}), [&] { core::det_weather(m); });
+    EXPECT_EQ(m.weather_no, 4);
+    EXPECT_EQ(m.fog_level, 0);
+    EXPECT_STREQ(m.ec_text, "Moist");
+}
+
+TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
+    r.theatre_no = 0;
+    r.month_no = 1;  // djf: roll 6 is snow
+    struct Case { std::vector<int> dice; int weather; const char* ec; };
+    const Case cases[] = {
+        {core::faces({1}), 9, "Snow"},
+        {core::faces({5}), 13, "Snow"},
+        {core::faces({6, 1}), 9, "Snow with Extreme Winter"},
+        {core::faces({6, 6}), 14, "Snow with Extreme Winter"},
+    };
+    for (const auto& c : cases) {
+        roll(cat({total(6), c.dice, core::faces({2})}), [&] { core::det_weather(r); });
+        EXPECT_EQ(r.weather_no, c.weather);
+        EXPECT_STREQ(r.ec_text, c.ec);
+        EXPECT_EQ(r.ec_mod, -3);
+    }
+}
+
+TEST_F(Generator, MudWeatherGivesMudEc) {
+    r.theatre_no = 0;
+    r.month_no = 5;  // mam: roll 2 is mud
+    roll(cat({total(2), core::faces({1})}), [&] { core::det_weather(r); });
+    EXPECT_EQ(r.weather_no, 1);
+    EXPECT_STREQ(r.ec_text, "Mud");
+    EXPECT_EQ(r.ec_mod, -3);
+}
+
+TEST_F(Generator, EcByMonthModifier) {
+    struct Case { int theatre, month, die, weather; const char* ec; int mod; };
+    const Case cases[] = {
+        {0, 1, 1, 5, "Snow", -3},     {0, 1, 3, 5, "Snow", -3},  {0, 1, 4, 0, "Mud", -3},
+        {0, 1, 5, 0, "Wet", -2},      {0, 1, 6, 0, "Moist", -1}, {1, 12, 2, 5, "Snow", -3},
+        {1, 12, 3, 0, "Mud", -3},     {2, 6, 6, 0, "Very Dry", 2}, {2, 9, 4, 0, "Dry", 1},
+        {0, 7, 5, 0, "Very Dry", 2},  {0, 8, 2, 0, "Moderate", 0}, {0, 4, 1, 0, "Mud", -3},
+        {4, 7, 1, 0, "Moderate", 0},  {4, 7, 2, 0, "Dry", 1},    {4, 7, 6, 0, "Very Dry", 2},
+        {4, 1, 1, 0, "Mud", -3},      {4, 12, 2, 0, "Mud", -3},  {5, 3, 6, 0, "Dry", 1},
+    };
+    for (const auto& c : cases) {
+        r.theatre_no = static_cast<std::int16_t>(c.theatre);
+        r.month_no = static_cast<std::int16_t>(c.month);
+        r.weather_no = 0;
+        roll(core::faces({c.die}), [&] { core::det_ec(r); });
+        EXPECT_EQ(r.weather_no, c.weather) << c.theatre << "/" << c.month << " die " << c.die;
+        EXPECT_STREQ(r.ec_text, c.ec) << c.theatre << "/" << c.month << " die " << c.die;
+        EXPECT_EQ(r.ec_mod, c.mod);
+    }
+}
+
+TEST_F(Generator, WindStrengthAndDirection) {
+    struct Case { int theatre; std::vector<int> dice; const char* wind; };
+    const Case cases[] = {
+        {0, core::faces({3}), "None"},
+        {0, core::faces({4, 1}), "Mild Breeze out of the East"},
+        {1, core::faces({6, 3}), "Heavy Winds out of the Southwest"},
+        {4, core::faces({1}), "None"},
+        {4, core::faces({2, 6}), "Mild Breeze out of the Northwest"},
+    };
+    for (const auto& c : cases) {
+        r.theatre_no = static_cast<std::int16_t>(c.theatre);
+        roll(c.dice, [&] { core::det_wind(r); });
+        EXPECT_STREQ(r.wind_text, c.wind);
+    }
+}
+
+TEST_F(Generator, SpecialEcInNorthAfrica) {
+    struct Case { int weather, month, die; const char* ec_in; const char* special; const char* ec_out; };
+    const Case cases[] = {
+        {3, 7, 0, "Dry", "None", "Dry"},
+        {6, 1, 0, "Mud", "None", "Mud"},
+        {0, 2, 1, "Dry", "Morning Sun Blindness and Mist", "Moist"},
+        {0, 7, 1, "Very Dry", "Morning Sun Blindness", "Moist"},
+        {1, 11, 1, "Mud", "Morning Sun Blindness and Mist", "Mud"},
+        {2, 5, 1, "Wet", "Morning Sun Blindness", "Wet"},
+        {0, 5, 2, "Dry", "Intense Heat Haze", "Dry"},
+        {0, 10, 2, "Dry", "Heat Haze", "Dry"},
+        {0, 1, 3, "Dry", "Intense Heat Haze", "Dry"},
+        {0, 8, 4, "Dry", "Heat Haze", "Dry"},
+        {0, 8, 5, "Dry", "Afternoon Sun Blindness", "Dry"},
+        {0, 8, 6, "Dry", "None", "Dry"},
+    };
+    for (const auto& c : cases) {
+        r.weather_no = static_cast<std::int16_t>(c.weather);
+        r.month_no = static_cast<std::int16_t>(c.month);
+        std::strcpy(r.ec_text, c.ec_in);
+        std::strcpy(r.special_ec, "x");
+        r.ec_mod = 1;
+        roll(c.die ? core::faces({c.die}) : std::vector<int>{}, [&] { core::det_special_ec(r); });
+        EXPECT_STREQ(r.special_ec, c.special);
+        EXPECT_STREQ(r.ec_text, c.ec_out);
+        EXPECT_EQ(r.ec_mod, 1);
+    }
+}
+
+// ---- Special scenarios ----------------------------------------------------
+
+class Special : public Generator {
+protected:
+    void SetUp() override {
+        Generator::SetUp();
+        r.theatre_no = 1;
+        r.year = 4;
+        r.month_no = 6;
+        r.nat_name = {"German", "American"};
+        r.initiative = {"Defend", "Attack"};
+        r.weather_no = 0;
+        r.terrain_name = "Farm";
+        r.scen_type = core::scen[3];
+        r.board_count = 3;
+        r.bpv = 400;
+        std::strcpy(r.special_ec, "Heat Haze");
+    }
+};
+
+TEST_F(Special, NightOnlyForAttackAgainstDefend) {
+    struct Case { const char* axis; const char* allied; bool night; };
+    const Case cases[] = {{"Attack", "Defend", true}, {"Defend", "Attack", true},
+                          {"Attack", "Attack", false}, {"Defend", "Defend", false},
+                          {"Recon", "Defend", false}};
+    for (const auto& c : cases) {
+        ScenarioRecord s;
+        s.initiative = {c.axis, c.allied};
+        s.board_count = 4;
+        s.scen_type = core::scen[0];
+        std::strcpy(s.special_ec, "Heat Haze");
+        roll(c.night ? core::faces({3, 4, 2}) : std::vector<int>{}, [&] { core::check_night(s); });
+        if (!c.night) {
+            EXPECT_STREQ(s.scen_type, "Meeting Engagement");
+            continue;
+        }
+        EXPECT_STREQ(s.scen_type, "Night Assault");
+        EXPECT_EQ(s.turns, 10);
+        EXPECT_EQ(s.bpv, 225);
+        EXPECT_STREQ(s.special_ec, "None");
+    }
+}
+
+TEST_F(Special, AlliedParachutesEveryCondition) {
+    struct Case { const char* what; void (*change)(ScenarioRecord&); bool rolls; };
+    const Case cases[] = {
+        {"September", [](ScenarioRecord& s) { s.month_no = 9; }, true},
+        {"Mist", [](ScenarioRecord& s) { s.weather_no = 4; }, true},
+        {"July", [](ScenarioRecord& s) { s.month_no = 7; }, false},
+        {"Overcast", [](ScenarioRecord& s) { s.weather_no = 3; }, false},
+        {"Snow", [](ScenarioRecord& s) { s.weather_no = 5; }, false},
+        {"Town", [](ScenarioRecord& s) { s.terrain_name = "Town"; }, false},
+        {"Hills", [](ScenarioRecord& s) { s.terrain_name = "Hills"; }, false},
+        {"Partisan", [](ScenarioRecord& s) { s.nat_name[1] = "Partisan"; }, false},
+        {"Axis attacks", [](ScenarioRecord& s) { s.initiative = {"Attack", "Defend"}; }, false},
+    };
+    for (const auto& c : cases) {
+        for (int die : {2, 3}) {
+            SetUp();
+            c.change(r);
+            roll(c.rolls ? core::faces({die}) : std::vector<int>{}, [&] { core::check_allied_para(r); });
+            const bool airborne = c.rolls && die <= 2;
+            EXPECT_STREQ(r.scen_type, airborne ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
+        }
+    }
+}
+
+TEST_F(Special, RussianParachutesNeedEitherPosture) {
+    struct Case { const char* axis; const char* allied; const char* ax_nat; int weather; bool airborne; };
+    const Case cases[] = {
+        {"Defend", "Defend", "German", 0, true},  {"Attack", "Attack", "German", 5, true},
+        {"Attack", "Defend", "German", 0, false}, {"Defend", "Attack", "Finnish", 0, false},
+        {"Defend", "Attack", "German", 7, false}, {"Defend", "Attack", "German", 6, false},
+    };
+    for (const auto& c : cases) {
+        r.scen_type = core::scen[0];
+        r.initiative = {c.axis, c.allied};
+        r.nat_name = {c.ax_nat, "Russian"};
+        r.weather_no = static_cast<std::int16_t>(c.weather);
+        roll({}, [&] { core::check_russian_para(r); });
+        EXPECT_STREQ(r.scen_type, c.airborne ? "Airborne Assault" : "Meeting Engagement");
+    }
+}
+
+TEST_F(Special, GermanParachutesInMayOnAOne) {
+    r.month_no = 5;
+    r.initiative = {"Attack", "Defend"};
+    r.nat_name = {"German", "Greek"};
+    roll(core::faces({2}), [&] { core::check_german_para(r); });
+    EXPECT_STREQ(r.scen_type, "Fixed Defense");
+    roll(core::faces({1}), [&] { core::check_german_para(r); });
+    EXPECT_STREQ(r.scen_type, "Airborne Assault");
+
+    r.scen_type = core::scen[3];
+    r.terrain_name = "Woods";
+    roll({}, [&] { core::check_german_para(r); });
+    EXPECT_STREQ(r.scen_type, "Fixed Defense");
+}
+
+TEST_F(Special, RiverConditions) {
+    struct Case { const char* what; void (*change)(ScenarioRecord&); };
+    const Case refused[] = {
+        {"night", [](ScenarioRecord& s) { s.scen_type = core::scen[8]; }},
+        {"probe", [](ScenarioRecord& s) { s.scen_type = core::scen[4]; }},
+        {"town", [](ScenarioRecord& s) { s.terrain_name = "Town"; }},
+        {"partisan", [](ScenarioRecord& s) { s.nat_name[1] = "Partisan"; }},
+        {"desert", [](ScenarioRecord& s) { s.theatre_no = 4; }},
+        {"two boards", [](ScenarioRecord& s) { s.board_count = 2; }},
+        {"four boards", [](ScenarioRecord& s) { s.board_count = 4; }},
+    };
+    for (const auto& c : refused) {
+        SetUp();
+        c.change(r);
+        const char* before = r.scen_type;
+        roll({}, [&] { core::check_river(r); });
+        EXPECT_EQ(r.scen_type, before) << c.what;
+    }
+    SetUp();
+    roll(total(7), [&] { core::check_river(r); });
+    EXPECT_STREQ(r.scen_type, "Fixed Defense");
+    r.board = {12, 5, 22, 3, 4, 5};
+    roll(cat({total(8), core::faces({3})}), [&] { core::check_river(r); });
+    EXPECT_STREQ(r.scen_type, "River Assault");
+    EXPECT_EQ(r.turns, 10);
+    EXPECT_EQ(r.board[1], 8);
+    EXPECT_EQ(r.board[0], 12);
+    EXPECT_EQ(r.board[2], 22);
+    roll(core::faces({4}), [&] { core::do_river(r); });
+    EXPECT_EQ(r.board[1], 7);
+}
+
+TEST_F(Special, RiverDetailsFollowTheEcModifier) {
+    r.scen_type = core::scen[7];
+    r.board = {1, 8, 2, 0, 0, 0};
+    struct Case { int mod; std::vector<int> dice; core::RiverInfo info; };
+    const Case cases[] = {
+        {-3, core::faces({1, 4, 6, 3, 4, 5}), {0, 0, 1, {0, 1, 1}}},
+        {-3, core::faces({4, 4, 4, 4, 6, 6}), {1, 1, 1, {1, 1, 1}}},
+        {2, core::faces({3, 3, 3, 4, 4, 4}), {2, 1, 2, {0, 0, 0}}},
+        {0, core::faces({1, 1, 1, 1, 1, 2}), {0, 0, 1, {0, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        r.ec_mod = static_cast<std::int16_t>(c.mod);
+        roll(c.dice, [&] { core::GetSRInfo(r); });
+        ASSERT_TRUE(r.river_info);
+        EXPECT_EQ(r.river_info->bridge, c.info.bridge);
+        EXPECT_EQ(r.river_info->flow_no, c.info.flow_no);
+        EXPECT_EQ(r.river_info->depth_no, c.info.depth_no);
+        EXPECT_EQ(r.river_info->force_no, c.info.force_no);
+        EXPECT_FALSE(r.night_info);
+    }
+}
+
+TEST_F(Special, NightDetails) {
+    struct Case { int month, weather; std::vector<int> dice; int cloud, moon, nvr; };
+    const Case cases[] = {
+        {12, 12, core::faces({4, 6}), 2, 2, 4},
+        {6, 0, core::faces({2, 1}), 0, 0, 5},
+        {1, 0, core::faces({2, 3}), 1, 1, 3},
+        {7, 10, core::faces({5, 4}), 2, 1, 5},
+        {7, 9, core::faces({6, 5}), 2, 2, 1},
+    };
+    for (const auto& c : cases) {
+        r.month_no = static_cast<std::int16_t>(c.month);
+        r.weather_no = static_cast<std::int16_t>(c.weather);
+        core::NightInfo n;
+        roll(c.dice, [&] { core::get_night_info(n, r); });
+        EXPECT_EQ(n.cloud_no, c.cloud);
+        EXPECT_EQ(n.moon_no, c.moon);
+        EXPECT_EQ(n.base_nvr, c.nvr);
+    }
+    r.scen_type = core::scen[8];
+    r.board = {1, 2, 3, 0, 0, 0};
+    roll(core::faces({1, 1}), [&] { core::GetSRInfo(r); });
+    ASSERT_TRUE(r.night_info);
+    EXPECT_FALSE(r.river_info);
+}
+
+TEST_F(Special, StreamsOnlyOnStreamBoardsInPlay) {
+    r.scen_type = core::scen[3];
+    r.board = {13, 22, 5, 32, 0, 0};
+    r.board_count = 3;
+    r.stream = {9, 9, 9, 9, 9, 9};
+    r.ec_mod = 2;
+    roll(core::faces({1, 6}), [&] { core::GetSRInfo(r); });
+    EXPECT_EQ(r.stream, (std::array<std::int16_t, 6>{2, 5, 9, 9, 9, 9}));
+    r.ec_mod = -3;
+    roll(core::faces({4, 6}), [&] { core::GetSRInfo(r); });
+    EXPECT_EQ(r.stream[0], 0);
+    EXPECT_EQ(r.stream[1], 2);
+    EXPECT_FALSE(r.river_info);
+    EXPECT_FALSE(r.night_info);
+}
+
+// The driver's checks: dice consumed by the rules whatever the flags say.
+TEST_F(Special, DriverChecksAndFlags) {
+    r.theatre_no = 0;
+    r.year = 1;
+    r.month_no = 12;
+    r.initiative = {"Defend", "Defend"};
+    r.nat_name = {"German", "Russian"};
+    r.scen_type = core::scen[5];
+
+    core::myconfig.special_flag = {0, 10, 0};
+    // Night roll 6 + 12 made although Night is excluded; then the December
+    // 1941 die (1) and the Russian drop.
+    roll(core::faces({6, 6, 6, 1}), [&] { core::special_checks(r); });
+    EXPECT_STREQ(r.scen_type, "Airborne Assault");
+
+    // Airborne excluded: the die is still rolled; no drop.
+    r.scen_type = core::scen[5];
+    core::myconfig.special_flag = {10, 0, 0};
+    roll(core::faces({1, 1, 1, 1}), [&] { core::special_checks(r); });
+    EXPECT_STREQ(r.scen_type, "Static Situation");
+}
+
+TEST_F(Special, RiverFlagKeepsRiverScenariosOut) {
+    r.theatre_no = 0;  // no parachute check in the way
+    r.board = {12, 5, 22, 0, 0, 0};
+    core::myconfig.special_flag = {0, 0, 10};
+    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+    EXPECT_STREQ(r.scen_type, "Fixed Defense");
+
+    core::myconfig.special_flag = {0, 0, 0};
+    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&] { core::special_checks(r); });
+    EXPECT_STREQ(r.scen_type, "River Assault");
+    EXPECT_EQ(r.board[1], 7);
+}
+
+TEST_F(Special, ItalyIn1941ChecksParachutesInsteadOfTheRiver) {
+    r.theatre_no = 2;
+    r.year = 1;
+    r.month_no = 4;
+    r.board = {12, 5, 22, 0, 0, 0};
+    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+    EXPECT_STREQ(r.scen_type, "Fixed Defense");
+    // With Airborne excluded the river check takes its place.
+    core::myconfig.special_flag[0] = 10;
+    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&] { core::special_checks(r); });
+    EXPECT_STREQ(r.scen_type, "River Assault");
+}
+
+// ---- The whole run --------------------------------------------------------
+
+TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
+    auto& v = core::wf[4][6];
+    v.fill(9);
+    v[0] = 1;   // German
+    v[8] = 2;   // American
+    v[10] = 3;  // British
+
+    const std::vector<int> script = cat({
+        total(8),                          // theatre: Western Front
+        core::faces({5, 1, 6}),            // 1944, first half, June
+        core::faces({3, 4}), {1},          // German first; Allied uniform: raw 1 -> British
+        total(7),                          // length 7
+        core::faces({2, 3, 4}),            // BPV (5 + 4) x 40 = 360
+        core::faces({1, 2}),               // Attack (1 + 1), Defend (2 + 3)
+        core::faces({3, 3, 1}),            // 3 boards, terrain [2][0] = Village
+        total(5), total(5), total(6), total(12),  // 12, 12 again, 17, 22
+        core::faces({1, 4, 6}),            // orientation 0, 1, 1
+        total(2),                          // Fixed Defense, victory row 29
+        total(6), core::faces({4}),        // summer clear, EC 4 + 1 = Dry
+        core::faces({5, 4}),               // Mild Breeze out of the West
+        core::faces({6, 6, 6}),            // night roll 18
+        core::faces({2, 2, 1}),            // night BPV 5 x 25
+        core::faces({3, 5}),               // scattered clouds, new moon
+        core::faces({2}),                  // stream on board 22
+    });
+    core::reset_for_generation(r);
+    roll(script, [&] { core::generate_scenario(r); });
+
+    EXPECT_EQ(r.theatre_no, 1);
+    EXPECT_EQ(r.year, 4);
+    EXPECT_EQ(r.month_no, 6);
+    EXPECT_STREQ(r.nat_name[0], "German");
+    EXPECT_STREQ(r.nat_name[1], "British");
+    EXPECT_EQ(r.init_drm, (std::array<std::int16_t, 2>{1, 3}));
+    EXPECT_STREQ(r.initiative[0], "Attack");
+    EXPECT_STREQ(r.initiative[1], "Defend");
+    EXPECT_EQ(r.bpv, 125);
+    EXPECT_EQ(r.points, (std::array<std::int16_t, 2>{156, 94}));
+    EXPECT_EQ(r.board_count, 3);
+    EXPECT_EQ(r.board[0], 12);
+    EXPECT_EQ(r.board[1], 17);
+    EXPECT_EQ(r.board[2], 22);
+    EXPECT_STREQ(r.terrain_name, "Village");
+    EXPECT_STREQ(r.scen_type, "Night Assault");
+    EXPECT_EQ(r.victory_text, core::cond[29]);
+    EXPECT_EQ(r.obj_flag, -1);
+    EXPECT_EQ(r.elr, (std::array<std::int16_t, 2>{3, 4}));
+    EXPECT_EQ(r.weather_no, 0);
+    EXPECT_STREQ(r.ec_text, "Dry");
+    EXPECT_EQ(r.ec_mod, 1);
+    EXPECT_STREQ(r.wind_text, "Mild Breeze out of the West");
+    EXPECT_STREQ(r.special_ec, "None");
+    EXPECT_EQ(r.turns, 8);
+    ASSERT_TRUE(r.night_info);
+    EXPECT_EQ(r.night_info->cloud_no, 1);
+    EXPECT_EQ(r.night_info->moon_no, 2);
+    EXPECT_EQ(r.night_info->base_nvr, 2);
+    EXPECT_EQ(r.stream[2], 2);
+}
+
+TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
+    core::myconfig.theatre_flag[0] = 10;
+    auto& v = core::ib[1][1];
+    v.fill(9);  // January 1941 in Italy: nobody
+    auto& w = core::ib[1][2];
+    w.fill(9);
+    w[2] = 0;  // Italian
+    w[10] = 0;  // British
+
+    core::reset_for_generation(r);
+    core::ScriptedRandom d(cat({
+        total(6),                      // Eastern Front: excluded
+        total(2), core::faces({2, 1, 1}),  // Italy January 1941: nobody
+        total(12), core::faces({2, 1, 2}), core::faces({1, 1}),  // Italy February 1941
+    }));
+    core::RngScope scope(d);
+    try {
+        core::generate_scenario(r);
+    } catch (const std::out_of_range&) {
+        // The script ends after the nationalities; that is all this test is about.
+    }
+    EXPECT_EQ(r.theatre_no, 2);
+    EXPECT_EQ(r.month_no, 2);
+    EXPECT_STREQ(r.nat_name[0], "Italian");
+    EXPECT_STREQ(r.nat_name[1], "British");
+    EXPECT_STREQ(core::terrain[2].data(), "Farm");
+}
+
+TEST_F(Generator, FatalTenWhenNoTheatreIsAllowed) {
+    core::myconfig.theatre_flag = {10, 10, 10, 0, 10, 0};
+    core::srand(5);
+    core::reset_for_generation(r);
+    try {
+        core::generate_scenario(r);
+        FAIL() << "no fatal error";
+    } catch (const core::FatalError& e) {
+        EXPECT_EQ(e.number, 10);
+    }
+}
+
+TEST_F(Generator, FatalTenWhenOneSideNeverFights) {
+    for (auto& f : core::myconfig.allied_flag) f = 10;
+    core::srand(11);
+    core::reset_for_generation(r);
+    try {
+        core::generate_scenario(r);
+        FAIL() << "no fatal error";
+    } catch (const core::FatalError& e) {
+        EXPECT_EQ(e.number, 10);
+    }
+}
+
+TEST_F(Generator, TheRetryLimitCountsTheatreAndDateDrawsTogether) {
+    for (auto& f : core::myconfig.allied_flag) f = 10;
+    // Every draw is Eastern Front, 1940 January: 2500 theatre draws and 2500
+    // date draws reach the limit.
+    std::vector<int> script;
+    for (int i = 0; i < 2500; ++i) script = cat({script, total(7), core::faces({1, 1, 1})});
+    core::ScriptedRandom d(script);
+    core::RngScope scope(d);
+    core::reset_for_generation(r);
+    try {
+        core::generate_scenario(r);
+        FAIL() << "no fatal error";
+    } catch (const core::FatalError& e) {
+        EXPECT_EQ(e.number, 10);
+    }
+    EXPECT_EQ(d.left(), 0u);
+}
+
+TEST_F(Generator, SameSeedSameScenario) {
+    for (int t = 0; t < 6; ++t) {
+        auto& table = core::theatre_table(t);
+        for (auto& y : table)
+            for (auto& m : y) m = {0, 3, 1, 2, 2, 4, 9, 0, 1, 3, 1, 4, 4, 4, 2, 9, 3};
+    }
+    auto make = [](int seed) {
+        ScenarioRecord s;
+        core::srand(seed);
+        core::reset_for_generation(s);
+        core::generate_scenario(s);
+        return s;
+    };
+    for (int seed : {-36, 0, 7, 36}) {
+        const ScenarioRecord a = make(seed), b = make(seed);
+        EXPECT_EQ(a.theatre_no, b.theatre_no);
+        EXPECT_EQ(a.year, b.year);
+        EXPECT_EQ(a.month_no, b.month_no);
+        EXPECT_EQ(a.nat_name, b.nat_name);
+        EXPECT_EQ(a.initiative, b.initiative);
+        EXPECT_EQ(a.points, b.points);
+        EXPECT_EQ(a.board, b.board);
+        EXPECT_EQ(a.board_turned, b.board_turned);
+        EXPECT_EQ(a.scen_type, b.scen_type);
+        EXPECT_EQ(a.weather_no, b.weather_no);
+        EXPECT_STREQ(a.wind_text, b.wind_text);
+        EXPECT_STREQ(a.ec_text, b.ec_text);
+        EXPECT_EQ(a.turns, b.turns);
+    }
+    // Different seeds do not all give the same scenario.
+    int same = 0;
+    const ScenarioRecord base = make(1);
+    for (int seed = 2; seed < 12; ++seed) {
+        const ScenarioRecord s = make(seed);
+        same += s.board == base.board && s.points == base.points && s.month_no == base.month_no;
+    }
+    EXPECT_LT(same, 10);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "files/natfile.h"
+#include "files/natsource.h"
+#include "nat_fixture.h"
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& e : v) s += e + "\n";
+    return s;
+}
+
+const char* kBase = R"(
+leader_ratio = 2.0
+armor_leader_drm = [0, 0, 0, 0, 0, 0, 0]
+[[infantry]]
+type = "4-6-7"
+class = "1"
+mpv = 10
+[[vehicle]]
+name = "Tank"
+bpv = 30
+availability = [ { theatre = "Eastern Front", from = "6/41", to = "12/42", rf = 1.2 } ]
+[[ordnance]]
+name = "Gun"
+bpv = 20
+range = "12"
+csize = "3"
+mnum = "T 2R"
+availability = [ { theatre = ["Western Front", "Pacific"], from = "9/1939", to = "5/45", rf = 1 } ]
+)";
+
+files::NatData parse_ok(const std::string& text) {
+    files::NatData d;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(files::from_toml(text, "test.toml", d, errors)) << joined(errors);
+    return d;
+}
+
+}  // namespace
+
+TEST(NatSource, KeysReachTheirFields) {
+    auto d = parse_ok(std::string(kBase) + R"(
+[[support_weapon]]
+name = "E FT"
+ratio = { 1942 = 4, 44 = 3 }
+)");
+    ASSERT_EQ(d.ordnance.size(), 1u);
+    const auto& g = d.ordnance[0];
+    EXPECT_STREQ(g.af, "12");
+    EXPECT_STREQ(g.ma, "3");
+    EXPECT_STREQ(g.ppt, "T 2R");
+    // Two theatres of one period, year written in four digits, integer RF.
+    for (int t : {1, 5}) {
+        EXPECT_EQ(g.dates[t][0], 9);
+        EXPECT_EQ(g.dates[t][1], 39);
+        EXPECT_EQ(g.dates[t][3], 45);
+        EXPECT_EQ(g.dates[t][4], -1);
+        EXPECT_FLOAT_EQ(g.rf[t][0], 1.0f);
+        EXPECT_EQ(g.rf[t][1], 0.0f);
+    }
+    EXPECT_EQ(g.dates[0][0], -1);
+    EXPECT_EQ(d.vehicles[0].dates[0][2], 12);
+    EXPECT_FLOAT_EQ(d.vehicles[0].rf[0][0], 1.2f);
+    EXPECT_STREQ(d.infantry[0].unit_class, "1");
+    ASSERT_EQ(d.sw.size(), 1u);
+    EXPECT_EQ(d.sw[0].ratio, (std::array<std::int16_t, 7>{-1, -1, -1, 4, -1, 3, -1}));
+    EXPECT_TRUE(d.oba.empty());
+}
+
+TEST(NatSource, MistakesAreReportedWithTheirLine) {
+    const struct {
+        const char* what;
+        std::string extra;
+        const char* message;
+    } cases[] = {
+        {"text too long", "[[vehicle]]\nname = \"" + std::string(35, 'x') + "\"\nbpv = 1\n", "at most 34"},
+        {"month 13", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"13/41\", "
+                     "to = \"1/42\", rf = 1.0 } ]\n",
+         "month must be 1..12"},
+        {"year 46", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
+                    "to = \"1/46\", rf = 1.0 } ]\n",
+         "year 39..45"},
+        {"ends before it starts", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", "
+                                  "from = \"1/43\", to = \"12/42\", rf = 1.0 } ]\n",
+         "ends before it starts"},
+        {"RF 0", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
+                 "to = \"1/42\", rf = 0.0 } ]\n",
+         "at most 1.6"},
+        {"RF 1.7", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
+                   "to = \"1/42\", rf = 1.7 } ]\n",
+         "at most 1.6"},
+        {"unknown theatre", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Russia\", "
+                            "from = \"1/41\", to = \"1/42\", rf = 1.0 } ]\n",
+         "unknown theatre"},
+        {"misspelt key", "[[vehicle]]\nname = \"V\"\nbpv = 1\nspecail = \"x\"\n", "unknown key 'specail'"},
+        {"missing bpv", "[[vehicle]]\nname = \"V\"\n", "missing key 'bpv'"},
+        {"same field twice", "[[ordnance]]\nname = \"G\"\nbpv = 1\naf = \"1\"\nrange = \"2\"\n", "use one"},
+        {"ten batteries", "[[oba]]\nfrom = \"1/40\"\nto = \"1/41\"\nbatteries = [" +
+                              std::string(9 * 28, ' ') + "]\n",
+         "11 entries"},
+        {"ratio 0", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 0, 3, 3, 3, 3]\n", "not 0"},
+        {"ratio year", "[[support_weapon]]\nname = \"LMG\"\nratio = { 1946 = 3 }\n", "1939 to 1945"},
+        {"not TOML", "[[vehicle]\n", "line "},
+    };
+    for (const auto& c : cases) {
+        files::NatData d;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(files::from_toml(std::string(kBase) + c.extra, "t.toml", d, errors)) << c.what;
+        const std::string all = joined(errors);
+        EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ":\n" << all;
+        EXPECT_EQ(all.rfind("line ", 0), 0u) << c.what << ":\n" << all;
+    }
+
+    std::string ten = std::string(kBase) + "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [\n";
+    for (int i = 0; i < 10; ++i) ten += "{ theatre = \"Pacific\", from = \"1/41\", to = \"1/42\", rf = 1.0 },\n";
+    files::NatData d;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(files::from_toml(ten + "]\n", "t.toml", d, errors));
+    EXPECT_NE(joined(errors).find("more than 9 periods"), std::string::npos) << joined(errors);
+}
+
+TEST(NatSource, BinaryToSourceToBinaryKeepsEveryByte) {
+    files::NatData d = fixture::small();
+    fixture::put(d.vehicles[0].special, "say \"hi\" \\ \xE9t\xE9");
+    fixture::put(d.vehicles[0].sn, "s8");
+    d.vehicles[0].note_no = -3;
+    d.vehicles[1].rf[1][0] = 1.15f;  // no short decimal
+    d.leader_ratio = 0.1f;
+    fixture::put(d.ordnance[0].af, "16");
+    fixture::put(d.ordnance[0].wgt, "9");  // a vehicle-only field on a gun
+    const auto bytes = files::encode(d);
+    const auto source = files::to_toml(files::decode(bytes), "T");
+    files::NatData back;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(files::from_toml(source, "T.toml", back, errors)) << joined(errors) << source;
+    EXPECT_EQ(files::encode(back), bytes) << source;
+    EXPECT_NE(source.find("range = \"16\""), std::string::npos);
+}
+
+TEST(NatSource, ShippedSourcesSurviveEveryRoundTrip) {
+    const auto dir = std::filesystem::path(ZEB_SOURCE_DIR) / "data" / "nations";
+    int files_seen = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.path().extension() != ".toml") continue;
+        ++files_seen;
+        files::NatData src;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(files::from_toml(slurp(e.path()), e.path().string(), src, errors)) << joined(errors);
+        const auto bytes = files::encode(src);
+
+        // The program's reader sees the records of the source.
+        const auto read = files::decode(bytes);
+        ASSERT_EQ(read.vehicles.size(), src.vehicles.size());
+        for (std::size_t i = 0; i < src.vehicles.size(); ++i) {
+            EXPECT_STREQ(read.vehicles[i].name, src.vehicles[i].name);
+            EXPECT_EQ(std::memcmp(read.vehicles[i].dates, src.vehicles[i].dates, sizeof src.vehicles[i].dates), 0);
+            EXPECT_EQ(std::memcmp(read.vehicles[i].rf, src.vehicles[i].rf, sizeof src.vehicles[i].rf), 0);
+        }
+        EXPECT_EQ(read.armor_drm, src.armor_drm);
+        EXPECT_EQ(read.leader_ratio, src.leader_ratio);
+        EXPECT_EQ(read.sw.size(), src.sw.size());
+
+        // Decompiled and compiled again: the same bytes.
+        files::NatData again;
+        ASSERT_TRUE(files::from_toml(files::to_toml(read), "again", again, errors)) << joined(errors);
+        EXPECT_EQ(files::encode(again), bytes) << e.path();
+
+        for (const auto& p : files::check(src)) EXPECT_FALSE(p.error) << e.path() << ": " << p.where << ": " << p.what;
+    }
+    EXPECT_GE(files_seen, 1);
+}
+
+TEST(NatSource, CheckFindsWhatTheProgramCannotUse) {
+    using Mutate = void (*)(files::NatData&);
+    const struct {
+        const char* what;
+        Mutate mutate;
+        const char* where;
+        const char* message;
+    } cases[] = {
+        {"leader ratio", [](files::NatData& d) { d.leader_ratio = 0.05f; }, "leader_ratio", "at least 0.1"},
+        {"no infantry", [](files::NatData& d) { d.infantry.clear(); }, "infantry", "at least one"},
+        {"no ordnance", [](files::NatData& d) { d.ordnance.clear(); }, "ordnance", "at least one"},
+        {"sw ratio 0", [](files::NatData& d) { d.sw[0].ratio[2] = 0; }, "support_weapon 1 (LMG), field ratio", "1941"},
+        {"period without RF", [](files::NatData& d) { d.vehicles[2].rf[0][1] = 0.0f; },
+         "vehicle 3 (Car C), Eastern Front", "period 2 has no RF"},
+        {"RF too high", [](files::NatData& d) { d.vehicles[0].rf[0][0] = 1.7f; },
+         "vehicle 1 (Tank A), Eastern Front, period 1", "at most 1.6"},
+        {"left-over date values", [](files::NatData& d) {
+             d.ordnance[0].dates[0][4] = 1;
+             d.ordnance[0].dates[0][5] = -1;
+         },
+         "ordnance 1 (Gun D), Eastern Front", "1 date values after"},
+        {"no end mark", [](files::NatData& d) {
+             for (auto& v : d.ordnance[1].dates[3]) v = 40;
+         },
+         "ordnance 2 (Gun E), China/Burma", "no end mark"},
+        {"month 13", [](files::NatData& d) { d.vehicles[1].dates[1][0] = 13; }, "vehicle 2 (Tank B), Western Front, period 1",
+         "month must be 1..12"},
+        {"OBA order", [](files::NatData& d) { d.oba[0].to_year = 38; }, "oba 1", "year 39..45"},
+        {"battery name", [](files::NatData& d) { d.oba[1].battery[4].name[0] = '\0'; }, "oba 2, battery for roll 6",
+         "no name"},
+        {"mpv", [](files::NatData& d) { d.infantry[1].mpv = 0; }, "infantry 2 (4-4-7), field mpv", "at least 1"},
+    };
+    EXPECT_TRUE(files::check(fixture::small()).empty());
+    for (const auto& c : cases) {
+        auto d = fixture::small();
+        c.mutate(d);
+        bool found = false;
+        for (const auto& p : files::check(d))
+            found = found || (p.error && p.where == c.where && p.what.find(c.message) != std::string::npos);
+        EXPECT_TRUE(found) << c.what << ": " << [&] {
+            std::string s;
+            for (const auto& p : files::check(d)) s += p.where + ": " + p.what + "\n";
+            return s;
+        }();
+    }
+}

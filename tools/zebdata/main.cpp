@@ -1,0 +1,276 @@
+// zebdata: compiles, decompiles and checks nationality data files.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/names.h"
+#include "core/rarity.h"
+#include "files/natfile.h"
+#include "files/natsource.h"
+#include "theatre_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: zebdata compile SRC.toml OUT.dat\n"
+                 "       zebdata decompile IN.dat [OUT.toml]\n"
+                 "       zebdata check FILE...              (.toml or .dat)\n"
+                 "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n");
+    return 2;
+}
+
+bool read_file(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool write_file(const std::string& path, const void* data, std::size_t size) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out) return false;
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    return !ec;
+}
+
+bool is_toml(const std::string& path) { return fs::path(path).extension() == ".toml"; }
+
+// Loads a source or a binary file; prints what is wrong and returns false
+// when it cannot be read at all.
+bool load(const std::string& path, files::NatData& data, std::vector<files::Problem>& notes) {
+    std::string text;
+    if (!read_file(path, text)) {
+        std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
+        return false;
+    }
+    if (is_toml(path)) {
+        std::vector<std::string> errors;
+        if (!files::from_toml(text, path, data, errors)) {
+            for (const auto& e : errors) std::fprintf(stderr, "%s: %s\n", path.c_str(), e.c_str());
+            return false;
+        }
+        return true;
+    }
+    std::string failure;
+    std::vector<files::NatFile::Note> raw;
+    try {
+        data = files::decode(std::vector<std::uint8_t>(text.begin(), text.end()), &failure, &raw);
+    } catch (const core::FatalError& e) {
+        std::fprintf(stderr, "%s: %s (the program stops with error %d: %s)\n", path.c_str(), failure.c_str(),
+                     e.number, core::ErrorMessages[e.number]);
+        return false;
+    }
+    for (const auto& n : raw) notes.push_back({n.error, "", n.text});
+    return true;
+}
+
+// Prints the problems; returns the number of errors.
+int report(const std::string& path, const std::vector<files::Problem>& problems) {
+    int errors = 0;
+    for (const auto& p : problems) {
+        std::fprintf(stderr, "%s: %s%s%s%s\n", path.c_str(), p.error ? "error: " : "warning: ", p.where.c_str(),
+                     p.where.empty() ? "" : ": ", p.what.c_str());
+        errors += p.error;
+    }
+    return errors;
+}
+
+int cmd_compile(const std::string& src, const std::string& out) {
+    files::NatData data;
+    std::vector<files::Problem> problems;
+    if (!is_toml(src)) {
+        std::fprintf(stderr, "%s: compile reads a .toml source\n", src.c_str());
+        return 1;
+    }
+    if (!load(src, data, problems)) return 1;
+    auto more = files::check(data);
+    problems.insert(problems.end(), more.begin(), more.end());
+    if (report(src, problems) > 0) return 1;
+    const auto bytes = files::encode(data);
+    if (!write_file(out, bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "%s: cannot write the file\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int cmd_decompile(const std::string& in, const std::string* out) {
+    files::NatData data;
+    std::vector<files::Problem> problems;
+    if (!load(in, data, problems)) return 1;
+    auto more = files::check(data);
+    problems.insert(problems.end(), more.begin(), more.end());
+    report(in, problems);  // written all the same, so the faults can be mended in the source
+    const std::string text = files::to_toml(data, fs::path(in).stem().string() + " nationality data");
+    if (!out) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
+    if (!write_file(*out, text.data(), text.size())) {
+        std::fprintf(stderr, "%s: cannot write the file\n", out->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int cmd_check(const std::vector<std::string>& paths) {
+    int bad = 0;
+    for (const auto& p : paths) {
+        files::NatData data;
+        std::vector<files::Problem> problems;
+        if (!load(p, data, problems)) {
+            ++bad;
+            continue;
+        }
+        auto more = files::check(data);
+        problems.insert(problems.end(), more.begin(), more.end());
+        const int errors = report(p, problems);
+        if (errors) ++bad;
+        std::printf("%s: %s: %zu infantry, %zu vehicles, %zu ordnance, %zu OBA tables, %zu support weapons\n",
+                    p.c_str(), errors ? "INVALID" : "ok", data.infantry.size(), data.vehicles.size(),
+                    data.ordnance.size(), data.oba.size(), data.sw.size());
+    }
+    return bad ? 1 : 0;
+}
+
+// Column of a nationality in theatre.dat, -1 if it has none.
+int nationality_column(const std::string& name) {
+    for (std::size_t i = 0; i < core::axis_nat.size(); ++i)
+        if (name == core::axis_nat[i]) return static_cast<int>(i);
+    for (std::size_t j = 0; j < core::allied_nat.size(); ++j)
+        if (name == core::allied_nat[j]) return static_cast<int>(7 + j);
+    return -1;
+}
+
+// Collects months into readable ranges: "6/41-8/41, 1/43".
+class MonthRanges {
+public:
+    void add(int year, int month) {
+        int idx = year * 12 + month - 1;
+        if (!r_.empty() && r_.back().second == idx - 1) r_.back().second = idx;
+        else r_.push_back({idx, idx});
+        ++count_;
+    }
+    int count() const { return count_; }
+    std::string text() const {
+        std::string s;
+        auto fmt = [](int idx) { return std::to_string(idx % 12 + 1) + "/" + std::to_string(idx / 12); };
+        for (const auto& [a, b] : r_) {
+            if (!s.empty()) s += ", ";
+            s += fmt(a);
+            if (b != a) s += "-" + fmt(b);
+        }
+        return s;
+    }
+
+private:
+    std::vector<std::pair<int, int>> r_;
+    int count_ = 0;
+};
+
+bool offers_any(const std::vector<core::UnitRecord>& list, const core::ForceInfo& f) {
+    for (const auto& u : list)
+        if (core::CheckRF(f, u, 1.6f)) return true;
+    return false;
+}
+
+bool oba_covers(const std::vector<core::ObaRecord>& oba, int d) {
+    for (const auto& o : oba)
+        if (o.from_year * 100 + o.from_month <= d && d <= o.to_year * 100 + o.to_month) return true;
+    return false;
+}
+
+int cmd_coverage(const std::string& theatre_path, bool strict, const std::vector<std::string>& paths) {
+    zebdata::Theatres th;
+    std::string err;
+    if (!zebdata::read_theatres(theatre_path, th, err)) {
+        std::fprintf(stderr, "%s: %s\n", theatre_path.c_str(), err.c_str());
+        return 1;
+    }
+    int gaps = 0, failed = 0;
+    for (const auto& p : paths) {
+        files::NatData data;
+        std::vector<files::Problem> notes;
+        if (!load(p, data, notes)) {
+            ++failed;
+            continue;
+        }
+        const std::string nat = fs::path(p).stem().string();
+        const int col = nationality_column(nat);
+        if (col < 0) {
+            std::printf("%s: no column for \"%s\" in theatre.dat; skipped\n", p.c_str(), nat.c_str());
+            continue;
+        }
+        int present = 0, no_veh = 0, no_ord = 0, no_oba = 0;
+        std::printf("%s:\n", nat.c_str());
+        for (int t = 0; t < core::kTheatres; ++t) {
+            MonthRanges veh, ord, oba;
+            for (int y = 0; y < 6; ++y)
+                for (int m = 1; m <= 12; ++m) {
+                    if (th[t][y][m][col] >= 5) continue;
+                    ++present;
+                    core::ForceInfo f;
+                    f.theatre_no = static_cast<std::int16_t>(t);
+                    f.year = static_cast<std::int16_t>(40 + y);
+                    f.month = static_cast<std::int16_t>(m);
+                    if (!offers_any(data.vehicles, f)) veh.add(40 + y, m);
+                    if (!offers_any(data.ordnance, f)) ord.add(40 + y, m);
+                    if (!oba_covers(data.oba, (40 + y) * 100 + m)) oba.add(40 + y, m);
+                }
+            if (veh.count()) std::printf("  %s: no vehicle at RF 1.6: %s\n", core::theatre[t], veh.text().c_str());
+            if (ord.count()) std::printf("  %s: no gun at RF 1.6: %s\n", core::theatre[t], ord.text().c_str());
+            if (oba.count()) std::printf("  %s: no OBA table: %s\n", core::theatre[t], oba.text().c_str());
+            no_veh += veh.count();
+            no_ord += ord.count();
+            no_oba += oba.count();
+        }
+        std::printf("  summary: present in %d theatre-months; without vehicles %d, without guns %d, without OBA %d\n",
+                    present, no_veh, no_ord, no_oba);
+        gaps += no_veh + no_ord + no_oba;
+    }
+    if (failed) return 1;
+    return (strict && gaps) ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return usage();
+    const std::string cmd = args[0];
+    if (cmd == "compile" && args.size() == 3) return cmd_compile(args[1], args[2]);
+    if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
+        return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);
+    if (cmd == "check" && args.size() >= 2) return cmd_check({args.begin() + 1, args.end()});
+    if (cmd == "coverage") {
+        std::string theatre;
+        bool strict = false;
+        std::vector<std::string> paths;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--theatre" && i + 1 < args.size()) theatre = args[++i];
+            else if (args[i].rfind("--theatre=", 0) == 0) theatre = args[i].substr(10);
+            else if (args[i] == "--strict") strict = true;
+            else paths.push_back(args[i]);
+        }
+        if (theatre.empty() || paths.empty()) return usage();
+        return cmd_coverage(theatre, strict, paths);
+    }
+    return usage();
+}

@@ -1,0 +1,12 @@
+# compile -> decompile -> compile must give the same bytes.
+file(MAKE_DIRECTORY ${WORK})
+foreach(step "compile;${SRC};${WORK}/a.dat" "decompile;${WORK}/a.dat;${WORK}/b.toml" "compile;${WORK}/b.toml;${WORK}/b.dat")
+  execute_process(COMMAND ${ZEBDATA} ${step} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zebdata ${step} failed")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a.dat ${WORK}/b.dat RESULT_VARIABLE same)
+if(NOT same EQUAL 0)
+  message(FATAL_ERROR "round trip changed the bytes")
+endif()
