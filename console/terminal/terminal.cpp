@@ -232,7 +232,10 @@ void Terminal::Impl::setup() {
     if (sigaltstack(&ss, &old_ss) == 0) step([old_ss] { sigaltstack(&old_ss, nullptr); });
 
     // Handlers go in before newterm, so the curses library keeps out of them.
-    g_quit_signal = g_stop = g_cont = g_winch = 0;
+    g_quit_signal = 0;
+    g_stop = 0;
+    g_cont = 0;
+    g_winch = 0;
     for (int sig : kEventSignals) {
         struct sigaction old{};
         sigaction(sig, nullptr, &old);
