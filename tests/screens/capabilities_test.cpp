@@ -102,6 +102,18 @@ TEST_F(Capabilities, OffersWithNothingToApplyToAreNotMade) {
     EXPECT_EQ(h.elapsed_ms(), 0);
 }
 
+TEST_F(Capabilities, AQuestionIsNeverWrittenOverTheLastOne) {
+    force.points_left = 100;
+    force.inf_purchased = 4;
+    h.type("y").type("y");
+    scr::CheckSki(force, 3);
+    scr::CheckWinterCamInf(force);
+    EXPECT_EQ(Headless::text(dx(1), dy(6), 73),
+              "         Would you like to purchase winter camouflage for" + std::string(16, ' '));
+    EXPECT_EQ(Headless::text(dx(1), dy(7), 73), "         your infantry for 4 points? y" + std::string(35, ' '));
+    EXPECT_EQ(force.points_left, 100 - 6 - 4);
+}
+
 TEST_F(Capabilities, SkisCostTwoPointsPerEliteSquad) {
     force.points_left = 100;
     h.type("y");
