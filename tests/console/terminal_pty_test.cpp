@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,14 @@ public:
             if (read_some(static_cast<int>(left.count()) + 1) < 0) break;
         }
         return out_.size() - from;
+    }
+
+    // The kernel tells the program with SIGWINCH.
+    void resize(int cols, int rows) {
+        struct winsize ws{};
+        ws.ws_row = static_cast<unsigned short>(rows);
+        ws.ws_col = static_cast<unsigned short>(cols);
+        ioctl(master_, TIOCSWINSZ, &ws);
     }
 
     void send(const std::string& s) { ASSERT_EQ(write(master_, s.data(), s.size()), ssize_t(s.size())); }
@@ -159,6 +168,23 @@ TEST(TerminalPty, SendsLittleIdlesQuietlyAndRestoresTheTerminal) {
     const std::string tail = out.substr(out.size() > 200 ? out.size() - 200 : 0);
     EXPECT_NE(tail.find("\033[?1049l"), std::string::npos) << "alternate screen not left";
     EXPECT_NE(tail.find("\033[?25h"), std::string::npos) << "cursor not shown again";
+}
+
+// Too small a terminal shows a notice and keeps keys from acting on a
+// screen nobody can see; enlarged again, the screen comes back as it was.
+TEST(TerminalPty, SmallTerminalShowsNoticeThenScreenAgain) {
+    PtyRun run(ZEB_PLAY_DIR);
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE((run.read_until("Hit ENTER to Continue"), run.found()));
+    run.resize(60, 20);
+    ASSERT_TRUE((run.read_until("Please enlarge the terminal to at least 80 x 25"), run.found()))
+        << run.output();
+    run.send("\r");
+    run.read_for(200);
+    run.resize(100, 30);
+    ASSERT_TRUE((run.read_until("Hit ENTER to Continue"), run.found())) << run.output();
+    run.send("\r");
+    ASSERT_TRUE((run.read_until("Exit Zebmuster"), run.found())) << run.output();
 }
 
 TEST(TerminalPty, SignalsHandTheTerminalBack) {
