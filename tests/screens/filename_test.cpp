@@ -146,7 +146,7 @@ TEST_F(FileDialogTest, ForceReportRepaintsDataAreaAndConfirmsItsOwnWay) {
     ASSERT_EQ(msgs.size(), 1u);
     const auto& p = msgs[0];
     EXPECT_EQ(p.ms, 2000);
-    EXPECT_EQ(p.screen.substr(24 * 81, 4), "\xB2\xB2\xB2\xB2");
+    EXPECT_EQ(p.text(1, 25, 4), "\xB2\xB2\xB2\xB2");
     EXPECT_EQ(at(p.screen, 24, 4, 31), "Scenario data written to file  ");
     EXPECT_EQ(at(p.screen, 25, 5, 10), "scen.txt. ");
     EXPECT_EQ(at(p.screen, 22, 6, 34), std::string(34, ' '));  // window cleared first

@@ -41,7 +41,6 @@ TEST(YesNo, Answers) {
     };
     for (const auto& c : cases) {
         Headless h;
-        h.keys({});
         for (int k : c.keys) h.press(k);
         con::gotoxy(10, 3);
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " first key " << c.keys[0]);
@@ -151,7 +150,7 @@ TEST_F(CheckFilenameTest, IllegalMessageIsShownDuringTheWait) {
     ASSERT_EQ(snaps.pauses().size(), 1u);
     EXPECT_EQ(snaps.pauses()[0].ms, 1000);
     // Row r = 8 of the window (screen row 15), column 25 (screen column 27).
-    EXPECT_EQ(snaps.pauses()[0].screen.substr(14 * 81 + 26, 27), "Illegal filename character.");
+    EXPECT_EQ(snaps.pauses()[0].text(27, 15, 27), "Illegal filename character.");
 }
 
 TEST_F(CheckFilenameTest, ExistingFileAsksAppendOverwriteOrEsc) {
