@@ -22,13 +22,14 @@ using Clock = std::chrono::steady_clock;
 
 class PtyRun {
 public:
-    explicit PtyRun(const char* dir) {
+    explicit PtyRun(const char* dir, bool ignore_hangup = false) {
         struct winsize ws{};
         ws.ws_row = 25;
         ws.ws_col = 80;
         pid_ = forkpty(&master_, nullptr, nullptr, &ws);
         if (pid_ == 0) {
             if (chdir(dir) != 0) _exit(126);
+            if (ignore_hangup) signal(SIGHUP, SIG_IGN);
             setenv("TERM", "xterm-256color", 1);
             setenv("LC_ALL", "C.UTF-8", 1);
             execl(ZEB_BINARY, "zebmuster", static_cast<char*>(nullptr));
@@ -81,6 +82,11 @@ public:
         ioctl(master_, TIOCSWINSZ, &ws);
     }
 
+    void hang_up() {
+        close(master_);
+        master_ = -1;
+    }
+
     void send(const std::string& s) { ASSERT_EQ(write(master_, s.data(), s.size()), ssize_t(s.size())); }
 
     long cpu_ticks() const {
@@ -116,6 +122,10 @@ public:
 private:
     // >0 bytes read, 0 nothing within ms, -1 end of output.
     int read_some(int ms) {
+        if (master_ < 0) {
+            usleep(static_cast<useconds_t>(ms) * 1000);
+            return 0;
+        }
         struct pollfd p{master_, POLLIN, 0};
         if (poll(&p, 1, ms) <= 0) return 0;
         char buf[4096];
@@ -204,6 +214,16 @@ TEST(TerminalPty, SignalsHandTheTerminalBack) {
         EXPECT_NE(after.find("\033[?1049l"), std::string::npos) << "signal " << c.sig;
         EXPECT_NE(after.find("\033[?25h"), std::string::npos) << "signal " << c.sig;
     }
+}
+
+// Under nohup the hang-up signal is ignored; the dead terminal must still
+// end the program rather than have it spin on reads that return nothing.
+TEST(TerminalPty, HungUpTerminalEndsTheProgramEvenWithHangupIgnored) {
+    PtyRun run(ZEB_PLAY_DIR, true);
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE((run.read_until("Hit ENTER to Continue"), run.found()));
+    run.hang_up();
+    EXPECT_EQ(run.wait_exit(), 128 + SIGHUP);
 }
 
 }  // namespace
