@@ -6,13 +6,38 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/terminal/terminal.h"
 #include "core/errors.h"
 
-int main() {
+namespace {
+
+const char kUsage[] =
+    "Usage: zebmuster [--help | --version]\n"
+    "Random scenarios and force purchase for the Zeberon wargame, on an 80 x 25\n"
+    "colour terminal. Reads and writes its files in the current directory:\n"
+    "theatre.dat, the nationality files (German.dat, ...), fort.dat, zeb.cfg and\n"
+    "the report file (scen.txt by default).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        std::string arg = argv[1];
+        if (argc == 2 && arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argc == 2 && arg == "--version") {
+            std::puts("zebmuster 1.00");
+            return 0;
+        }
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("zebmuster: needs an interactive terminal\n", stderr);
         return 2;

@@ -579,8 +579,8 @@ int Terminal::Impl::poll_key() {
 bool Terminal::Impl::wait_input(int timeout_ms) {
     struct pollfd p[2] = {{fd, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
     const int r = ::poll(p, 2, timeout_ms);
-    if (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(p[0].revents & POLLIN))
-        quit(SIGHUP);  // the terminal has gone away
+    // The terminal has gone away; reading it again would only spin.
+    if (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL))) quit(SIGHUP);
     return r > 0;
 }
 
@@ -652,7 +652,9 @@ void Terminal::discard_typeahead() {
     if (impl_->open) flushinp();
 }
 
-void Terminal::tone(int) { bell(); }
+void Terminal::tone(int hz) {
+    if (hz > 0) bell();
+}
 
 void Terminal::silence() {}
 

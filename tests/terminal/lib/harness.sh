@@ -3,9 +3,11 @@
 #   zt_start BINARY DIR       start BINARY in DIR
 #   zt_keys KEY...            tmux send-keys (Enter, Escape, Down, y, ...)
 #   zt_wait_for TEXT [SECS]   wait until the screen shows TEXT
+#   zt_wait_at X Y TEXT [SECS]  wait until TEXT stands at column X of row Y
 #   zt_screen                 the screen as text
 #   zt_row N                  row N (1-based) of the screen
 #   zt_text X Y LEN           LEN characters from column X of row Y
+#   zt_resize COLS ROWS       resize the terminal
 #   zt_wait_exit [SECS]       wait for the program to end; status in ZT_STATUS
 #   zt_check_sane             terminal modes, screen and cursor as before
 #   zt_fail MESSAGE           report, show the screen, exit 1
@@ -62,6 +64,8 @@ RUN
 
 zt_keys() { zt_tmux send-keys -t "$ZT_SESSION" "$@"; }
 
+zt_resize() { zt_tmux resize-window -t "$ZT_SESSION" -x "$1" -y "$2"; }
+
 zt_screen() { zt_tmux capture-pane -p -t "$ZT_SESSION" 2>/dev/null; }
 
 zt_row() { zt_screen | sed -n "${1}p"; }
@@ -81,6 +85,16 @@ zt_wait_for() {
         i=$((i + 1))
     done
     zt_fail "screen never showed \"$text\" within ${secs}s"
+}
+
+zt_wait_at() {
+    local x=$1 y=$2 text=$3 secs=${4:-10} i=0
+    while [ "$i" -lt $((secs * 10)) ]; do
+        [ "$(zt_text "$x" "$y" "${#text}")" = "$text" ] && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    zt_fail "\"$text\" never stood at column $x of row $y within ${secs}s"
 }
 
 zt_wait_exit() {
