@@ -3,20 +3,13 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "screens/purchase_header.h"
+#include "screens/paged_list.h"
 
 namespace scr {
 
 bool more_shown = false;
 
 namespace {
-
-void draw_highlighted(const core::UnitRecord& r, int index, const WindowSpec& w) {
-    con::gotoxy(1, index + 3);
-    set_line();
-    PrintRecord(r, index + 3);
-    unset(w);
-}
 
 // A value that may carry a mark: "R" anywhere shows it in red without its
 // last character; with also_c, a "C" (and no "R") shows it in blue the same way.
@@ -61,6 +54,10 @@ void detail_window(const WindowSpec& box, const WindowSpec& back, Body body) {
     con::gotoxy(cx, cy);
 }
 
+PagedLook<core::UnitRecord> unit_look(void (*info)(const core::UnitRecord&, const WindowSpec&)) {
+    return {1, set_line, PrintRecord, UpdateRecordDisplay, 1, 1, info};
+}
+
 }  // namespace
 
 void PrintRecord(const core::UnitRecord& record, int row) {
@@ -78,23 +75,8 @@ void PrintRecord(const core::UnitRecord& record, int row) {
 }
 
 void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window) {
-    int row = 0;
-    const core::UnitRecord* e = top;
-    const core::UnitRecord* last_drawn = nullptr;
-    for (; row < kPageRows && e != nullptr; ++row, e = e->next) {
-        if (row == bar) {
-            con::gotoxy(1, row + 3);
-            set_line();
-        }
-        PrintRecord(*e, row + 3);
-        if (row == bar) unset(window);
-        last_drawn = e;
-    }
-    for (int r = row; r < kPageRows; ++r) {
-        con::gotoxy(1, r + 3);
-        con::clreol();
-    }
-    const bool more = row == kPageRows && last_drawn != nullptr && last_drawn->next != nullptr;
+    const core::UnitRecord* last_drawn = DrawPageRows(unit_look(nullptr), top, bar, window);
+    const bool more = last_drawn != nullptr && last_drawn->next != nullptr;
     if (more && !more_shown) {
         PrintMore();
         more_shown = true;
@@ -215,19 +197,7 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
 
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
                          std::int16_t kind, core::ScenarioRecord& scenario) {
-    WindowSpec& w = tmp_data_screen;
-    w.fg = 15;
-    w.bg = 1;
-    w.x1 = 3;
-    w.y1 = 6;
-    w.x2 = 78;
-    w.y2 = 24;
-    w.title = kind == 1 ? "Vehicle Purchase" : "Ordnance Purchase";
-    PopDataScreenBuffer();
-    print_header(force, kind);
-    MakeShadowWindow(w);
-    con::clrscr();
-    PrintHelp(w);
+    WindowSpec& w = OpenListWindow(force, kind == 1 ? "Vehicle Purchase" : "Ordnance Purchase", kind);
     if (first == nullptr) return 0;
     con::gotoxy(3, 1);
     con::textcolor(14);
@@ -239,117 +209,7 @@ std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::
     UpdateRecordDisplay(first, 0, w);
     NewWindow(w);
 
-    core::UnitRecord* cur = first;
-    core::UnitRecord* top = first;
-    int index = 0;
-    std::int16_t bought = 0;
-    for (;;) {
-        switch (control()) {
-            case -4:
-                if (cur->next == nullptr) break;
-                if (index < kPageRows - 1) {
-                    PrintRecord(*cur, index + 3);
-                    cur = cur->next;
-                    ++index;
-                    draw_highlighted(*cur, index, w);
-                } else {
-                    top = top->next;
-                    UpdateRecordDisplay(top, index, w);
-                    cur = cur->next;
-                }
-                break;
-            case -5:
-                if (cur->prev == nullptr) break;
-                if (index > 0) {
-                    PrintRecord(*cur, index + 3);
-                    cur = cur->prev;
-                    --index;
-                    draw_highlighted(*cur, index, w);
-                } else {
-                    top = top->prev;
-                    UpdateRecordDisplay(top, 0, w);
-                    cur = cur->prev;
-                }
-                break;
-            case -2:
-                if (cur->next == nullptr) break;
-                for (int i = 0; i < kPageRows && cur->next != nullptr; ++i) {
-                    cur = cur->next;
-                    top = top->next;
-                }
-                UpdateRecordDisplay(top, index, w);
-                break;
-            case -3:
-                if (top->prev == nullptr) {
-                    cur = top;
-                    index = 0;
-                } else {
-                    for (int i = 0; i < kPageRows && top->prev != nullptr; ++i) {
-                        cur = cur->prev;
-                        top = top->prev;
-                    }
-                }
-                UpdateRecordDisplay(top, index, w);
-                break;
-            case -7:
-                cur = top = first;
-                index = 0;
-                UpdateRecordDisplay(first, 0, w);
-                break;
-            case -8:
-                if (cur->next == nullptr) break;
-                cur = top = last;
-                index = 0;
-                UpdateRecordDisplay(last, 0, w);
-                break;
-            case -100:
-                if (kind == 2) DisplayOrdInfo(*cur, w);
-                else DisplayVehInfo(*cur, w);
-                break;
-            case -101: DisplayHelp(w, 1); break;
-            case -102: ViewScenario(scenario, 22, w); break;
-            case 0:
-                for (;;) {
-                    con::gotoxy(1, 17);
-                    con::clreol();
-                    con::gotoxy(3, 16);
-                    con::cprintf("How many %s's would you like to purchase?   ", cur->name);
-                    std::int16_t qty = 0;
-                    set(1, 7);
-                    const std::int16_t rc = GetInt(&qty, 3);
-                    set(15, 1);
-                    if (rc == -1) {
-                        con::gotoxy(3, 16);
-                        con::clreol();
-                        PrintHelp(w);
-                        break;
-                    }
-                    if (rc < 0) {
-                        PrintHelp(w);
-                        continue;
-                    }
-                    const std::int32_t cost = std::int32_t{qty} * cur->bpv;
-                    if (force.points_left - cost < 0) {
-                        PointError();
-                        PrintHelp(w);
-                        continue;
-                    }
-                    con::gotoxy(3, 16);
-                    con::clreol();
-                    force.points_left -= cost;
-                    cur->purchased = static_cast<std::int16_t>(cur->purchased + qty);
-                    bought = static_cast<std::int16_t>(bought + qty);
-                    print_header(force, 2);
-                    NewWindow(w);
-                    UpdateRecordDisplay(top, index, w);
-                    PrintHelp(w);
-                    break;
-                }
-                break;
-            case -1: return bought;
-            default: break;
-        }
-    }
+    return RunPagedList(force, first, last, scenario, w, unit_look(kind == 2 ? DisplayOrdInfo : DisplayVehInfo));
 }
 
 }  // namespace scr

@@ -8,6 +8,7 @@
 #include "core/scenario.h"
 #include "core/units.h"
 #include "screens/list_common.h"
+#include "screens/paged_list.h"
 
 namespace scr {
 
@@ -29,7 +30,5 @@ void DrawOrdDetWindow();
 
 // Whether "-more-" is on the screen now; reset when a list screen is built.
 extern bool more_shown;
-
-inline constexpr int kPageRows = 12;
 
 }  // namespace scr

@@ -1,0 +1,205 @@
+#include "screens/paged_list.h"
+
+#include "console/console.h"
+#include "core/units.h"
+#include "screens/list_common.h"
+#include "screens/purchase_header.h"
+
+namespace scr {
+
+namespace {
+
+template <class Rec>
+void draw_highlighted(const PagedLook<Rec>& look, const Rec& r, int index, const WindowSpec& w) {
+    con::gotoxy(look.bar_column, index + 3);
+    look.bar();
+    look.entry(r, index + 3);
+    unset(w);
+}
+
+// Position in the list: the entry under the bar lies `index` entries after
+// the top of the page.
+template <class Rec>
+struct Place {
+    Rec* cur;
+    Rec* top;
+    int index;
+};
+
+// Up, Down, PgUp, PgDn, Home and End. False for any other key.
+template <class Rec>
+bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& look, const WindowSpec& w) {
+    switch (key) {
+        case -4:
+            if (p.cur->next == nullptr) break;
+            if (p.index < kPageRows - 1) {
+                look.entry(*p.cur, p.index + 3);
+                p.cur = p.cur->next;
+                ++p.index;
+                draw_highlighted(look, *p.cur, p.index, w);
+            } else {
+                p.top = p.top->next;
+                look.page(p.top, p.index, w);
+                p.cur = p.cur->next;
+            }
+            break;
+        case -5:
+            if (p.cur->prev == nullptr) break;
+            if (p.index > 0) {
+                look.entry(*p.cur, p.index + 3);
+                p.cur = p.cur->prev;
+                --p.index;
+                draw_highlighted(look, *p.cur, p.index, w);
+            } else {
+                p.top = p.top->prev;
+                look.page(p.top, 0, w);
+                p.cur = p.cur->prev;
+            }
+            break;
+        case -2:
+            if (p.cur->next == nullptr) break;
+            for (int i = 0; i < kPageRows && p.cur->next != nullptr; ++i) {
+                p.cur = p.cur->next;
+                p.top = p.top->next;
+            }
+            look.page(p.top, p.index, w);
+            break;
+        case -3:
+            if (p.top->prev == nullptr) {
+                p.cur = p.top;
+                p.index = 0;
+            } else {
+                for (int i = 0; i < kPageRows && p.top->prev != nullptr; ++i) {
+                    p.cur = p.cur->prev;
+                    p.top = p.top->prev;
+                }
+            }
+            look.page(p.top, p.index, w);
+            break;
+        case -7:
+            p.cur = p.top = first;
+            p.index = 0;
+            look.page(first, 0, w);
+            break;
+        case -8:
+            if (p.cur->next == nullptr) break;
+            p.cur = p.top = last;
+            p.index = 0;
+            look.page(last, 0, w);
+            break;
+        default: return false;
+    }
+    return true;
+}
+
+// The quantity dialogue for the entry under the bar. Returns how many were
+// bought (0 also after Esc).
+template <class Rec>
+std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
+    for (;;) {
+        con::gotoxy(1, 17);
+        con::clreol();
+        con::gotoxy(3, 16);
+        con::cprintf("How many %s's would you like to purchase?   ", p.cur->name);
+        std::int16_t qty = 0;
+        set(1, 7);
+        const std::int16_t rc = GetInt(&qty, 3);
+        set(15, 1);
+        if (rc == -1) {
+            con::gotoxy(3, 16);
+            con::clreol();
+            PrintHelp(w);
+            return 0;
+        }
+        if (rc < 0) {
+            PrintHelp(w);
+            continue;
+        }
+        const std::int32_t cost = std::int32_t{qty} * p.cur->bpv;
+        if (force.points_left - cost < 0) {
+            PointError();
+            PrintHelp(w);
+            continue;
+        }
+        con::gotoxy(3, 16);
+        con::clreol();
+        force.points_left -= cost;
+        p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + qty);
+        print_header(force, 2);
+        NewWindow(w);
+        look.page(p.top, p.index, w);
+        PrintHelp(w);
+        return qty;
+    }
+}
+
+}  // namespace
+
+WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16_t header_mode) {
+    WindowSpec& w = tmp_data_screen;
+    w.fg = 15;
+    w.bg = 1;
+    w.x1 = 3;
+    w.y1 = 6;
+    w.x2 = 78;
+    w.y2 = 24;
+    w.title = title;
+    PopDataScreenBuffer();
+    print_header(force, header_mode);
+    MakeShadowWindow(w);
+    con::clrscr();
+    PrintHelp(w);
+    return w;
+}
+
+template <class Rec>
+const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window) {
+    int row = 0;
+    const Rec* last_drawn = nullptr;
+    for (const Rec* e = top; row < kPageRows && e != nullptr; ++row, e = e->next) {
+        if (row == bar) {
+            con::gotoxy(look.bar_column, row + 3);
+            look.bar();
+        }
+        look.entry(*e, row + 3);
+        if (row == bar) unset(window);
+        last_drawn = e;
+    }
+    for (int r = row; r < kPageRows; ++r) {
+        con::gotoxy(look.clear_column, r + 3);
+        con::clreol();
+    }
+    return last_drawn;
+}
+
+template <class Rec>
+std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord& scenario,
+                          const WindowSpec& window, const PagedLook<Rec>& look) {
+    Place<Rec> p{first, first, 0};
+    std::int16_t bought = 0;
+    for (;;) {
+        const int key = control();
+        if (move(key, p, first, last, look, window)) continue;
+        switch (key) {
+            case -100:
+                if (look.info != nullptr) look.info(*p.cur, window);
+                break;
+            case -101: DisplayHelp(window, look.help_info); break;
+            case -102: ViewScenario(scenario, 22, window); break;
+            case 0: bought = static_cast<std::int16_t>(bought + buy(force, p, look, window)); break;
+            case -1: return bought;
+            default: break;
+        }
+    }
+}
+
+template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&, const core::UnitRecord*, int,
+                                              const WindowSpec&);
+template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
+                                              const WindowSpec&);
+template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord&,
+                                   const WindowSpec&, const PagedLook<core::UnitRecord>&);
+template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord&,
+                                   const WindowSpec&, const PagedLook<core::FortRecord>&);
+
+}  // namespace scr

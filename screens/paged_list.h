@@ -1,0 +1,44 @@
+// The paged list of the vehicle, ordnance and fortification screens: twelve
+// entries a page under a two-row heading, a bar, the page keys and the
+// quantity dialogue. The screens differ only in how an entry and a page are
+// drawn, and in the vehicle and ordnance detail windows.
+#pragma once
+
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/scenario.h"
+#include "screens/windows.h"
+
+namespace scr {
+
+inline constexpr int kPageRows = 12;
+
+// How one list screen draws itself.
+template <class Rec>
+struct PagedLook {
+    int bar_column;                                                 // the bar starts here on its row
+    void (*bar)();                                                  // the bar, drawn from the cursor
+    void (*entry)(const Rec& record, int row);                      // one entry on a window row
+    void (*page)(const Rec* top, int bar, const WindowSpec& window);  // the whole page
+    int clear_column;                                               // empty page rows are cleared from here
+    int help_info;                                                  // DisplayHelp's with_info
+    // The 'I' key, or null where the list has no detail window.
+    void (*info)(const Rec& record, const WindowSpec& window);
+};
+
+// Fills tmp_data_screen with the list window and opens it over the data
+// area below the header; ends with "? for Help" written.
+WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16_t header_mode);
+
+// The page rows from `top` with the bar on page row `bar`, then the rows
+// below the last entry cleared. Returns the last entry drawn (null for none).
+template <class Rec>
+const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window);
+
+// The key loop of a built list screen, until Esc. Returns the number bought.
+template <class Rec>
+std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord& scenario,
+                          const WindowSpec& window, const PagedLook<Rec>& look);
+
+}  // namespace scr
