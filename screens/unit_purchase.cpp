@@ -35,9 +35,36 @@ void value(int x, int y, const char* text) {
     con::cputs(text);
 }
 
-void label(int x, int y, const char* text) {
-    con::gotoxy(x, y);
-    con::cputs(text);
+struct Label {
+    int x, y;
+    const char* text;
+};
+
+template <std::size_t N>
+void labels(const Label (&list)[N]) {
+    set(0, 3);
+    for (const Label& l : list) {
+        con::gotoxy(l.x, l.y);
+        con::cputs(l.text);
+    }
+}
+
+// The name on light grey and the three values both windows open with.
+void name_type_bpv_note(const core::UnitRecord& r, int name_x, int name_y) {
+    con::gotoxy(name_x, name_y);
+    set(0, 7);
+    con::cputs(r.name);
+    value(9, 1, r.type);
+    con::gotoxy(8, 2);
+    con::cprintf("%d", r.bpv);
+    con::gotoxy(10, 3);
+    con::cprintf("%d", r.note_no);
+}
+
+void hit_any_key(int y) {
+    con::gotoxy(24, y);
+    set(0, 7);
+    con::cputs("Hit Any Key");
 }
 
 // Saves the screen and the cursor, draws the window, waits for a key and
@@ -88,61 +115,32 @@ void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec&
 }
 
 void DrawDetailVehWind() {
-    set(0, 3);
-    label(25, 1, "Name:");
-    label(3, 1, "Type: ");
-    label(3, 2, "BPV: ");
-    label(3, 3, "Note#: ");
-    label(3, 4, "MA: ");
-    label(30, 4, "SA: ");
-    label(3, 5, "MP: ");
-    label(3, 6, "ROF(IFE): ");
-    label(3, 7, "B#: ");
-    label(3, 8, "PP/T#: ");
-    label(3, 9, "Size: ");
-    label(3, 10, "Special: ");
-    label(3, 11, "AF: ");
-    label(3, 12, "OT: ");
-    label(3, 13, "CS: ");
-    label(3, 14, "GP: ");
-    label(3, 15, "GT: ");
-    label(3, 16, "IF: ");
-    label(3, 17, "WGT: ");
-    label(30, 8, "BMG: ");
-    label(30, 9, "CMG: ");
-    label(30, 10, "AAMG: ");
-    label(30, 11, "s#: ");
-    label(30, 12, "sD: ");
-    label(30, 13, "sM#: ");
+    static const Label list[] = {
+        {25, 1, "Name:"},      {3, 1, "Type: "},      {3, 2, "BPV: "},     {3, 3, "Note#: "},
+        {3, 4, "MA: "},        {30, 4, "SA: "},       {3, 5, "MP: "},      {3, 6, "ROF(IFE): "},
+        {3, 7, "B#: "},        {3, 8, "PP/T#: "},     {3, 9, "Size: "},    {3, 10, "Special: "},
+        {3, 11, "AF: "},       {3, 12, "OT: "},       {3, 13, "CS: "},     {3, 14, "GP: "},
+        {3, 15, "GT: "},       {3, 16, "IF: "},       {3, 17, "WGT: "},    {30, 8, "BMG: "},
+        {30, 9, "CMG: "},      {30, 10, "AAMG: "},    {30, 11, "s#: "},    {30, 12, "sD: "},
+        {30, 13, "sM#: "},
+    };
+    labels(list);
 }
 
 void DrawOrdDetWindow() {
-    set(0, 3);
-    label(30, 5, "Name:");
-    label(3, 1, "Type: ");
-    label(3, 2, "BPV: ");
-    label(3, 3, "Note#: ");
-    label(3, 4, "CSize: ");
-    label(3, 5, "Range: ");
-    label(3, 6, "ROF(IFE): ");
-    label(3, 7, "B#: ");
-    label(3, 8, "M#: ");
-    label(3, 9, "Size: ");
-    label(3, 10, "Special: ");
+    static const Label list[] = {
+        {30, 5, "Name:"},      {3, 1, "Type: "},     {3, 2, "BPV: "},   {3, 3, "Note#: "},
+        {3, 4, "CSize: "},     {3, 5, "Range: "},    {3, 6, "ROF(IFE): "}, {3, 7, "B#: "},
+        {3, 8, "M#: "},        {3, 9, "Size: "},     {3, 10, "Special: "},
+    };
+    labels(list);
 }
 
 void DisplayVehInfo(const core::UnitRecord& r, const WindowSpec& window) {
     const WindowSpec box{0, 3, 10, 2, 70, 22, "Detailed Vehicle Info"};
     detail_window(box, window, [&] {
         DrawDetailVehWind();
-        con::gotoxy(25, 2);
-        set(0, 7);
-        con::cputs(r.name);
-        value(9, 1, r.type);
-        con::gotoxy(8, 2);
-        con::cprintf("%d", r.bpv);
-        con::gotoxy(10, 3);
-        con::cprintf("%d", r.note_no);
+        name_type_bpv_note(r, 25, 2);
         marked(7, 4, r.ma);
         marked(35, 4, r.sa);
         marked(7, 5, r.mp);
@@ -164,9 +162,7 @@ void DisplayVehInfo(const core::UnitRecord& r, const WindowSpec& window) {
         value(35, 11, r.sn);
         value(35, 12, r.sd);
         value(36, 13, r.smn);
-        con::gotoxy(24, 19);
-        set(0, 7);
-        con::cputs("Hit Any Key");
+        hit_any_key(19);
     });
 }
 
@@ -174,14 +170,7 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
     const WindowSpec box{0, 3, 10, 7, 70, 22, "Detailed Ordnance Info"};
     detail_window(box, window, [&] {
         DrawOrdDetWindow();
-        con::gotoxy(30, 6);
-        set(0, 7);
-        con::cputs(r.name);
-        value(9, 1, r.type);
-        con::gotoxy(8, 2);
-        con::cprintf("%d", r.bpv);
-        con::gotoxy(10, 3);
-        con::cprintf("%d", r.note_no);
+        name_type_bpv_note(r, 30, 6);
         value(10, 4, r.ma);
         value(11, 5, r.af);
         value(12, 6, r.rof);
@@ -189,9 +178,7 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
         marked(7, 8, r.ppt);
         value(9, 9, r.size);
         value(13, 10, r.special);
-        con::gotoxy(24, 14);
-        set(0, 7);
-        con::cputs("Hit Any Key");
+        hit_any_key(14);
     });
 }
 
