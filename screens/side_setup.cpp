@@ -115,6 +115,65 @@ void not_available(int x, int y) {
     con::clreol();
 }
 
+// A menu of the set-up: Up and Down wrap, Enter or a hot letter chooses,
+// and the entries not offered yet are refused with a message on one row.
+struct Menu {
+    int count;
+    void (*draw)(int entry, bool highlighted);
+    int (*for_key)(int key);            // the entry a hot letter chooses, or -1
+    int (*sideways)(int cur, int key);  // Left and Right, or null; cur for no move
+    bool (*refused)(int entry);
+    int refuse_x, refuse_y;
+};
+
+// Returns the chosen entry, or -1 for Esc.
+int choose(const Menu& m) {
+    int cur = 0;
+    m.draw(cur, true);
+    for (;;) {
+        const int k = control();
+        int next = cur;
+        int chosen = -1;
+        switch (k) {
+            case code::Esc: return -1;
+            case code::Down: next = (cur + 1) % m.count; break;
+            case code::Up: next = (cur + m.count - 1) % m.count; break;
+            case code::Enter: chosen = cur; break;
+            case code::Right:
+            case code::Left:
+                if (m.sideways != nullptr) {
+                    next = m.sideways(cur, k);
+                    break;
+                }
+                [[fallthrough]];
+            default: chosen = m.for_key(k); break;
+        }
+        if (chosen >= 0) next = chosen;
+        if (next != cur) {
+            m.draw(cur, false);
+            m.draw(next, true);
+            cur = next;
+        }
+        if (chosen < 0) continue;
+        if (m.refused(chosen)) {
+            not_available(m.refuse_x, m.refuse_y);
+            continue;
+        }
+        return chosen;
+    }
+}
+
+// Right from an Axis entry to the Allied one beside it, Left back.
+int nation_sideways(int cur, int key) {
+    if (key == code::Right) return cur <= 6 ? cur + 7 : cur;
+    return cur >= 7 && cur <= 13 ? cur - 7 : cur;
+}
+
+const Menu nation_menu{kNations, draw_nation, nation_for_key, nation_sideways,
+                       [](int e) { return e == kJapanese || e == kChinese; }, 18, 16};
+const Menu theatre_menu{6, draw_theatre, theatre_for_key, nullptr,
+                        [](int t) { return t == kChinaBurma || t == kPacific; }, 5, 8};
+
 // A number field in the input colours, back to the data window's colours.
 std::int16_t read_number(std::int16_t& value, int width) {
     set(1, 7);
@@ -141,39 +200,10 @@ std::int16_t get_nationality(core::ForceInfo& force) {
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
 
-    int cur = 0;
-    draw_nation(cur, true);
-    for (;;) {
-        const int k = control();
-        int next = cur;
-        int chosen = -1;
-        switch (k) {
-            case code::Esc: return 1;
-            case code::Down: next = (cur + 1) % kNations; break;
-            case code::Up: next = (cur + kNations - 1) % kNations; break;
-            case code::Right:
-                if (cur <= 6) next = cur + 7;
-                break;
-            case code::Left:
-                if (cur >= 7 && cur <= 13) next = cur - 7;
-                break;
-            case code::Enter: chosen = cur; break;
-            default: chosen = nation_for_key(k); break;
-        }
-        if (chosen >= 0) next = chosen;
-        if (next != cur) {
-            draw_nation(cur, false);
-            draw_nation(next, true);
-            cur = next;
-        }
-        if (chosen < 0) continue;
-        if (chosen == kJapanese || chosen == kChinese) {
-            not_available(18, 16);
-            continue;
-        }
-        std::snprintf(force.nationality, sizeof force.nationality, "%s", nations[chosen]);
-        return 0;
-    }
+    const int chosen = choose(nation_menu);
+    if (chosen < 0) return 1;
+    std::snprintf(force.nationality, sizeof force.nationality, "%s", nations[chosen]);
+    return 0;
 }
 
 std::int16_t get_theatre(core::ForceInfo& force) {
@@ -183,33 +213,10 @@ std::int16_t get_theatre(core::ForceInfo& force) {
     set(14, 1);
     for (int t = 0; t < 6; ++t) draw_theatre(t, false);
 
-    int cur = 0;
-    draw_theatre(cur, true);
-    for (;;) {
-        const int k = control();
-        int next = cur;
-        int chosen = -1;
-        switch (k) {
-            case code::Esc: return 1;
-            case code::Down: next = (cur + 1) % 6; break;
-            case code::Up: next = (cur + 5) % 6; break;
-            case code::Enter: chosen = cur; break;
-            default: chosen = theatre_for_key(k); break;
-        }
-        if (chosen >= 0) next = chosen;
-        if (next != cur) {
-            draw_theatre(cur, false);
-            draw_theatre(next, true);
-            cur = next;
-        }
-        if (chosen < 0) continue;
-        if (chosen == kChinaBurma || chosen == kPacific) {
-            not_available(5, 8);
-            continue;
-        }
-        force.theatre_no = static_cast<std::int16_t>(chosen);
-        return 0;
-    }
+    const int chosen = choose(theatre_menu);
+    if (chosen < 0) return 1;
+    force.theatre_no = static_cast<std::int16_t>(chosen);
+    return 0;
 }
 
 int first_month(int year) { return year == 39 ? 9 : 1; }
