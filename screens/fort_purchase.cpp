@@ -39,12 +39,7 @@ std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first,
                                 std::int16_t header_mode, core::ScenarioRecord& scenario) {
     WindowSpec& w = OpenListWindow(force, "Fortification Purchase", header_mode);
     if (first == nullptr) return 0;
-    con::gotoxy(12, 1);
-    con::textcolor(14);
-    con::cputs(" Name                            BPV   Purchased");
-    con::gotoxy(10, 2);
-    for (int i = 0; i < 52; ++i) con::putch(196);
-    con::textcolor(15);
+    ListHeading(12, " Name                            BPV   Purchased", 10, 52);
     UpdateFortDisplay(first, 0, w);
     NewWindow(w);
 

@@ -152,6 +152,15 @@ WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16
     return w;
 }
 
+void ListHeading(int x, const char* heading, int rule_x, int rule_len) {
+    con::gotoxy(x, 1);
+    con::textcolor(14);
+    con::cputs(heading);
+    con::gotoxy(rule_x, 2);
+    for (int i = 0; i < rule_len; ++i) con::putch(196);
+    con::textcolor(15);
+}
+
 template <class Rec>
 const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window) {
     int row = 0;

@@ -31,6 +31,10 @@ struct PagedLook {
 // area below the header; ends with "? for Help" written.
 WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16_t header_mode);
 
+// Row 1: the column heading in yellow from column x; row 2: a rule of
+// rule_len line characters from column rule_x; then white text.
+void ListHeading(int x, const char* heading, int rule_x, int rule_len);
+
 // The page rows from `top` with the bar on page row `bar`, then the rows
 // below the last entry cleared. Returns the last entry drawn (null for none).
 template <class Rec>

@@ -186,12 +186,7 @@ std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::
                          std::int16_t kind, core::ScenarioRecord& scenario) {
     WindowSpec& w = OpenListWindow(force, kind == 1 ? "Vehicle Purchase" : "Ordnance Purchase", kind);
     if (first == nullptr) return 0;
-    con::gotoxy(3, 1);
-    con::textcolor(14);
-    con::cputs("Note        Name                    Type        BPV         Purchased");
-    con::gotoxy(3, 2);
-    for (int i = 0; i < 70; ++i) con::putch(196);
-    con::textcolor(15);
+    ListHeading(3, "Note        Name                    Type        BPV         Purchased", 3, 70);
     more_shown = false;
     UpdateRecordDisplay(first, 0, w);
     NewWindow(w);
