@@ -1,53 +1,18 @@
 #include "files/force_report.h"
 
-#include <cstdarg>
 #include <cstring>
 #include <string>
 
 #include "core/leaders.h"
 #include "files/capability_report.h"
+#include "files/text_out.h"
 
 namespace files {
 
-namespace {
-
-// Formatted writes that remember whether any of them failed.
-class Out {
-public:
-    explicit Out(std::FILE* f) : f_(f) {}
-    __attribute__((format(printf, 2, 3))) void operator()(const char* fmt, ...) {
-        std::va_list ap;
-        va_start(ap, fmt);
-        if (std::vfprintf(f_, fmt, ap) < 0) ok_ = false;
-        va_end(ap);
-    }
-    void repeat(char c, int n) {
-        for (int i = 0; i < n; ++i)
-            if (std::fputc(c, f_) == EOF) ok_ = false;
-    }
-    bool ok() const { return ok_ && !std::ferror(f_); }
-
-private:
-    std::FILE* f_;
-    bool ok_ = true;
-};
-
-}  // namespace
-
 bool file_print_header(std::FILE* f, const core::ForceInfo& force) {
-    Out out(f);
+    TextOut out(f);
     out("\n\n");
-    out.repeat('_', 79);
-    out("\n");
-    out.repeat(' ', 20);
-    out("Z E B E R O N");
-    out.repeat(' ', 14);
-    out("\n");
-    out.repeat(' ', 30);
-    out("Zebmuster");
-    out.repeat(' ', 23);
-    out("\n");
-    out.repeat('_', 79);
+    write_banner(out, 20);
     const std::string total = std::to_string(force.total_points);
     out("\n   Nationality: %-15s                         Total Points: %-5s\n", force.nationality,
         total.c_str());
@@ -61,7 +26,7 @@ bool file_print_header(std::FILE* f, const core::ForceInfo& force) {
 
 bool print_inf(std::FILE* f, const core::ForceInfo& force, const core::InfRecord* inf,
                std::int16_t count, const core::SwRecord* sw, std::int16_t sw_count) {
-    Out out(f);
+    TextOut out(f);
     out("\n\n\n");
     out("                   You have purchased the following infantry:\n");
     out("                             %d  Equivalent Squads\n", force.equiv_squads);
@@ -90,7 +55,7 @@ bool print_inf(std::FILE* f, const core::ForceInfo& force, const core::InfRecord
 
 bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::UnitRecord* first,
                        std::int16_t count, const char* title) {
-    Out out(f);
+    TextOut out(f);
     out("\n\n%s:\n", title);
     out("\n       Note       Name               Type      BPV    Purch\n");
     out.repeat(' ', 7);
@@ -117,7 +82,7 @@ bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::U
 }
 
 bool print_oba(std::FILE* f, const core::ForceInfo& force, const core::ObaRecord* oba) {
-    Out out(f);
+    TextOut out(f);
     if (oba == nullptr || (oba->bombard_boards == 0 && force.oba_modules == 0)) return out.ok();
     if (force.oba_modules != 0) {
         out("\n\nOBA Purchases:\n");
@@ -139,7 +104,7 @@ bool print_oba(std::FILE* f, const core::ForceInfo& force, const core::ObaRecord
 }
 
 bool print_forts(std::FILE* f, const core::FortRecord* first, std::int16_t count) {
-    Out out(f);
+    TextOut out(f);
     out("\n\nFortifications:\n");
     out("\n                       Type                BPV     Purch\n");
     out.repeat(' ', 12);
@@ -171,7 +136,7 @@ bool write_force_report(std::FILE* f, const core::ForceInfo& force,
     if (oba != nullptr) ok = print_oba(f, force, oba) && ok;
     if (force.forts_purchased != 0) ok = print_forts(f, first_fort, fort_count) && ok;
     if (core::has_special(force)) ok = FPrintSpecial(f, force) && ok;
-    Out out(f);
+    TextOut out(f);
     out("\n\n\n\n\f");
     ok = out.ok() && ok;
     return std::fflush(f) == 0 && ok;

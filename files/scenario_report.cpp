@@ -1,35 +1,14 @@
 #include "files/scenario_report.h"
 
-#include <cstdarg>
 #include <cstring>
 #include <string>
 
 #include "core/generator_tables.h"
 #include "core/names.h"
+#include "files/text_out.h"
 
 namespace files {
 namespace {
-
-// Formatted output that remembers whether every write went through.
-class Out {
-public:
-    explicit Out(std::FILE* f) : f_(f) {}
-    __attribute__((format(printf, 2, 3))) void operator()(const char* fmt, ...) {
-        va_list ap;
-        va_start(ap, fmt);
-        if (std::vfprintf(f_, fmt, ap) < 0) ok_ = false;
-        va_end(ap);
-    }
-    void repeat(char c, int n) {
-        for (int i = 0; i < n; ++i)
-            if (std::fputc(c, f_) == EOF) ok_ = false;
-    }
-    bool ok() const { return ok_ && !std::ferror(f_); }
-
-private:
-    std::FILE* f_;
-    bool ok_ = true;
-};
 
 const char* text(const char* s) { return s ? s : ""; }
 
@@ -45,18 +24,15 @@ int slots(const core::ScenarioRecord& r) { return r.board_count < 0 ? 0 : r.boar
 
 bool has_stream(int board) { return board == 22 || board == 32 || board == 13; }
 
-void print_rule(Out& out, std::initializer_list<const char*> lines) {
+void print_rule(TextOut& out, std::initializer_list<const char*> lines) {
     for (const char* l : lines) out("%s", l);
 }
 
 }  // namespace
 
 bool print_final(const core::ScenarioRecord& r, std::FILE* f) {
-    Out out(f);
-    out.repeat('_', 79);
-    out("\n%19sZ E B E R O N%14s\n", "", "");
-    out("%30sZebmuster%23s\n", "", "");
-    out.repeat('_', 79);
+    TextOut out(f);
+    write_banner(out, 19);
     out("\n\n\n");
 
     out("Theatre: %s", name(core::theatre, r.theatre_no));
@@ -91,7 +67,7 @@ bool print_final(const core::ScenarioRecord& r, std::FILE* f) {
 }
 
 bool print_boards(std::FILE* f, const core::ScenarioRecord& r) {
-    Out out(f);
+    TextOut out(f);
     const int n = slots(r);
     out("\n");
     out("-");
@@ -115,7 +91,7 @@ bool print_boards(std::FILE* f, const core::ScenarioRecord& r) {
 }
 
 bool print_obj(std::FILE* f, const core::ScenarioRecord& r) {
-    Out out(f);
+    TextOut out(f);
     const int n = slots(r);
     if (n == 0) return out.ok();
     const int w = r.board[0], e = r.board[n - 1];
@@ -149,7 +125,7 @@ bool print_obj(std::FILE* f, const core::ScenarioRecord& r) {
 }
 
 bool print_turns(const core::ScenarioRecord& r, std::FILE* f) {
-    Out out(f);
+    TextOut out(f);
     const int t = r.turns < 0 ? 0 : r.turns;
     out("\n\n\n\n\n\n\n");
     out.repeat('_', (t + 1) * 6);
@@ -168,7 +144,7 @@ bool print_turns(const core::ScenarioRecord& r, std::FILE* f) {
 }
 
 bool print_sr(const core::ScenarioRecord& r, std::FILE* f) {
-    Out out(f);
+    TextOut out(f);
     out("\nSpecial Rules:\n");
     const char* type = r.scen_type;
     if (is(type, "Probe")) {
