@@ -9,6 +9,11 @@ namespace scr {
 
 namespace {
 
+// The quantity prompt and its three-digit field share row 16 from column 3:
+// 72 cells, 42 of them the prompt's own text and 3 the field. A longer name
+// would wrap the field onto the help row, where its digits stayed behind.
+constexpr int kPromptName = 72 - 42 - 3;
+
 template <class Rec>
 void draw_highlighted(const PagedLook<Rec>& look, const Rec& r, int index, const WindowSpec& w) {
     con::gotoxy(look.bar_column, index + 3);
@@ -100,7 +105,7 @@ std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Re
         con::gotoxy(1, 17);
         con::clreol();
         con::gotoxy(3, 16);
-        con::cprintf("How many %s's would you like to purchase?   ", p.cur->name);
+        con::cprintf("How many %.*s's would you like to purchase?   ", kPromptName, p.cur->name);
         std::int16_t qty = 0;
         set(1, 7);
         const std::int16_t rc = GetInt(&qty, 3);

@@ -4,6 +4,7 @@
 
 #include "screens/fort_purchase.h"
 #include "purchase_test_util.h"
+#include "snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -106,6 +107,20 @@ TEST_F(FortPurchase, QuantityDialogueAndRefusal) {
     EXPECT_EQ(rec.pauses[0].text(sx(3), sy(16), 45), "How many Fort 0's would you like to purchase?");
     EXPECT_EQ(Headless::text(sx(10), sy(4), 51), "  Fort 1                            25        4    ");
     EXPECT_EQ(Headless::text(sx(32), sy(17), 10), "? for Help");
+}
+
+TEST_F(FortPurchase, ALongNameIsCutInThePromptSoTheFieldStaysOnItsRow) {
+    fill(1, 2);
+    std::strcpy(list.first()->name, "Fortified Building with a Cellar and Two Upper Floors");
+    force.points_left = 5000;
+    Snapshots shots(h);
+    h.press(key::Enter).type("123").press(key::Enter).press(key::Esc);
+    EXPECT_EQ(run(), 123);
+    const Shot& typed = shots.at_keys().at(4);
+    EXPECT_EQ(typed.text(sx(1), sy(16), 74),
+              "  How many Fortified Building with a C's would you like to purchase?   123");
+    EXPECT_EQ(typed.text(sx(1), sy(17), 74), std::string(74, ' '));
+    EXPECT_EQ(Headless::text(sx(1), sy(17), 74), std::string(31, ' ') + "? for Help" + std::string(33, ' '));
 }
 
 TEST_F(FortPurchase, HelpWithoutInfoLinesAndViewMessageColumn) {

@@ -4,6 +4,7 @@
 
 #include "screens/unit_purchase.h"
 #include "purchase_test_util.h"
+#include "snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -162,6 +163,23 @@ TEST_F(UnitPurchase, QuantityDialogueTakesPointsAtOnceAndRefusesWhatTheyDoNotCov
     EXPECT_EQ(Headless::text(sx(67), sy(5), 8), "1       ");
     EXPECT_EQ(Headless::text(sx(32), sy(17), 10), "? for Help");
     EXPECT_EQ(Headless::text(59, 2, 16), "Ordnance RF: 1.2");
+}
+
+TEST_F(UnitPurchase, ALongNameIsCutInThePromptSoTheFieldStaysOnItsRow) {
+    fill(1);
+    std::strcpy(list.first()->name, "Schwerer Panzerspaehwagen Nr 01 x");  // 33 characters
+    force.points_left = 5000;
+    Snapshots shots(h);
+    h.press(key::Enter).type("123").press(key::Enter).press(key::Esc);
+    EXPECT_EQ(run(), 123);
+    // As Enter is read: the prompt with the name's first 27 characters, the
+    // field in the last three cells of row 16, nothing on row 17.
+    const Shot& typed = shots.at_keys().at(4);
+    EXPECT_EQ(typed.text(sx(1), sy(16), 74),
+              "  How many Schwerer Panzerspaehwagen N's would you like to purchase?   123");
+    EXPECT_EQ(typed.text(sx(1), sy(17), 74), std::string(74, ' '));
+    EXPECT_EQ(list.first()->name, std::string("Schwerer Panzerspaehwagen Nr 01 x"));
+    EXPECT_EQ(Headless::text(sx(1), sy(17), 74), std::string(31, ' ') + "? for Help" + std::string(33, ' '));
 }
 
 TEST_F(UnitPurchase, VehicleDetailsMarkRValuesRedAndCBreakdownsBlue) {
