@@ -1,6 +1,8 @@
 // Placeholders until the real actions are wired in.
 #include "app/actions.h"
 #include "console/console.h"
+#include "files/config_file.h"
+#include "files/theatre_file.h"
 #include "screens/generator_screen.h"
 #include "screens/purchase_driver.h"
 #include "screens/windows.h"
@@ -18,8 +20,8 @@ void not_built_yet() {
 
 }  // namespace
 
-void load_config() {}
-void load_theatre_data() {}
+void load_config() { files::read_config_file(); }
+void load_theatre_data() { files::load_theatre_data(); }
 void generate_scenario(core::ScenarioRecord& rec) { scr::zebgen(rec); }
 int check_pre_existing(core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec); }
 void purchase_forces(core::ScenarioRecord& rec, int side) { scr::dyo(rec, side); }
