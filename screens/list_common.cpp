@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "core/force.h"
-#include "screens/zz_stubs_purchscreens.h"
+#include "screens/scenario_screen.h"
 
 namespace scr {
 

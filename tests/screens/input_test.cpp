@@ -12,6 +12,7 @@
 #include "console/headless.h"
 #include "screens/input.h"
 #include "screens/windows.h"
+#include "snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -40,7 +41,6 @@ TEST(YesNo, Answers) {
     };
     for (const auto& c : cases) {
         Headless h;
-        h.keys({});
         for (int k : c.keys) h.press(k);
         con::gotoxy(10, 3);
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " first key " << c.keys[0]);
@@ -145,30 +145,12 @@ TEST_F(CheckFilenameTest, EachIllegalCharacterIsRefusedForOneSecond) {
 }
 
 TEST_F(CheckFilenameTest, IllegalMessageIsShownDuringTheWait) {
-    // The message is cleared again before returning: catch the row as the
-    // console hands it to the backend at the start of the one-second wait.
-    con::textattr(0x1F);
-    struct Peek : con::Backend {
-        con::Backend* inner;
-        std::string seen;
-        void present(const con::Screen& s) override {
-            if (seen.empty())
-                for (int x = 1; x <= 80; ++x) seen += static_cast<char>(s.at(x, 15).ch);
-        }
-        int read_key() override { return inner->read_key(); }
-        bool key_waiting() override { return false; }
-        void discard_typeahead() override {}
-        void tone(int) override {}
-        void silence() override {}
-        void bell() override {}
-        void sleep_ms(int) override {}
-        std::time_t now() override { return 0; }
-    } peek;
-    peek.inner = &h;
-    con::set_backend(&peek);
+    Snapshots snaps(h);
     EXPECT_EQ(scr::CheckFilename("a b"), -1);
-    con::set_backend(&h);
-    EXPECT_EQ(peek.seen.substr(26, 27), "Illegal filename character.");
+    ASSERT_EQ(snaps.pauses().size(), 1u);
+    EXPECT_EQ(snaps.pauses()[0].ms, 1000);
+    // Row r = 8 of the window (screen row 15), column 25 (screen column 27).
+    EXPECT_EQ(snaps.pauses()[0].text(27, 15, 27), "Illegal filename character.");
 }
 
 TEST_F(CheckFilenameTest, ExistingFileAsksAppendOverwriteOrEsc) {
