@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/errors.h"
+#include "core/theatre_data.h"
+#include "files/theatre_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string temp_path() {
+    // One file per test: ctest runs the tests in parallel processes.
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    return (fs::temp_directory_path() /
+            (std::string("zeb_theatre_") + info->test_suite_name() + "_" + info->name() + ".dat"))
+        .string();
+}
+
+std::string write_temp(const std::string& text) {
+    const auto path = temp_path();
+    std::ofstream(path) << text;
+    return path;
+}
+
+// A value that differs by section, year, month and column, so that a shifted
+// or misplaced read shows.
+int pattern(int section, int y, int m, int v) { return (section * 7 + y * 5 + m * 3 + v) % 10; }
+
+std::string section(int index, const std::string& code) {
+    std::ostringstream s;
+    s << "_ " << code << "\n";
+    for (int y = 0; y < 6; ++y)
+        for (int m = 1; m <= 12; ++m) {
+            for (int v = 0; v < 17; ++v) s << pattern(index, y, m, v) << (v == 6 ? "   " : " ");
+            s << "\n";
+        }
+    return s.str();
+}
+
+int fatal_of(const std::string& path) {
+    try {
+        files::load_theatre_data(path.c_str());
+    } catch (const core::FatalError& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+struct Loaded {
+    int section;
+    const core::TheatreData* table;
+};
+// The file's section order.
+const Loaded kOrder[] = {{0, &core::ef}, {1, &core::wf}, {2, &core::ib},
+                         {3, &core::na}, {4, &core::pac}, {5, &core::china}};
+const char* const kCodes[] = {"ef", "wf", "ib", "na", "pac", "china"};
+
+}  // namespace
+
+TEST(TheatreFile, LoadsSectionsInOrderWithTextAroundThem) {
+    std::string text = "Theatre data, 1940 to 1945\n   _x  __ -- 12 34 words b_norm\n";
+    for (int i = 0; i < 6; ++i) text += section(i, kCodes[i]) + "end of section " + kCodes[i] + " 77 x\n";
+    core::ef[0][0][0] = 99;  // left over from an earlier load
+    files::load_theatre_data(write_temp(text).c_str());
+    for (const auto& l : kOrder) {
+        SCOPED_TRACE(kCodes[l.section]);
+        for (int y = 0; y < 6; ++y) {
+            for (int v = 0; v < 17; ++v) EXPECT_EQ((*l.table)[y][0][v], 0) << "month 0 is never read";
+            for (int m = 1; m <= 12; ++m)
+                for (int v = 0; v < 17; ++v) ASSERT_EQ((*l.table)[y][m][v], pattern(l.section, y, m, v));
+        }
+    }
+}
+
+TEST(TheatreFile, MissingMisplacedOrUnreadableFilesAreFatal) {
+    auto all = [](const int* order) {
+        std::string t;
+        for (int i = 0; i < 6; ++i) t += section(order[i], kCodes[order[i]]);
+        return t;
+    };
+    const int wf_first[] = {1, 0, 2, 3, 4, 5};
+    const int in_order[] = {0, 1, 2, 3, 4, 5};
+    std::string no_china = all(in_order);
+    no_china.replace(no_china.find("_ china"), 7, "_ chin ");
+    std::string marker_glued = all(in_order);
+    marker_glued.replace(marker_glued.find("_ ef"), 4, "_ef ");
+
+    EXPECT_EQ(fatal_of(write_temp(all(wf_first))), 9);
+    EXPECT_EQ(fatal_of(write_temp(no_china)), 9);
+    EXPECT_EQ(fatal_of(write_temp(marker_glued)), 9);
+    EXPECT_EQ(fatal_of(write_temp("")), 9);
+    EXPECT_EQ(fatal_of((fs::temp_directory_path() / "zeb_no_such_dir" / "theatre.dat").string()), 8);
+    EXPECT_EQ(fatal_of(write_temp(all(in_order))), 0);
+}
+
+TEST(TheatreFile, ReadinitFindsTheHeaderWordAfterAnUnderscore) {
+    struct Case {
+        const char* text;
+        std::int16_t result;
+        int first;  // value read into year 0, month 1, column 0 (7 = untouched)
+    };
+    const Case cases[] = {
+        {"_ ef 3", 0, 3},
+        {"x_ ef 1 _ ef 4", 0, 4},            // only a lone "_" starts a header
+        {"_ _ ef 3", 1, 7},                  // the second "_" was taken as the code
+        {"_ _ _ ef 2", 0, 2},
+        {"_ wf 1 2 3 _ ef 5", 0, 5},         // other sections are skipped
+        {"averyveryveryverylongwordthatgoesonandonandonandonandonandonandonandonandonandonandonand"
+         "onandonandonandonandonandonandonandonandonandonandonandonandonandonandon_ _ ef 6",
+         0, 6},
+        {"_ ef", 0, 7},                      // numbers ran out at once
+        {"", 1, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        core::TheatreData t;
+        for (auto& y : t)
+            for (auto& m : y) m.fill(7);
+        std::FILE* f = std::fopen(write_temp(c.text).c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(files::readinit(f, t, "ef"), c.result);
+        std::fclose(f);
+        EXPECT_EQ(t[0][1][0], c.first);
+        EXPECT_EQ(t[0][0][0], 7);
+    }
+}
+
+TEST(TheatreFile, UnreadableNumbersKeepTheirEntries) {
+    core::TheatreData t;
+    for (auto& y : t)
+        for (auto& m : y) m.fill(7);
+    // A word where a number belongs stops the reading of this section: that
+    // word and all after it stay unread, and the next search starts there.
+    std::FILE* f = std::fopen(write_temp("_ ef 3 -4 +2 oops 5 6 _ wf 1").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(files::readinit(f, t, "ef"), 0);
+    EXPECT_EQ(t[0][1][0], 3);
+    EXPECT_EQ(t[0][1][1], -4);
+    EXPECT_EQ(t[0][1][2], 2);
+    EXPECT_EQ(t[0][1][3], 7);
+    EXPECT_EQ(t[0][1][4], 7);
+    EXPECT_EQ(t[5][12][16], 7);
+    core::TheatreData w{};
+    EXPECT_EQ(files::readinit(f, w, "wf"), 0);
+    EXPECT_EQ(w[0][1][0], 1);
+    std::fclose(f);
+}
+
+namespace {
+
+bool present(const core::TheatreData& t, int year, int month, int nat) { return t[year - 1940][month][nat] < 5; }
+
+bool both_sides(const core::TheatreData& t, int year, int month) {
+    bool axis = false, allied = false;
+    for (int v = 0; v < 7; ++v) axis = axis || present(t, year, month, v);
+    for (int v = 7; v < 17; ++v) allied = allied || present(t, year, month, v);
+    return axis && allied;
+}
+
+enum Nat { Ge, Fi, It, Rm, Hu, Bu, Ja, Ru, Am, Fr, Br, Be, Du, No, Gr, Ch, Pa };
+
+}  // namespace
+
+TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
+    ASSERT_EQ(fatal_of(std::string(ZEB_SOURCE_DIR) + "/data/theatre.dat"), 0);
+    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na, &core::pac, &core::china})
+        for (const auto& year : *t) {
+            for (auto v : year[0]) EXPECT_EQ(v, 0);
+            for (int m = 1; m <= 12; ++m)
+                for (auto v : year[m]) ASSERT_TRUE((v >= 0 && v < 5) || v == 9) << v;
+        }
+
+    // The campaigns of the generated theatres, first and last month: every
+    // month in them offers an Axis and an Allied nationality.
+    struct Campaign {
+        const core::TheatreData* table;
+        const char* what;
+        int from_year, from_month, to_year, to_month;
+    };
+    const Campaign campaigns[] = {
+        {&core::ef, "Winter War", 1940, 1, 1940, 3},  {&core::ef, "East", 1941, 6, 1945, 5},
+        {&core::wf, "Norway, France", 1940, 4, 1940, 6}, {&core::wf, "West", 1944, 6, 1945, 5},
+        {&core::ib, "Greece", 1940, 10, 1941, 5},     {&core::ib, "Balkans, Italy", 1941, 7, 1945, 5},
+        {&core::na, "Desert", 1940, 6, 1943, 5},      {&core::pac, "Pacific", 1941, 12, 1945, 8},
+        {&core::china, "China", 1940, 1, 1945, 8},
+    };
+    for (const auto& c : campaigns)
+        for (int i = c.from_year * 12 + c.from_month - 1; i <= c.to_year * 12 + c.to_month - 1; ++i)
+            EXPECT_TRUE(both_sides(*c.table, i / 12, i % 12 + 1)) << c.what << " " << i % 12 + 1 << "/" << i / 12;
+    // No fighting at all after the war.
+    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na})
+        for (int v = 0; v < 17; ++v) EXPECT_FALSE(present(*t, 1945, 7, v));
+
+    struct Fact {
+        const core::TheatreData* table;
+        int year, month;
+        Nat nat;
+        bool there;
+    };
+    const Fact facts[] = {
+        {&core::ef, 1940, 2, Fi, true},  {&core::ef, 1940, 2, Ge, false}, {&core::ef, 1940, 8, Ru, false},
+        {&core::ef, 1941, 8, Fi, true},  {&core::ef, 1943, 1, Fi, true},  {&core::ef, 1944, 10, Fi, false},
+        {&core::ef, 1942, 9, Rm, true},  {&core::ef, 1944, 10, Rm, false}, {&core::ef, 1942, 9, It, true},
+        {&core::ef, 1943, 6, It, false}, {&core::ef, 1945, 2, Hu, true},  {&core::ef, 1943, 5, Bu, false},
+        {&core::wf, 1940, 5, Be, true},  {&core::wf, 1940, 5, Du, true},  {&core::wf, 1940, 4, No, true},
+        {&core::wf, 1940, 6, It, true},  {&core::wf, 1943, 5, Ge, false}, {&core::wf, 1944, 9, Am, true},
+        {&core::wf, 1944, 9, Fr, true},  {&core::ib, 1940, 11, Gr, true}, {&core::ib, 1940, 11, Ge, false},
+        {&core::ib, 1941, 4, Ge, true},  {&core::ib, 1942, 6, Pa, true},  {&core::ib, 1943, 2, Bu, true},
+        {&core::ib, 1944, 3, Fr, true},  {&core::ib, 1944, 10, Ru, true}, {&core::na, 1940, 9, It, true},
+        {&core::na, 1941, 1, Ge, false}, {&core::na, 1941, 4, Ge, true},  {&core::na, 1942, 10, Am, false},
+        {&core::na, 1942, 12, Am, true}, {&core::na, 1943, 6, Ge, false}, {&core::na, 1942, 6, Fr, true},
+        {&core::pac, 1942, 2, Du, true}, {&core::pac, 1944, 7, Am, true}, {&core::china, 1943, 5, Ch, true},
+    };
+    for (const auto& f : facts)
+        EXPECT_EQ(present(*f.table, f.year, f.month, f.nat), f.there) << f.month << "/" << f.year << " " << f.nat;
+
+    // Postures: the Germans attack in the East in 1941 and defend in 1944,
+    // the Russians the other way round.
+    EXPECT_LT(core::ef[1][7][Ge], core::ef[4][7][Ge]);
+    EXPECT_GT(core::ef[1][7][Ru], core::ef[4][7][Ru]);
+    EXPECT_LT(core::wf[0][5][Ge], core::wf[0][5][Fr]);
+    EXPECT_LT(core::na[2][11][Br], core::na[2][11][Ge]);
+}
