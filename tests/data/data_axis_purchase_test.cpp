@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
     Case{"German", EF, 45, 5, "Jagdpanzer 38(t)", "8.8cm PaK 43"},
     Case{"German", WF, 40, 4, "PzKpfw IB", "7.5cm GebG 36"},
     Case{"German", WF, 40, 6, "StuG IIIB", "4.7cm PaK(t)"},
+    Case{"German", WF, 42, 8, "PzKpfw 38H 735(f)", "4.7cm PaK(t)"},
     Case{"German", WF, 44, 6, "PzKpfw VA Panther", "2cm Flakvierling 38"},
     Case{"German", WF, 44, 12, "Jagdtiger", "8.8cm PaK 43"},
     Case{"German", IB, 41, 5, "PzKpfw IIC", "7.5cm LG 40"},
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
     Case{"Italian", IB, 41, 4, "M13/40", "Obice da 75/18"},
     Case{"Italian", IB, 42, 6, "Fiat 3000", "Mortaio da 81/14"},
     Case{"Italian", IB, 43, 9, "P40", "Cannone da 90/53"},
+    Case{"Italian", IB, 44, 12, "M15/42", "Obice da 100/17"},
     Case{"Italian", NA, 40, 9, "M11/39", "Obice da 149/13"},
     Case{"Italian", NA, 42, 6, "Semovente M40 da 75/18", "Cannone da 75/46"},
     Case{"Italian", NA, 43, 5, "AS 42 Sahariana", "Breda 37/54"},
@@ -123,8 +125,9 @@ TEST(AxisPurchase, KeepsUnitsToTheirServiceDates) {
     }
 }
 
-// The Italian army ends with the armistice: nothing is left to buy after it.
-TEST(AxisPurchase, ItalianFileEndsWithTheArmistice) {
+// Between the armistice and the northern divisions of 1944 the Italian file
+// offers nothing.
+TEST(AxisPurchase, ItalianFileIsEmptyAfterTheArmistice) {
     const Offer o = offered("Italian", IB, 43, 10, 1.6f);
     EXPECT_TRUE(o.vehicles.empty());
     EXPECT_TRUE(o.guns.empty());
