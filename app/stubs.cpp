@@ -1,6 +1,8 @@
 // Placeholders until the real actions are wired in.
 #include "app/actions.h"
 #include "console/console.h"
+#include "screens/generator_screen.h"
+#include "screens/purchase_driver.h"
 #include "screens/windows.h"
 
 namespace app {
@@ -18,9 +20,9 @@ void not_built_yet() {
 
 void load_config() {}
 void load_theatre_data() {}
-void generate_scenario(core::ScenarioRecord&) { not_built_yet(); }
-int check_pre_existing(core::ScenarioRecord&) { return -1; }
-void purchase_forces(core::ScenarioRecord&, int) { not_built_yet(); }
+void generate_scenario(core::ScenarioRecord& rec) { scr::zebgen(rec); }
+int check_pre_existing(core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec); }
+void purchase_forces(core::ScenarioRecord& rec, int side) { scr::dyo(rec, side); }
 void change_configuration() { not_built_yet(); }
 
 }  // namespace app

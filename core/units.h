@@ -77,6 +77,9 @@ struct ObaRecord {
     std::array<std::int16_t, 20> module_ammo{};      // 0 Scarce, 1 Normal, 2 Plentiful
     std::int16_t bombard_boards = 0;
     std::int16_t prereg_hexes = 0;
+    // Not in the file: the battery entry (2d6 roll - 2) of each bought
+    // module, parallel to module_ammo, so reports pair them exactly.
+    std::array<std::int16_t, 20> module_battery{};
 };
 
 // One support weapon.

@@ -33,7 +33,8 @@ extern const ReportStyle kForceReport;
 
 // Asks for the file name, opens it for appending or replacing, runs `write`
 // on it and closes it, until the report is complete or the user gives up.
-// `write` returns false if it could not write everything. A file that cannot
+// `write` returns false if it could not write everything; it must not
+// close the file. A file that cannot
 // be opened, or whose writing, flushing or closing fails, shows
 // "Couldn't write the file %s.\a" for 2.5 s and the name is asked again.
 // Returns 0 when the report was written, -1 on Esc at the name prompt.

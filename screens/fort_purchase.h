@@ -1,0 +1,25 @@
+// "Fortification Purchase": the paged list of fort.dat.
+#pragma once
+
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/scenario.h"
+#include "core/units.h"
+#include "screens/list_common.h"
+
+namespace scr {
+
+// header_mode is passed to print_header at set-up. Returns the
+// fortifications bought during the call.
+std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
+                                std::int16_t header_mode, core::ScenarioRecord& scenario);
+
+// The page from `top` with the bar on page row `bar` (0..11).
+void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window);
+// One entry from column 10 of window row `row`; the row is not cleared.
+void PrintFortRecord(const core::FortRecord& record, int row);
+// The bar from the cursor: 50 light grey cells, then blue text.
+void set_fort_line();
+
+}  // namespace scr

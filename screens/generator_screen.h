@@ -1,0 +1,22 @@
+// "Generate a Random Scenario": one generation run, showing each scenario
+// and asking whether to keep it and whether to write it to a file.
+#pragma once
+
+#include <cstdint>
+
+#include "core/scenario.h"
+
+namespace scr {
+
+// Seeds the dice with the time and generates scenarios into r until one is
+// kept or the user leaves; r then holds the last scenario shown.
+void zebgen(core::ScenarioRecord& r);
+
+// Generates, shows and settles one scenario: 1 when another is wanted, 0
+// when the run ends.
+std::int16_t rand_scen(core::ScenarioRecord& r);
+
+// Asks for the file name and writes the scenario report to it.
+void file_write(core::ScenarioRecord& r);
+
+}  // namespace scr

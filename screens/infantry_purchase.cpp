@@ -1,0 +1,279 @@
+#include "screens/infantry_purchase.h"
+
+#include <array>
+#include <cstdio>
+
+#include "console/console.h"
+#include "core/purchase_prices.h"
+#include "screens/purchase_header.h"
+
+namespace scr {
+
+namespace {
+
+constexpr int kFirstRow = 4;
+constexpr std::array<int, 7> kClassCol = {35, 39, 43, 47, 51, 55, 59};
+
+std::int16_t shown_mpv(const core::InfRecord& r) { return static_cast<std::int16_t>(r.mpv + core::pf_range); }
+
+// A value in the MPV column of a highlighted row. A three-digit price shown
+// while choosing must not leave its last digit behind a shorter one.
+void show_mpv_column(std::int32_t value, int row) {
+    con::gotoxy(19, row);
+    set(1, 7);
+    con::cprintf("%2d", static_cast<int>(value));
+    if (value < 100) con::putch(' ');
+    set(15, 1);
+}
+
+void restore_mpv(const core::InfRecord& r, int row) { show_mpv_column(shown_mpv(r), row); }
+
+class InfScreen {
+public:
+    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, core::ScenarioRecord& scenario)
+        : force_(force), inf_(inf), count_(count), scenario_(scenario) {}
+
+    std::int16_t run();
+
+private:
+    int row() const { return kFirstRow + cur_ - top_; }
+    void draw(int i, bool highlighted) {
+        const int r = kFirstRow + i - top_;
+        if (highlighted) {
+            con::gotoxy(1, r);
+            set_inf_line();
+        }
+        PrintInfRecord(inf_[i], r, force_, tmp_data_screen);
+        if (highlighted) unset(tmp_data_screen);
+    }
+    void draw_page() {
+        const int end = top_ + kInfRows < count_ ? top_ + kInfRows : count_;
+        for (int i = top_; i < end; ++i) draw(i, i == cur_);
+    }
+    // Arrows beside the list tell that entries are hidden above or below.
+    void draw_marks() {
+        if (count_ <= kInfRows) return;
+        con::textcolor(14);
+        con::gotoxy(72, 3);
+        con::putch(top_ > 0 ? 24 : ' ');
+        con::gotoxy(72, 15);
+        con::putch(top_ + kInfRows < count_ ? 25 : ' ');
+        con::textcolor(15);
+    }
+    void move_to(int i) {
+        if (i >= top_ && i < top_ + kInfRows) {
+            draw(cur_, false);
+            cur_ = i;
+            draw(cur_, true);
+            return;
+        }
+        top_ = i < top_ ? i : i - kInfRows + 1;
+        cur_ = i;
+        draw_page();
+    }
+    void purchase();
+
+    core::ForceInfo& force_;
+    core::InfRecord* inf_;
+    int count_;
+    core::ScenarioRecord& scenario_;
+    int top_ = 0;
+    int cur_ = 0;
+    std::int16_t bought_ = 0;
+};
+
+void InfScreen::purchase() {
+    core::InfRecord& e = inf_[cur_];
+    for (;;) {
+        con::gotoxy(1, 17);
+        con::clreol();
+        con::gotoxy(2, 15);
+        con::cprintf("How many %s's would you like to purchase?   ", e.type);
+        con::clreol();
+        std::int16_t qty = 0;
+        set(1, 7);
+        const std::int16_t rc = GetInt(&qty, 3);
+        set(15, 1);
+        if (rc == -1) {
+            con::gotoxy(1, 15);
+            con::clreol();
+            return;
+        }
+        if (rc != 0) continue;
+        if (qty == 0) {
+            con::gotoxy(1, 15);
+            con::clreol();
+            return;
+        }
+        if (force_.points_left - std::int32_t{qty} * e.mpv < 0) {
+            PointError();
+            continue;
+        }
+        const std::int16_t cls = GetClass(force_, e, row());
+        if (cls == -1) continue;
+        con::gotoxy(1, 17);
+        con::clreol();
+        const std::int32_t total = std::int32_t{qty} * core::inf_price(e.mpv, cls, core::pf_range);
+        if (force_.points_left - total < 0) {
+            PointError();
+            restore_mpv(e, row());
+            continue;
+        }
+        force_.points_left -= total;
+        e.bought[static_cast<std::size_t>(cls)] = static_cast<std::int16_t>(e.bought[static_cast<std::size_t>(cls)] + qty);
+        bought_ = static_cast<std::int16_t>(bought_ + qty);
+        draw(cur_, true);
+        print_header(force_, 0);
+        NewWindow(tmp_data_screen);
+        return;
+    }
+}
+
+std::int16_t InfScreen::run() {
+    const WindowSpec& w = tmp_data_screen;
+    con::gotoxy(7, 2);
+    con::cputs("TYPE");
+    con::gotoxy(13, 2);
+    con::cputs("CLASS");
+    con::gotoxy(19, 2);
+    con::cputs("MPV");
+    con::gotoxy(26, 2);
+    con::cputs("NORMAL");
+    static constexpr std::array<int, 8> cols = {36, 40, 43, 48, 51, 55, 59, 67};
+    static constexpr std::array<const char*, 8> heads = {"A", "S", "AS", "C", "AC", "SC", "ASC", "TOTAL"};
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        con::gotoxy(cols[i], 2);
+        con::cputs(heads[i]);
+    }
+    con::gotoxy(4, 3);
+    for (int i = 0; i < 68; ++i) con::putch(196);
+    draw_page();
+
+    for (;;) {
+        con::gotoxy(1, 15);
+        con::clreol();
+        PrintHelp(w);
+        draw_marks();
+        switch (control()) {
+            case 0: purchase(); break;
+            case -1: return bought_;
+            case -4:
+                if (cur_ < count_ - 1) move_to(cur_ + 1);
+                break;
+            case -5:
+                if (cur_ > 0) move_to(cur_ - 1);
+                break;
+            case -7:
+            case -3: move_to(0); break;
+            case -8:
+            case -2:
+                if (cur_ < count_ - 1) move_to(count_ - 1);
+                break;
+            case -101: DisplayHelp(w, 0); break;
+            case -102: ViewScenario(scenario_, 20, w); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void set_class_line() {
+    con::gotoxy(48, 15);
+    con::textbackground(7);
+    con::textcolor(1);
+}
+
+void unset_class_line() {
+    con::textcolor(15);
+    con::textbackground(1);
+}
+
+void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInfo& force,
+                    const WindowSpec& window) {
+    std::array<std::int16_t, 8> allowed{};
+    allowed[0] = 1;
+    core::check_allowed(allowed, record, force.nationality);
+    char num[8];
+    con::gotoxy(1, row);
+    con::clreol();
+    con::gotoxy(6, row);
+    con::cprintf("%5s", record.type);
+    con::gotoxy(14, row);
+    con::cprintf("%2s", record.unit_class);
+    con::gotoxy(19, row);
+    con::cprintf("%2d", shown_mpv(record));
+    con::gotoxy(28, row);
+    if (record.bought[0] != 0) std::snprintf(num, sizeof num, "%d", record.bought[0]);
+    con::cprintf("%2s", record.bought[0] != 0 ? num : "--");
+    int total = record.bought[0];
+    for (std::size_t c = 1; c < 8; ++c) {
+        total += record.bought[c];
+        con::gotoxy(kClassCol[c - 1], row);
+        if (record.bought[c] != 0) {
+            std::snprintf(num, sizeof num, "%d", record.bought[c]);
+            con::cprintf("%2s", num);
+        } else if (allowed[c]) {
+            con::cputs("--");
+        } else {
+            con::textcolor(4);
+            con::cputs("NA");
+            con::textcolor(window.fg);
+        }
+    }
+    con::gotoxy(67, row);
+    if (total > 0) con::cprintf("%3d", total);
+    else con::cputs("   ");
+    con::gotoxy(73, row);
+    con::textbackground(1);
+    con::clreol();
+}
+
+std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int row) {
+    std::array<std::int16_t, 8> allowed{};
+    allowed[0] = 1;
+    core::check_allowed(allowed, record, force.nationality);
+    con::gotoxy(2, 15);
+    con::clreol();
+    con::cprintf("Select the type of the %s's using %c and %c.   ", record.type, 24, 25);
+    int c = 0;
+    for (;;) {
+        set_class_line();
+        con::cputs(core::inf_class[static_cast<std::size_t>(c)]);
+        unset_class_line();
+        con::clreol();
+        const std::int16_t k = control();
+        if (k == -5 || k == -4) {
+            do {
+                c = k == -5 ? (c + 7) % 8 : (c + 1) % 8;
+            } while (!allowed[static_cast<std::size_t>(c)]);
+            show_mpv_column(core::inf_price(record.mpv, c, core::pf_range), row);
+        } else if (k == 0) {
+            return static_cast<std::int16_t>(c);
+        } else if (k == -1) {
+            con::gotoxy(1, 15);
+            con::clreol();
+            restore_mpv(record, row);
+            return -1;
+        }
+    }
+}
+
+std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
+                      core::ScenarioRecord& scenario) {
+    tmp_data_screen.fg = 15;
+    tmp_data_screen.bg = 1;
+    tmp_data_screen.x1 = 3;
+    tmp_data_screen.y1 = 6;
+    tmp_data_screen.x2 = 77;
+    tmp_data_screen.y2 = 24;
+    tmp_data_screen.title = "Infantry Purchase";
+    print_header(force, 0);
+    PopDataScreenBuffer();
+    MakeShadowWindow(tmp_data_screen);
+    if (inf == nullptr || count < 1) return 0;
+    InfScreen screen(force, inf, count, scenario);
+    return screen.run();
+}
+
+}  // namespace scr

@@ -1,0 +1,33 @@
+// "Infantry Purchase": squads of each infantry type in eight capability
+// classes.
+#pragma once
+
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/scenario.h"
+#include "core/units.h"
+#include "screens/list_common.h"
+
+namespace scr {
+
+// The screen; returns the squads bought during this call (all classes).
+std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
+                      core::ScenarioRecord& scenario);
+
+// One list row in the current colours; "NA" in red where a class is not
+// allowed, then the window's text colour again.
+void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInfo& force,
+                    const WindowSpec& window);
+
+// The class choice for the entry on list row `row`, its price shown in the
+// MPV column. Returns the class 0..7, or -1 on Esc.
+std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int row);
+
+void set_class_line();
+void unset_class_line();
+
+// Rows of the list; longer lists scroll.
+inline constexpr int kInfRows = 11;
+
+}  // namespace scr

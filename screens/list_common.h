@@ -1,0 +1,43 @@
+// Routines shared by the purchase list screens (infantry, vehicles and
+// ordnance, fortifications, OBA and the capability offers).
+#pragma once
+
+#include <cstdint>
+
+#include "core/scenario.h"
+#include "screens/input.h"
+#include "screens/keys.h"
+#include "screens/windows.h"
+
+namespace scr {
+
+// Highlight for a list row: light grey background, rest of the row cleared
+// from the cursor, blue text. The two are the same.
+void set_inf_line();
+void set_line();
+// Back to the window's own colours.
+void unset(const WindowSpec& window);
+
+// "? for Help" in yellow on row 17, centred for the window; leaves white.
+void PrintHelp(const WindowSpec& window);
+
+// The help window over the whole screen until a key; with_info 1 adds the
+// lines of the 'I' key. Restores the screen, the window and the cursor.
+void DisplayHelp(const WindowSpec& window, int with_info);
+
+// "Not Enough Points for Purchase" on row 17 for a second.
+void PointError();
+
+// "-more-" in yellow at (33, 15); leaves white text and the cursor where it was.
+void PrintMore();
+
+// "***Not enough points remaining for <text> capability***" centred on row 6
+// of the current window for 1.5 s. Returns 0.
+std::int16_t NotEnough(const char* text);
+
+// The 'V' key: the current scenario over the whole screen until a key, then
+// back to the list window; without a current scenario a message at
+// (msg_col, 16) instead.
+void ViewScenario(core::ScenarioRecord& scenario, int msg_col, const WindowSpec& back);
+
+}  // namespace scr

@@ -1,0 +1,222 @@
+#include "screens/oba_purchase.h"
+
+#include <array>
+#include <string>
+
+#include "console/console.h"
+#include "core/dice.h"
+#include "core/purchase_prices.h"
+#include "screens/list_common.h"
+#include "screens/purchase_header.h"
+
+namespace scr {
+
+namespace {
+
+const WindowSpec kObaWindow{15, 0, 4, 6, 77, 24, "OBA Purchase "};
+
+void menu_line(const std::string& text, int line, bool bar) {
+    con::gotoxy(26, 5 + line);
+    set(bar ? 0 : 15, bar ? 7 : 0);
+    MenuPrint(text.c_str(), 0, 14);
+    set(15, 0);
+}
+
+// One module: returns the level bought, or -1 for none.
+int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int remaining,
+                 const std::array<std::int32_t, 3>& price) {
+    con::clrscr();
+    print_notes();
+    con::gotoxy(26, 2);
+    con::cputs("Batteries remaining: ");
+    con::textcolor(14);
+    con::cprintf("%d", remaining);
+    con::textcolor(15);
+    con::gotoxy(26, 3);
+    con::cputs("Battery Available: ");
+    con::textcolor(14);
+    con::cputs(battery.name);
+    con::textcolor(15);
+
+    static constexpr std::array<const char*, 3> names = {"Scarce Ammo  ", "Normal Ammo  ", "Plentiful Ammo  "};
+    std::array<std::string, 4> text;
+    int lines = 0;  // ammunition lines on the menu; the Esc line follows them
+    for (int l = 0; l < 3; ++l) {
+        if (l > 0 && force.points_left < price[static_cast<std::size_t>(l)]) break;
+        text[static_cast<std::size_t>(l)] =
+            std::string(names[static_cast<std::size_t>(l)]) + std::to_string(price[static_cast<std::size_t>(l)]) +
+            " points";
+        ++lines;
+    }
+    const int esc_line = lines;
+    text[static_cast<std::size_t>(esc_line)] = "<ESC> No Purchase";
+    for (int l = 0; l <= esc_line; ++l) menu_line(text[static_cast<std::size_t>(l)], l, false);
+
+    int bar = core::oba_default_level(force.nationality);
+    if (bar >= esc_line) bar = esc_line - 1;
+    for (;;) {
+        menu_line(text[static_cast<std::size_t>(bar)], bar, true);
+        const std::int16_t k = control();
+        switch (k) {
+            case -5:
+                menu_line(text[static_cast<std::size_t>(bar)], bar, false);
+                bar = bar == 0 ? esc_line : bar - 1;
+                break;
+            case -4:
+                menu_line(text[static_cast<std::size_t>(bar)], bar, false);
+                bar = bar == esc_line ? 0 : bar + 1;
+                break;
+            case -1: return -1;
+            case 0:
+            case -120:
+            case -109:
+            case -104:
+                if (bar == esc_line) return -1;
+                if (k == 0) return bar;
+                if (k == -120) return core::kScarce;
+                if (k == -109 && lines > 1) return core::kNormal;
+                if (k == -104 && lines > 2) return core::kPlentiful;
+                break;
+            default: break;
+        }
+    }
+}
+
+void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
+    done = false;
+    for (;;) {
+        con::gotoxy(10, 7);
+        if (force.points_left < 20) {
+            NotEnough("Pre-Registered");
+            NotEnough("Bombardment");
+            done = true;
+            return;
+        }
+        con::cputs("Would you like to preregister any fire (y/n)? ");
+        if (yes_no(1) != 0) return;
+        con::gotoxy(10, 7);
+        con::clreol();
+        con::cputs("How many hexes (20 pts/hex)? ");
+        std::int16_t hexes = 1;
+        set(1, 7);
+        GetInt(&hexes, 3);
+        set(15, 0);
+        if (force.points_left - 20 * std::int32_t{hexes} < 0) {
+            con::gotoxy(10, 8);
+            con::cputs("Not enough points for purchase.\a");
+            con::delay(1500);
+            con::gotoxy(10, 8);
+            con::clreol();
+            continue;
+        }
+        force.points_left -= 20 * std::int32_t{hexes};
+        table.prereg_hexes = hexes;
+        print_header(force, 0);
+        NewWindow(kObaWindow);
+        return;
+    }
+}
+
+void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
+    if (force.points_left < 150) {
+        con::clrscr();
+        NotEnough("Bombardment");
+        return;
+    }
+    for (;;) {
+        con::clrscr();
+        con::gotoxy(5, 8);
+        con::cputs("Would you like to purchase a bombardment (y/n)? ");
+        if (yes_no(1) != 0) return;
+        con::gotoxy(5, 8);
+        con::clreol();
+        con::gotoxy(5, 6);
+        con::clreol();
+        con::cputs("Only one bombardment per board may be designated.");
+        con::gotoxy(5, 7);
+        con::cputs("How many boards (150 pts/board)? ");
+        std::int16_t boards = 1;
+        set(1, 7);
+        GetInt(&boards, 3);
+        set(15, 0);
+        if (force.points_left - 150 * std::int32_t{boards} < 0) {
+            con::gotoxy(5, 8);
+            con::cputs("Not enough points for purchase.\a");
+            con::delay(1500);
+            con::gotoxy(5, 8);
+            con::clreol();
+            con::gotoxy(5, 7);
+            con::clreol();
+            continue;
+        }
+        force.points_left -= 150 * std::int32_t{boards};
+        table.bombard_boards = boards;
+        print_header(force, 0);
+        NewWindow(kObaWindow);
+        return;
+    }
+}
+
+}  // namespace
+
+void print_notes() {
+    static constexpr std::array<const char*, 7> notes = {
+        "M: Batt. Mortar", "R: Rocket", "*: IR", "OP: OP tank possible", "W: WP but not Smoke", "S: SMOKE",
+        "s: Smoke"};
+    con::textcolor(14);
+    con::gotoxy(53, 10);
+    con::cputs("-OBA  Notes-");
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        con::gotoxy(53, 11 + static_cast<int>(i));
+        con::cputs(notes[i]);
+    }
+    con::textcolor(15);
+}
+
+const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entries, std::int16_t count) {
+    force.oba_modules = 0;
+    const int modules = core::oba_module_count(force.total_points);
+    PopDataScreenBuffer();
+    print_header(force, 0);
+    const int found = entries == nullptr ? -1 : core::find_oba_table(entries, count, force.year, force.month);
+    if (found < 0) {
+        PostNoneWindow(force.nationality, "OBA");
+        return nullptr;
+    }
+    core::ObaRecord& table = entries[found];
+    MakeShadowWindow(kObaWindow);
+
+    for (int m = 1; m <= modules; ++m) {
+        const int index = core::dice_roll() - 2;
+        const core::ObaBattery& battery = table.battery[static_cast<std::size_t>(index)];
+        const auto price = core::oba_prices(battery.cost, force.nationality);
+        if (force.points_left < price[core::kScarce]) {
+            con::clrscr();
+            NotEnough(("OBA Module " + std::to_string(m)).c_str());
+            continue;
+        }
+        const int level = offer_module(force, battery, modules - m + 1, price);
+        if (level < 0) continue;
+        // oba_module_count never offers more modules than the record holds.
+        const auto slot = static_cast<std::size_t>(force.oba_modules);
+        force.points_left -= price[static_cast<std::size_t>(level)];
+        ++table.battery_bought[static_cast<std::size_t>(index)];
+        table.module_ammo[slot] = static_cast<std::int16_t>(level);
+        table.module_battery[slot] = static_cast<std::int16_t>(index);
+        ++force.oba_modules;
+        print_header(force, 0);
+        NewWindow(kObaWindow);
+    }
+    con::clrscr();
+
+    if (force.oba_modules > 0) {
+        bool stop = false;
+        prereg_fire(force, table, stop);
+        if (stop) return &table;
+    }
+    bombardment(force, table);
+    con::clrscr();
+    return &table;
+}
+
+}  // namespace scr

@@ -1,0 +1,31 @@
+// The header box at the top of every force purchase screen, the SAN step
+// and the "None Available" notice.
+#pragma once
+
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/scenario.h"
+
+namespace scr {
+
+// The four fixed labels of the header, written in the header box.
+void DrawHeaderScreen();
+
+// The side's values in the header. mode 0: no RF, 1: vehicle RF,
+// 2: ordnance RF, 3: both. Leaves white on black; callers reopen their own
+// window afterwards.
+void print_header(core::ForceInfo& force, int mode);
+
+// The SAN step: sets san (2 unless another level is bought) and takes its
+// price from points_left. Returns 0.
+std::int16_t det_san(core::ForceInfo& force, core::ScenarioRecord& scenario);
+
+// Tells for 2.5 s that the nationality has no units of a kind ("vehicles",
+// "ordnance", "OBA") at this date. The window stays until the next repaint.
+void PostNoneWindow(const char* nationality, const char* what);
+
+// Price of one SAN step: 20 in a "Night Assault", else 10.
+int san_cost(const core::ScenarioRecord& scenario);
+
+}  // namespace scr

@@ -1,0 +1,19 @@
+// The one dialogue of the derived rules: the bonus infantry window, which
+// asks for the ELRs when the purchase belongs to no current scenario.
+#pragma once
+
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/scenario.h"
+#include "core/units.h"
+
+namespace scr {
+
+// Sets elr and may add Normal squads to one infantry type (the type with
+// the most squads among the first eight, or among all types when none of
+// those has any). Shows nothing when the weighted total is 0.
+void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
+                   core::ScenarioRecord& scenario);
+
+}  // namespace scr

@@ -1,0 +1,356 @@
+#include "screens/side_setup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "core/names.h"
+#include "core/rarity.h"
+#include "core/theatre_data.h"
+#include "screens/input.h"
+#include "screens/keys.h"
+#include "screens/purchase_header.h"
+#include "screens/windows.h"
+
+namespace scr {
+
+std::array<const char*, kNations> nations{};
+const std::array<std::int16_t, kNations> nation_flag = {0, 0, 0, 1, 0, 2, 0,           // Axis
+                                                        0, 0, 2, 0, 6, 0, 3, 4, 0, 0,  // Allies
+                                                        1};                            // Polish
+
+namespace {
+
+const WindowSpec nation_window{14, 1, 10, 6, 70, 23, "Nationalities"};
+const WindowSpec theatre_window{14, 1, 25, 9, 55, 19, "Theatres"};
+
+constexpr int kJapanese = 6;
+constexpr int kChinese = 15;
+constexpr int kChinaBurma = 3;
+constexpr int kPacific = 5;
+
+void fill_nations() {
+    for (int i = 0; i < 7; ++i) nations[i] = core::axis_nat[i];
+    for (int i = 0; i < 10; ++i) nations[7 + i] = core::allied_nat[i];
+    nations[17] = "Polish";
+}
+
+void nation_position(int entry, int& x, int& y) {
+    if (entry < 7) {
+        x = 6;
+        y = 3 + entry;
+    } else {
+        x = 41;
+        y = entry < 17 ? entry - 4 : 13;
+    }
+}
+
+void draw_nation(int entry, bool highlighted) {
+    int x = 0, y = 0;
+    nation_position(entry, x, y);
+    con::gotoxy(x, y);
+    if (highlighted)
+        set(1, 7);
+    else
+        set(14, 1);
+    MenuPrint(nations[entry], nation_flag[entry], 11);
+    set(14, 1);
+}
+
+// The entry a hot letter of the nationality menu chooses, or -1.
+int nation_for_key(int k) {
+    switch (k) {
+        case code::G: return 0;  // German
+        case code::F: return 1;  // Finnish
+        case code::I: return 2;  // Italian
+        case code::U: return 3;  // Rumanian
+        case code::H: return 4;  // Hungarian
+        case code::L: return 5;  // Bulgarian
+        case code::J: return 6;  // Japanese
+        case code::R: return 7;  // Russian
+        case code::A: return 8;  // American
+        case code::E: return 9;  // French
+        case code::B: return 10;  // British
+        case code::N: return 11;  // Belgian
+        case code::D: return 12;  // Dutch
+        case code::W: return 13;  // Norwegian
+        case code::K: return 14;  // Greek
+        case code::C: return 15;  // Chinese
+        case code::P: return 16;  // Partisan
+        case code::O: return 17;  // Polish
+        default: return -1;
+    }
+}
+
+int theatre_for_key(int k) {
+    switch (k) {
+        case code::E: return 0;  // Eastern Front
+        case code::W: return 1;  // Western Front
+        case code::I: return 2;  // Italy/Balkans
+        case code::C: return 3;  // China/Burma
+        case code::N: return 4;  // North Africa
+        case code::P: return 5;  // Pacific
+        default: return -1;
+    }
+}
+
+void draw_theatre(int code, bool highlighted) {
+    con::gotoxy(9, code + 2);
+    if (highlighted)
+        set(1, 7);
+    else
+        set(14, 1);
+    MenuPrint(core::theatre[code], 0, 11);
+    set(14, 1);
+}
+
+// The refusal of a choice that is not offered yet, on one row of the menu.
+void not_available(int x, int y) {
+    con::gotoxy(x, y);
+    set(4, 7);
+    con::cprintf("Option Not Available Yet\a");
+    con::delay(1000);
+    set(14, 1);
+    con::gotoxy(1, y);
+    con::clreol();
+}
+
+// A number field in the input colours, back to the data window's colours.
+std::int16_t read_number(std::int16_t& value, int width) {
+    set(1, 7);
+    const std::int16_t rc = GetInt(&value, static_cast<std::int16_t>(width));
+    set(data_screen.fg, data_screen.bg);
+    return rc;
+}
+
+}  // namespace
+
+void DrawMainNationScreen() {
+    set(15, 1);
+    con::gotoxy(7, 1);
+    con::cprintf("AXIS");
+    con::gotoxy(42, 1);
+    con::cprintf("ALLIES");
+    for (int e = 0; e < kNations; ++e) draw_nation(e, false);
+}
+
+std::int16_t get_nationality(core::ForceInfo& force) {
+    fill_nations();
+    print_header(force, 0);
+    PopDataScreenBuffer();
+    MakeShadowWindow(nation_window);
+    DrawMainNationScreen();
+
+    int cur = 0;
+    draw_nation(cur, true);
+    for (;;) {
+        const int k = control();
+        int next = cur;
+        int chosen = -1;
+        switch (k) {
+            case code::Esc: return 1;
+            case code::Down: next = (cur + 1) % kNations; break;
+            case code::Up: next = (cur + kNations - 1) % kNations; break;
+            case code::Right:
+                if (cur <= 6) next = cur + 7;
+                break;
+            case code::Left:
+                if (cur >= 7 && cur <= 13) next = cur - 7;
+                break;
+            case code::Enter: chosen = cur; break;
+            default: chosen = nation_for_key(k); break;
+        }
+        if (chosen >= 0) next = chosen;
+        if (next != cur) {
+            draw_nation(cur, false);
+            draw_nation(next, true);
+            cur = next;
+        }
+        if (chosen < 0) continue;
+        if (chosen == kJapanese || chosen == kChinese) {
+            not_available(18, 16);
+            continue;
+        }
+        std::snprintf(force.nationality, sizeof force.nationality, "%s", nations[chosen]);
+        return 0;
+    }
+}
+
+std::int16_t get_theatre(core::ForceInfo& force) {
+    PopDataScreenBuffer();
+    print_header(force, 0);
+    MakeShadowWindow(theatre_window);
+    set(14, 1);
+    for (int t = 0; t < 6; ++t) draw_theatre(t, false);
+
+    int cur = 0;
+    draw_theatre(cur, true);
+    for (;;) {
+        const int k = control();
+        int next = cur;
+        int chosen = -1;
+        switch (k) {
+            case code::Esc: return 1;
+            case code::Down: next = (cur + 1) % 6; break;
+            case code::Up: next = (cur + 5) % 6; break;
+            case code::Enter: chosen = cur; break;
+            default: chosen = theatre_for_key(k); break;
+        }
+        if (chosen >= 0) next = chosen;
+        if (next != cur) {
+            draw_theatre(cur, false);
+            draw_theatre(next, true);
+            cur = next;
+        }
+        if (chosen < 0) continue;
+        if (chosen == kChinaBurma || chosen == kPacific) {
+            not_available(5, 8);
+            continue;
+        }
+        force.theatre_no = static_cast<std::int16_t>(chosen);
+        return 0;
+    }
+}
+
+int first_month(int year) { return year == 39 ? 9 : 1; }
+int last_month(int year) { return year == 45 ? 8 : 12; }
+
+std::int16_t get_date(core::ForceInfo& force) {
+    for (;;) {
+        con::gotoxy(10, 5);
+        con::cprintf("In what year does the scenario take place?  19");
+        std::int16_t year = 0;
+        if (read_number(year, 2) == -1) return 1;
+        if (year >= 39 && year <= 45) {
+            force.year = year;
+            break;
+        }
+    }
+    con::gotoxy(20, 10);
+    con::clreol();
+    const int lo = first_month(force.year);
+    const int hi = last_month(force.year);
+    for (;;) {
+        con::gotoxy(10, 5);
+        con::clreol();
+        con::gotoxy(10, 5);
+        con::cprintf(" What month [%d through %d]? ", lo, hi);
+        force.month = 0;
+        if (read_number(force.month, 2) == -1) return 1;
+        if (force.month >= lo && force.month <= hi) return 0;
+    }
+}
+
+std::int16_t CheckValid(const core::ForceInfo& force) {
+    const char* nat = force.nationality;
+    if (force.year == 39) {
+        const bool listed = std::strcmp(nat, "German") == 0 || std::strcmp(nat, "Polish") == 0 ||
+                            std::strcmp(nat, "Russian") == 0;
+        return force.month == 9 && listed ? 1 : -1;
+    }
+    if (force.year < 40 || force.year > 45 || force.month < 1 || force.month > 12 ||
+        force.theatre_no < 0 || force.theatre_no > 5)
+        return -1;
+    int column = -1;
+    for (int i = 0; i < 7 && column < 0; ++i)
+        if (std::strcmp(nat, core::axis_nat[i]) == 0) column = i;
+    for (int n = 0; n < 10 && column < 0; ++n)
+        if (std::strcmp(nat, core::allied_nat[n]) == 0) column = 7 + n;
+    if (column < 0) return -1;
+    const core::TheatreData& table = core::theatre_table(force.theatre_no);
+    return table[force.year - 40][force.month][column] < 5 ? 1 : -1;
+}
+
+std::int16_t CheckContinue(const core::ForceInfo& force) {
+    con::clrscr();
+    con::gotoxy(8, 6);
+    con::cprintf("The program does not list this nationality (%s) as", force.nationality);
+    con::gotoxy(8, 7);
+    con::cprintf("active on this date in this theatre.");
+    con::gotoxy(20, 10);
+    con::cprintf("Would you like to continue? (y/n) ");
+    CursorOn();
+    for (;;) {
+        const int c = mygetchar();
+        if (c == 0) {
+            con::getch();  // the scan code of an extended key
+            continue;
+        }
+        if (c == 'Y' || c == 'y') {
+            CursorOff();
+            return 1;
+        }
+        if (c == 'N' || c == 'n' || c == 27) {
+            CursorOff();
+            return -1;
+        }
+    }
+}
+
+float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
+
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario) {
+    const bool own_scenario = core::scen_flag != -1;
+    if (!own_scenario) {
+        if (get_nationality(force) != 0) return 1;
+        if (get_theatre(force) != 0) return 1;
+    } else {
+        const char* name = scenario.nat_name[core::scen_flag];
+        std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
+        force.theatre_no = scenario.theatre_no;
+    }
+    print_header(force, 0);
+    PopDataScreenBuffer();
+    MakeShadowWindow(data_screen);
+
+    if (!own_scenario) {
+        if (get_date(force) != 0) return 1;
+        print_header(force, 0);
+        NewWindow(data_screen);
+        if (CheckValid(force) == -1 && CheckContinue(force) == -1) return 1;
+    }
+
+    NewWindow(data_screen);
+    con::clrscr();
+    con::gotoxy(20, 6);
+    if (!own_scenario) {
+        con::cprintf("What is your Total Point Value? ");
+        force.points_left = 0;
+        std::int16_t points = 0;
+        if (read_number(points, 4) < 0 || points == 0) return 1;
+        force.points_left = points;
+    } else {
+        force.points_left = scenario.points[core::scen_flag];
+        force.month = scenario.month_no;
+        force.year = static_cast<std::int16_t>(scenario.year + 40);
+        print_header(force, 0);
+    }
+    force.total_points = force.points_left;
+
+    force.vehicle_rf = core::det_rf();
+    print_header(force, 0);
+    NewWindow(data_screen);
+    con::clrscr();
+
+    if (std::strcmp(force.nationality, "Partisan") != 0) {
+        const std::int32_t price = force.points_left / 10;
+        con::gotoxy(10, 6);
+        con::cprintf("Would you like to spend %d points to increase your", static_cast<int>(price));
+        con::gotoxy(10, 7);
+        con::cprintf("vehicle rarity factor by 0.2? (y/n) ");
+        const std::int16_t answer = yes_no(1);
+        if (answer == -1) return 1;
+        if (answer == 0) {
+            force.points_left -= price;
+            force.vehicle_rf = raised_rf(force.vehicle_rf);
+            print_header(force, 0);
+            NewWindow(data_screen);
+        }
+    }
+
+    force.ordnance_rf = core::det_rf();
+    con::clrscr();
+    return 0;
+}
+
+}  // namespace scr

@@ -1,0 +1,45 @@
+// Setting up the side before anything is bought: nationality, theatre,
+// date, points and the two rarity factors.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/scenario.h"
+
+namespace scr {
+
+// Menu entries of the nationality menu: 0..6 Axis, 7..16 Allies, 17 Polish.
+inline constexpr int kNations = 18;
+extern std::array<const char*, kNations> nations;
+// Position of each entry's hot letter in its name.
+extern const std::array<std::int16_t, kNations> nation_flag;
+
+// The whole set-up. 0: the record is complete; 1: the user gave up.
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario);
+
+// The "Nationalities" menu: 0 with nationality set, 1 on Esc.
+std::int16_t get_nationality(core::ForceInfo& force);
+void DrawMainNationScreen();
+
+// The "Theatres" menu: 0 with theatre_no set, 1 on Esc.
+std::int16_t get_theatre(core::ForceInfo& force);
+
+// Year and month in the data window: 0 with year and month set, 1 on Esc.
+std::int16_t get_date(core::ForceInfo& force);
+// First and last month that may be chosen in a (two-digit) year.
+int first_month(int year);
+int last_month(int year);
+
+// 1 when the theatre data list the nationality as active at the date in the
+// theatre, else -1.
+std::int16_t CheckValid(const core::ForceInfo& force);
+
+// Asks whether to go on with a nationality not listed as active: 1 yes, -1 no.
+std::int16_t CheckContinue(const core::ForceInfo& force);
+
+// The vehicle RF after paying for a raise: 0.2 more, at most 1.6.
+float raised_rf(float rf);
+
+}  // namespace scr

@@ -1,0 +1,35 @@
+// "Vehicle Purchase" and "Ordnance Purchase": a paged list of the kept
+// vehicles or guns with the detail windows.
+#pragma once
+
+#include <cstdint>
+
+#include "core/force.h"
+#include "core/scenario.h"
+#include "core/units.h"
+#include "screens/list_common.h"
+
+namespace scr {
+
+// kind 1 vehicles, 2 ordnance. Returns the units bought during the call.
+std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
+                         std::int16_t kind, core::ScenarioRecord& scenario);
+
+// The page from `top` (12 rows) with the bar on page row `bar` (0..11);
+// keeps "-more-" right.
+void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window);
+// One entry on window row `row` in the current colours.
+void PrintRecord(const core::UnitRecord& record, int row);
+
+// The detail windows; `window` is made current again afterwards.
+void DisplayVehInfo(const core::UnitRecord& record, const WindowSpec& window);
+void DisplayOrdInfo(const core::UnitRecord& record, const WindowSpec& window);
+void DrawDetailVehWind();
+void DrawOrdDetWindow();
+
+// Whether "-more-" is on the screen now; reset when a list screen is built.
+extern bool more_shown;
+
+inline constexpr int kPageRows = 12;
+
+}  // namespace scr
