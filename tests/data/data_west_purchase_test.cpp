@@ -90,10 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"British", 4, 5, 43, "Churchill IV", "17pdr AT Gun"},
                       Case{"British", 2, 4, 41, "Cruiser Tank Mk II", "40mm Bofors AA Gun"},
                       Case{"British", 2, 5, 45, "Churchill VII", "4.2in Mortar"},
+                      Case{"British", 1, 8, 42, "Churchill III", "3in Mortar"},
                       Case{"British", 1, 6, 44, "Sherman Vc Firefly", "17pdr AT Gun"},
                       Case{"British", 1, 3, 45, "Buffalo", "7.2in Howitzer"},
                       Case{"British", 3, 12, 41, "Lanchester Armoured Car", "3.7in Mountain Howitzer"},
                       Case{"British", 3, 3, 45, "Sherman V", "5.5in Medium Gun"},
+                      Case{"British", 5, 1, 42, "Lanchester Armoured Car", "2pdr AT Gun"},
                       Case{"British", 5, 12, 43, "Infantry Tank Mk II", "25pdr Short"}),
     [](const ::testing::TestParamInfo<Case>& i) {
         return std::string(i.param.nat) + "_" + std::to_string(i.param.theatre) + "_" +
