@@ -84,13 +84,13 @@ for their country until Apr 1945; Berlin Apr-May 1945.""")
 
 # ---------------------------------------------------------------- West
 wf = Theatre("wf", "Western Front", """\
-Norway Apr-Jun 1940 with British and French landings; France and the Low
+Norway Apr-May 1940 with British and French landings; France and the Low
 Countries May-Jun 1940, the Italians in the Alps in June; raids on Vaagso
 (Dec 1941), St Nazaire (Mar 1942) and Dieppe (Aug 1942); Normandy from Jun
 1944 with the Belgian and Dutch brigades from Aug 1944; the Ardennes
 offensive Dec 1944; across the Rhine to the end in May 1945.""")
 (wf.span("Ge", "1940-04", "1940-06", 0)
-   .span("No", "1940-04", "1940-06", 3)
+   .span("No", "1940-04", "1940-05", 3)
    .span("Br", "1940-04", "1940-05", 3).span("Br", "1940-06", "1940-06", 4)
    .span("Fr", "1940-04", "1940-05", 3).span("Fr", "1940-06", "1940-06", 4)
    .span("Be", "1940-05", "1940-05", 4).span("Du", "1940-05", "1940-05", 4)
@@ -115,17 +115,17 @@ offensive Dec 1944; across the Rhine to the end in May 1945.""")
 # ---------------------------------------------------------------- Italy/Balkans
 ib = Theatre("ib", "Italy/Balkans", """\
 The Italian attack on Greece Oct 1940 and the Greek counter-offensive; the
-German invasion of Yugoslavia and Greece Apr 1941 (Hungarians in the north)
-and Crete May 1941; Yugoslav and Greek partisans from Jul 1941 against
-Germans, Italians and Bulgarians; Sicily Jul 1943, the Italian mainland
+German invasion of Yugoslavia and Greece Apr 1941 and Crete May 1941;
+Yugoslav and Greek partisans from Jul 1941 against Germans and Italians,
+Hungarians in Jan 1942 and Bulgarians until Jun 1943 (later they would be
+drawn against the Allies in Italy); Sicily Jul 1943, the Italian mainland
 from Sep 1943, French corps Dec 1943-Jul 1944, the Greek brigade at Rimini
-Sep-Nov 1944, Italians of the north on the German side 1944-45; the Russians
-at Belgrade Oct-Nov 1944; the spring offensive of Apr 1945.""")
+Sep-Nov 1944, Italians of the north on the German side 1944-45; the
+Russians at Belgrade Oct-Nov 1944; the spring offensive of Apr 1945.""")
 (ib.span("It", "1940-10", "1940-10", 0).span("Gr", "1940-10", "1940-10", 3)
    .span("It", "1940-11", "1941-02", 3).span("Gr", "1940-11", "1941-02", 1)
    .span("It", "1941-03", "1941-03", 1).span("Gr", "1941-03", "1941-03", 3)
    .span("Ge", "1941-04", "1941-05", 0).span("It", "1941-04", "1941-04", 2)
-   .span("Hu", "1941-04", "1941-04", 2)
    .span("Gr", "1941-04", "1941-05", 4).span("Br", "1941-04", "1941-04", 4)
    .span("Br", "1941-05", "1941-05", 3)
    # occupation and partisans
@@ -133,7 +133,7 @@ at Belgrade Oct-Nov 1944; the spring offensive of Apr 1945.""")
    .span("It", "1941-07", "1943-08", 2)
    .span("Ge", "1941-09", "1943-06", 2)
    .span("Hu", "1942-01", "1942-01", 1)
-   .span("Bu", "1942-01", "1944-08", 2)
+   .span("Bu", "1942-01", "1943-06", 2)
    .span("Ge", "1943-01", "1943-03", 1).span("Ge", "1943-05", "1943-06", 1)
    .span("Pa", "1943-01", "1943-03", 3).span("Pa", "1943-05", "1943-06", 3)
    .span("Ge", "1943-07", "1945-05", 3)
