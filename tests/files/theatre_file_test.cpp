@@ -97,6 +97,17 @@ TEST(TheatreFile, MissingMisplacedOrUnreadableFilesAreFatal) {
     EXPECT_EQ(fatal_of(write_temp("")), 9);
     EXPECT_EQ(fatal_of((fs::temp_directory_path() / "zeb_no_such_dir" / "theatre.dat").string()), 8);
     EXPECT_EQ(fatal_of(write_temp(all(in_order))), 0);
+
+    // A section cut short or holding a word would leave months at 0, which
+    // reads as "every nationality present".
+    std::string word_in_wf = all(in_order);
+    word_in_wf.insert(word_in_wf.find("_ wf") + 5, " oops ");
+    std::string cut = section(0, "ef");
+    cut.resize(cut.size() / 2);
+    cut.resize(cut.rfind(' '));
+    for (int i = 1; i < 6; ++i) cut += section(i, kCodes[i]);
+    EXPECT_EQ(fatal_of(write_temp(word_in_wf)), 9);
+    EXPECT_EQ(fatal_of(write_temp(cut)), 9);
 }
 
 TEST(TheatreFile, ReadinitFindsTheHeaderWordAfterAnUnderscore) {
