@@ -49,11 +49,15 @@ void labels(const Label (&list)[N]) {
     }
 }
 
-// The name on light grey and the three values both windows open with.
+// Both detail windows are 59 columns inside.
+constexpr int kDetailCols = 59;
+
+// The name on light grey and the three values both windows open with. The
+// name stops at the frame: past it, it would wrap over the labels below.
 void name_type_bpv_note(const core::UnitRecord& r, int name_x, int name_y) {
     con::gotoxy(name_x, name_y);
     set(0, 7);
-    con::cputs(r.name);
+    con::cprintf("%.*s", kDetailCols - name_x + 1, r.name);
     value(9, 1, r.type);
     con::gotoxy(8, 2);
     con::cprintf("%d", r.bpv);

@@ -241,6 +241,37 @@ TEST_F(UnitPurchase, OrdnanceDetailsMarkOnlyRValues) {
     EXPECT_EQ(Headless::text(ox(24), oy(14), 11), "Hit Any Key");
 }
 
+TEST_F(UnitPurchase, DetailWindowsKeepALongNameInsideTheFrame) {
+    // A name of the longest the record holds: the vehicle window has room for
+    // it, the gun window's name column only for 30 characters.
+    const char* name = "7.5cm Panzerabwehrkanone 40 Lang X";
+    struct Case {
+        std::int16_t kind;
+        int left, top, name_x, name_y;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, 10, 2, 25, 2, name},
+        {2, 10, 7, 30, 6, std::string(name, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fill(1);
+        std::strcpy(list.first()->name, name);
+        std::strcpy(list.first()->bd, "12");
+        Snapshots shots(h);
+        h.type("I").press(key::Esc).press(key::Esc);
+        EXPECT_EQ(run(c.kind), 0);
+        const Shot& open = shots.at_keys().at(1);
+        const int x = c.left + c.name_x, y = c.top + c.name_y;
+        // From the name to the right frame (the interior's column 59).
+        std::string row = c.shown;
+        row.resize(static_cast<std::size_t>(59 - c.name_x + 1), ' ');
+        EXPECT_EQ(open.text(x, y, static_cast<int>(row.size()) + 1), row + "\xB3");
+        EXPECT_EQ(open.text(c.left + 3, c.top + 7, 6), "B#: 12");
+    }
+}
+
 TEST_F(UnitPurchase, HelpHasTheInfoLinesAndViewWithoutScenarioSaysSo) {
     test::PauseRecorder rec(h);
     fill(2);
