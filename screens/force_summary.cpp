@@ -54,6 +54,12 @@ void show_paged(const WindowSpec& w, int col, int top, int rows, int width, int 
     }
 }
 
+// The unit and fortification lines keep to 55 columns from column 18, short
+// of the box's last cell (writing that one would scroll the box): the names
+// are cut to what the rest of the line leaves.
+constexpr int kUnitName = 55 - 28;
+constexpr int kFortName = 55 - 19;
+
 const WindowSpec kInfantryWin{14, 1, 2, 3, 47, 23, "Infantry"};
 const WindowSpec kLeadersWin{15, 4, 44, 2, 77, 12, "Leaders"};
 const WindowSpec kSwWin{15, 6, 41, 12, 76, 21, "Support Weapons"};
@@ -148,7 +154,7 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitRecord* fir
     // Vehicle lines stop above the armor leaders; ordnance may use the box.
     show_paged(w, 18, 5, vehicles ? 13 : 15, 55, static_cast<int>(bought.size()), [&](int k) {
         const core::UnitRecord& u = *bought[static_cast<std::size_t>(k)];
-        con::cprintf("%-20s  %-8s  %-6d  %-8d", u.name, u.type, u.bpv, u.purchased);
+        con::cprintf("%-20.*s  %-8s  %-6d  %-8d", kUnitName, u.name, u.type, u.bpv, u.purchased);
     });
     con::gotoxy(1, 1);
     wait_key();
@@ -205,7 +211,7 @@ void new_print_forts(const core::FortRecord* first, std::int16_t count) {
         if (r->purchased != 0) bought.push_back(r);
     show_paged(w, 18, 6, 14, 55, static_cast<int>(bought.size()), [&](int k) {
         const core::FortRecord& f = *bought[static_cast<std::size_t>(k)];
-        con::cprintf("%-20s  %-6d   %-8d", f.name, f.bpv, f.purchased);
+        con::cprintf("%-20.*s  %-6d   %-8d", kFortName, f.name, f.bpv, f.purchased);
     });
     wait_key();
 }

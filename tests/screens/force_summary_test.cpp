@@ -176,6 +176,37 @@ TEST_F(Summary, ShortListsAreNotPagedAndOrdnanceHasNoArmorLeaders) {
     EXPECT_EQ(in(3, 3, 4, 19, 8), "-none-  ");
 }
 
+TEST_F(Summary, LongNamesAreCutSoNoLineLeavesItsColumns) {
+    // The longest names the records hold. Uncut, the fifteenth gun line would
+    // run past the box's last cell and scroll the box.
+    core::UnitList ord;
+    for (int i = 0; i < 15; ++i) {
+        core::UnitRecord u;
+        std::snprintf(u.name, sizeof u.name, "Gun %02d with a name of 34 letters", i);
+        std::strcpy(u.type, "ATG");
+        u.bpv = 30;
+        u.purchased = 2;
+        ord.push_back(u);
+    }
+    h.type("x");
+    scr::PrintFinalRecords(force, ord.first(), ord.count(), "Ordnance");
+    EXPECT_EQ(in(3, 3, 18, 3, 5), " Name");
+    EXPECT_EQ(in(3, 3, 18, 19, 56), "Gun 14 with a name of 34 le  ATG       30      2        ");
+    EXPECT_EQ(in(3, 3, 1, 20, 73), std::string(73, '\xCD'));  // the frame, not a wrapped line
+
+    Headless h2;
+    core::FortList forts;
+    core::FortRecord f;
+    std::strcpy(f.name, "Fortified Building with a Cellar and Two Upper Floors");
+    f.bpv = 15;
+    f.purchased = 1;
+    forts.push_back(f);
+    h2.type("x");
+    scr::new_print_forts(forts.first(), forts.count());
+    EXPECT_EQ(in(3, 3, 18, 6, 56), "Fortified Building with a Cellar and  15       1        ");
+    EXPECT_EQ(in(3, 3, 1, 7, 73), std::string(73, ' '));
+}
+
 TEST_F(Summary, ObaScreen) {
     core::ObaRecord oba;
     // Nothing bought: no screen and no key.
