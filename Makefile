@@ -33,8 +33,11 @@ test: test-fast
 bench: build
 	$(BUILD)/bench/zeb_bench
 
+fuzz: setup
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz
 
 PREFIX ?= /usr/local
 install: build
