@@ -1,1 +1,78 @@
-int main() { return 1; }
+// Program entry: takes over the terminal, runs the shell, hands the
+// terminal back whichever way the run ends.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/shell.h"
+#include "console/console.h"
+#include "console/terminal/terminal.h"
+#include "core/errors.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: zebmuster [--help | --version]\n"
+    "Random scenarios and force purchase for the Zeberon wargame, on an 80 x 25\n"
+    "colour terminal. Reads and writes its files in the current directory:\n"
+    "theatre.dat, the nationality files (German.dat, ...), fort.dat, zeb.cfg and\n"
+    "the report file (scen.txt by default).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        std::string arg = argv[1];
+        if (argc == 2 && arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argc == 2 && arg == "--version") {
+            std::puts("zebmuster 1.00");
+            return 0;
+        }
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs("zebmuster: needs an interactive terminal\n", stderr);
+        return 2;
+    }
+
+    std::unique_ptr<con::term::Terminal> terminal;
+    try {
+        terminal = std::make_unique<con::term::Terminal>();
+    } catch (const con::term::Unavailable& e) {
+        std::fprintf(stderr, "zebmuster: %s\n", e.what());
+        return 2;
+    }
+    auto hand_back = [&terminal] {
+        con::set_backend(nullptr);
+        terminal->close();
+    };
+
+    con::set_backend(terminal.get());
+    // The message must land on the user's own screen, so the terminal goes
+    // back first.
+    core::set_fatal_handler([&hand_back](int number) {
+        hand_back();
+        std::fputs(core::fatal_text(number).c_str(), stdout);
+        std::fflush(stdout);
+        std::exit(255);
+    });
+
+    int status;
+    try {
+        status = app::run();
+    } catch (const std::exception& e) {
+        hand_back();
+        std::fprintf(stderr, "zebmuster: internal error: %s\n", e.what());
+        return 70;
+    }
+    hand_back();
+    return status;
+}

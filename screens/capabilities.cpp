@@ -15,6 +15,9 @@ void offer(core::ForceInfo& force, std::int32_t price, const char* name, std::in
         NotEnough(name);
         return;
     }
+    // Each question starts on a clear window: a bought offer leaves its
+    // question standing, and the next one is asked at other columns.
+    con::clrscr();
     con::gotoxy(x, 6);
     if (line2 == nullptr) {
         con::cprintf(line1, static_cast<int>(price));
@@ -46,7 +49,6 @@ void CheckWinterCamVeh(core::ForceInfo& force) {
 
 void CheckMol(core::ForceInfo& force) {
     if (force.inf_purchased <= 0) return;
-    if (force.points_left - force.inf_purchased >= 0) con::clrscr();
     offer(force, force.inf_purchased, "MOL", force.mol, 8,
           "Would you like to purchase MOL capability for %d points? ", nullptr);
 }

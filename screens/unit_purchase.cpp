@@ -50,10 +50,10 @@ void label(int x, int y, const char* text) {
 // Saves the screen and the cursor, draws the window, waits for a key and
 // puts everything back.
 template <class Body>
-void detail_window(const WindowSpec& spec, const WindowSpec& back, Body body) {
+void detail_window(const WindowSpec& box, const WindowSpec& back, Body body) {
     const int cx = con::wherex(), cy = con::wherey();
     const con::SavedScreen saved = con::save_screen();
-    MakeShadowWindow(spec);
+    MakeShadowWindow(box);
     body();
     mygetchar();
     con::restore_screen(saved);
@@ -150,8 +150,8 @@ void DrawOrdDetWindow() {
 }
 
 void DisplayVehInfo(const core::UnitRecord& r, const WindowSpec& window) {
-    const WindowSpec spec{0, 3, 10, 2, 70, 22, "Detailed Vehicle Info"};
-    detail_window(spec, window, [&] {
+    const WindowSpec box{0, 3, 10, 2, 70, 22, "Detailed Vehicle Info"};
+    detail_window(box, window, [&] {
         DrawDetailVehWind();
         con::gotoxy(25, 2);
         set(0, 7);
@@ -189,8 +189,8 @@ void DisplayVehInfo(const core::UnitRecord& r, const WindowSpec& window) {
 }
 
 void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
-    const WindowSpec spec{0, 3, 10, 7, 70, 22, "Detailed Ordnance Info"};
-    detail_window(spec, window, [&] {
+    const WindowSpec box{0, 3, 10, 7, 70, 22, "Detailed Ordnance Info"};
+    detail_window(box, window, [&] {
         DrawOrdDetWindow();
         con::gotoxy(30, 6);
         set(0, 7);

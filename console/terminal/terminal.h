@@ -1,0 +1,51 @@
+// The console on a real terminal (ncursesw on /dev/tty).
+//
+// Opening takes over the terminal; close() (or destruction) hands it back
+// exactly as it was found. The terminal is also handed back when the
+// process is ended by SIGINT, SIGTERM or SIGHUP (exit status 128 + signal),
+// on a crash signal (then re-raised), and around a suspend (SIGTSTP), after
+// which the screen is drawn again. Ctrl+C typed at a key prompt ends the
+// program like SIGINT; Ctrl+Z suspends it like SIGTSTP.
+//
+// Only one Terminal may be open at a time.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "console/console.h"
+
+namespace con::term {
+
+// No usable terminal: no controlling tty, or an unknown terminal type.
+struct Unavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Terminal final : public Backend {
+public:
+    Terminal();  // throws Unavailable
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // Restores the terminal; safe to call more than once.
+    void close();
+
+    void present(const Screen& s) override;
+    int read_key() override;
+    bool key_waiting() override;
+    void discard_typeahead() override;
+    void tone(int hz) override;
+    void silence() override;
+    void bell() override;
+    void sleep_ms(int ms) override;
+    std::time_t now() override;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace con::term

@@ -1,0 +1,96 @@
+#include "files/config_file.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "files/text_words.h"
+
+namespace files {
+namespace {
+
+// The 29 fields in file order.
+std::vector<std::int16_t*> config_fields(core::ConfigRecord& c) {
+    std::vector<std::int16_t*> f;
+    for (auto& v : c.axis_flag) f.push_back(&v);
+    for (auto& v : c.allied_flag) f.push_back(&v);
+    for (auto& v : c.special_flag) f.push_back(&v);
+    for (auto& v : c.theatre_flag) f.push_back(&v);
+    f.push_back(&c.max_boards);
+    f.push_back(&c.game_length);
+    f.push_back(&c.bpv_mult);
+    return f;
+}
+
+bool write_section(std::FILE* f, const char* marker, const core::TerrainNames& names,
+                   const core::BoardTable& table) {
+    bool ok = std::fprintf(f, "%s", marker) >= 0;
+    for (const auto& n : names) ok = std::fprintf(f, "%s  ", n.data()) >= 0 && ok;
+    for (const auto& row : table)
+        for (auto v : row) ok = std::fprintf(f, "%d ", v) >= 0 && ok;
+    return ok;
+}
+
+}  // namespace
+
+std::int16_t read_config_file(const std::string& path) {
+    {
+        FilePtr f(std::fopen(path.c_str(), "r"));
+        if (!f) return -1;
+        for (auto* field : config_fields(core::myconfig)) read_number(f.get(), *field);
+    }
+    read_board_table("b_norm", core::norm_table, core::norm_terrain, path);
+    read_board_table("b_na", core::na_table, core::na_terrain, path);
+    read_board_table("b_pac", core::pac_table, core::pac_terrain, path);
+    return 0;
+}
+
+std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
+                              const std::string& path) {
+    FilePtr f(std::fopen(path.c_str(), "r"));
+    if (!f) return -1;
+    std::string word;
+    for (;;) {
+        if (!read_word(f.get(), word)) return 1;
+        if (word != "_") continue;
+        if (!read_word(f.get(), word)) return 1;
+        if (word == name) break;
+    }
+    for (int i = 0; i < 5; ++i)
+        if (read_word(f.get(), word)) core::set_terrain_name(names, i, word.c_str());
+    for (auto& row : table)
+        for (auto& v : row) read_number(f.get(), v);
+    return 0;
+}
+
+bool write_board_table(std::FILE* f) {
+    bool ok = write_section(f, "_ b_norm\n", core::norm_terrain, core::norm_table);
+    ok = write_section(f, "_ b_na\n", core::na_terrain, core::na_table) && ok;
+    return write_section(f, "_ b_pac\n", core::pac_terrain, core::pac_table) && ok;
+}
+
+std::int16_t write_config_file(const std::string& path) {
+    // Written beside the old file and renamed over it, so that a full disk
+    // or a failing device never leaves a truncated configuration behind.
+    const std::string tmp = path + ".new";
+    std::FILE* f = std::fopen(tmp.c_str(), "w");
+    if (!f) return -1;
+    bool ok = true;
+    int n = 0;
+    for (auto* field : config_fields(core::myconfig)) {
+        ok = std::fprintf(f, n < 17 ? "  %d   \n" : "  %d   \n ", *field) >= 0 && ok;
+        ++n;
+    }
+    ok = write_board_table(f) && ok;
+    ok = std::fflush(f) == 0 && ok;
+    ok = !std::ferror(f) && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace files

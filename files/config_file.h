@@ -1,0 +1,36 @@
+// zeb.cfg: the configuration record (29 numbers) and the three board tables,
+// each a section "_ b_norm", "_ b_na" or "_ b_pac" of five terrain names and
+// 55 board numbers. Read as blank-separated words, so any spacing will do.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/config.h"
+
+namespace files {
+
+inline constexpr const char* kConfigFile = "zeb.cfg";
+
+// Reads core::myconfig and the three tables with their names. A missing
+// file changes nothing (-1); numbers that cannot be read keep their fields,
+// a missing section keeps its table. 0 when the file was opened.
+std::int16_t read_config_file(const std::string& path = kConfigFile);
+
+// Writes core::myconfig and the three tables. The old file is replaced only
+// once the new one is completely written, so a failure keeps it intact.
+// 0 when written, -1 when nothing was replaced.
+std::int16_t write_config_file(const std::string& path = kConfigFile);
+
+// Reads the section `name` (searched from the start of the file): five names
+// (cut to 9 characters), then 55 numbers row by row. 0 read, 1 no such
+// section (nothing changed), -1 file cannot be opened.
+std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
+                              const std::string& path = kConfigFile);
+
+// Writes the sections normal, desert, Pacific from the globals to an open
+// file. false when a write failed.
+bool write_board_table(std::FILE* file);
+
+}  // namespace files

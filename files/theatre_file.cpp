@@ -1,0 +1,47 @@
+#include "files/theatre_file.h"
+
+#include <string>
+
+#include "core/errors.h"
+#include "files/text_words.h"
+
+namespace files {
+
+std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code) {
+    std::string word;
+    for (;;) {
+        if (!read_word(file, word)) return 1;
+        if (word != "_") continue;
+        // The word after "_" is the code, whether it matches or not.
+        if (!read_word(file, word)) return 1;
+        if (word == code) break;
+    }
+    for (auto& year : table)
+        for (int m = 1; m <= 12; ++m)
+            for (auto& v : year[static_cast<std::size_t>(m)]) read_number(file, v);
+    return 0;
+}
+
+void load_theatre_data(const char* path) {
+    FilePtr f(std::fopen(path, "r"));
+    if (!f) core::error_fun(8);
+    struct Section {
+        core::TheatreData* table;
+        const char* code;
+    };
+    const Section order[] = {{&core::ef, "ef"}, {&core::wf, "wf"}, {&core::ib, "ib"},
+                             {&core::na, "na"}, {&core::pac, "pac"}, {&core::china, "china"}};
+    std::int16_t result = 1;
+    for (const auto& s : order) {
+        *s.table = {};
+        result = readinit(f.get(), *s.table, s.code);
+    }
+    // Each search goes on from where the last ended, so a missing or
+    // misplaced section always shows up as a missing "china".
+    if (result != 0) {
+        f.reset();
+        core::error_fun(9);
+    }
+}
+
+}  // namespace files

@@ -1,0 +1,24 @@
+// theatre.dat: which nationalities fought in which theatre, year and month,
+// and with which initiative modifier. Six sections "_ <code>", each followed
+// by 6 years x 12 months x 17 values (7 Axis, then 10 Allied); every other
+// word outside the numbers is skipped.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/theatre_data.h"
+
+namespace files {
+
+// Searches the open file onward for "_" followed by `code` and reads the
+// section's numbers into table (months 1..12; an unreadable number keeps
+// its entry). 0 when the section was found, 1 at the end of the file.
+std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code);
+
+// The start-up load into core::ef, wf, ib, na, pac and china, sections in
+// that order. Fatal error 8 when the file cannot be opened, 9 when the last
+// section ("china") is not found.
+void load_theatre_data(const char* path = "theatre.dat");
+
+}  // namespace files

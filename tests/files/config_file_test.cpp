@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/config.h"
+#include "files/config_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ConfigFile : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("zeb_cfg_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        cfg = (dir / "zeb.cfg").string();
+        core::reset_config_defaults();
+    }
+    void TearDown() override {
+        core::reset_config_defaults();
+        fs::remove_all(dir);
+    }
+    void put(const std::string& text) { std::ofstream(cfg, std::ios::binary) << text; }
+
+    fs::path dir;
+    std::string cfg;
+};
+
+std::string name(const core::TerrainNames& n, int i) { return n[static_cast<size_t>(i)].data(); }
+
+// The 55 numbers of a table as the file writes them.
+std::string numbers(const core::BoardTable& t) {
+    std::string s;
+    for (const auto& row : t)
+        for (auto v : row) s += std::to_string(v) + " ";
+    return s;
+}
+
+}  // namespace
+
+TEST_F(ConfigFile, DefaultsWriteTheExactLayoutAndReadBackEqual) {
+    ASSERT_EQ(files::write_config_file(cfg), 0);
+    std::string expect;
+    for (int i = 0; i < 18; ++i) expect += "  0   \n";
+    for (int i = 0; i < 8; ++i) expect += "   0   \n";
+    expect += "   4   \n   7   \n   40   \n _ b_norm\n";
+    expect += "Town  Village  Farm  Hills  Woods  " + numbers(core::default_norm_table()) + "_ b_na\n";
+    expect += "Town  Village  Desert  Desert  Hills  " + numbers(core::default_na_table()) + "_ b_pac\n";
+    expect += "Town  Village  Jungle  Hills  Jungle  " + numbers(core::default_pac_table());
+    const std::string got = slurp(cfg);
+    EXPECT_EQ(got, expect);
+    EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 32) << "33 lines, the last without a line end";
+    EXPECT_TRUE(got.ends_with(" 19 3 2 "));
+    EXPECT_FALSE(fs::exists(cfg + ".new"));
+
+    // Change everything, then reading restores what was written.
+    core::myconfig.axis_flag[0] = 10;
+    core::myconfig.bpv_mult = 25;
+    core::norm_table[3][2] = 7;
+    core::set_terrain_name(core::pac_terrain, 4, "Swamp");
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
+    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(core::na_table, core::default_na_table());
+    EXPECT_EQ(core::pac_table, core::default_pac_table());
+    EXPECT_EQ(core::norm_terrain, core::default_norm_terrain());
+    EXPECT_EQ(core::na_terrain, core::default_na_terrain());
+    EXPECT_EQ(core::pac_terrain, core::default_pac_terrain());
+}
+
+TEST_F(ConfigFile, EditedValuesSurviveAWriteAndARead) {
+    for (int i = 0; i < 7; ++i) core::myconfig.axis_flag[i] = static_cast<std::int16_t>(i * 10 % 20);
+    core::myconfig.allied_flag[9] = 10;
+    core::myconfig.special_flag = {10, 0, 10};
+    core::myconfig.theatre_flag[5] = 10;
+    core::myconfig.max_boards = 6;
+    core::myconfig.game_length = 12;
+    core::myconfig.bpv_mult = 33;
+    core::norm_table[10][4] = 1;
+    core::na_table[0][0] = 25;
+    core::pac_table[5][1] = 33;
+    core::set_terrain_name(core::norm_terrain, 2, "Fields");
+    const auto config = core::myconfig;
+    const auto norm = core::norm_table, na = core::na_table, pac = core::pac_table;
+    const auto names = core::norm_terrain;
+    ASSERT_EQ(files::write_config_file(cfg), 0);
+    core::reset_config_defaults();
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(core::myconfig, config);
+    EXPECT_EQ(core::norm_table, norm);
+    EXPECT_EQ(core::na_table, na);
+    EXPECT_EQ(core::pac_table, pac);
+    EXPECT_EQ(core::norm_terrain, names);
+    EXPECT_EQ(name(core::norm_terrain, 2), "Fields");
+}
+
+TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
+    std::string text;
+    for (int i = 0; i < 29; ++i) text += std::to_string(i + 1) + (i % 3 ? "\t" : "\n\n ");
+    text += "_ b_pac P1 P2 P3 P4 P5";
+    for (int i = 0; i < 55; ++i) text += " " + std::to_string(i % 33 + 1);
+    text += "\n_b_na X X X X X 9 9 9\n";  // a glued marker is no marker
+    text += "_ b_norm\tN1 N2\nN3 N4 N5\n";
+    for (int i = 0; i < 55; ++i) text += std::to_string(33 - i % 33) + "\n";
+    put(text);
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(core::myconfig.axis_flag[0], 1);
+    EXPECT_EQ(core::myconfig.theatre_flag[5], 26);
+    EXPECT_EQ(core::myconfig.bpv_mult, 29);
+    EXPECT_EQ(name(core::pac_terrain, 0), "P1");
+    EXPECT_EQ(name(core::norm_terrain, 4), "N5");
+    EXPECT_EQ(core::pac_table[0][0], 1);
+    EXPECT_EQ(core::pac_table[10][4], 55 % 33);
+    EXPECT_EQ(core::norm_table[0][0], 33);
+    EXPECT_EQ(core::norm_table[6][3], 33 - 33 % 33);
+    EXPECT_EQ(core::na_table, core::default_na_table());
+    EXPECT_EQ(core::na_terrain, core::default_na_terrain());
+
+    core::TerrainNames n = core::default_na_terrain();
+    core::BoardTable t = core::default_na_table();
+    EXPECT_EQ(files::read_board_table("b_na", t, n, cfg), 1);
+    EXPECT_EQ(files::read_board_table("b_na", t, n, (dir / "none.cfg").string()), -1);
+}
+
+TEST_F(ConfigFile, OnlyTheNumbersChangeTheRecordAndNoTable) {
+    put("10 10 0 0 0 0 10  0 0 0 0 0 0 0 0 0 10  10 0 0  0 0 0 0 0 10  3 9 50");
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(core::myconfig.axis_flag[1], 10);
+    EXPECT_EQ(core::myconfig.allied_flag[9], 10);
+    EXPECT_EQ(core::myconfig.special_flag[0], 10);
+    EXPECT_EQ(core::myconfig.theatre_flag[5], 10);
+    EXPECT_EQ(core::myconfig.max_boards, 3);
+    EXPECT_EQ(core::myconfig.game_length, 9);
+    EXPECT_EQ(core::myconfig.bpv_mult, 50);
+    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(core::pac_terrain, core::default_pac_terrain());
+
+    core::reset_config_defaults();
+    EXPECT_EQ(files::read_config_file((dir / "missing.cfg").string()), -1);
+    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
+}
+
+TEST_F(ConfigFile, DamagedFilesKeepWhatCouldNotBeRead) {
+    // Numbers stop at the first word that is not one; the sections are still
+    // searched from the start of the file.
+    put("10 10 10 oops 10 10\n_ b_norm Town Village Farmlandsandmore Hills Woods 5 6 x 8\n"
+        "_ b_na A B\n");
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(core::myconfig.axis_flag[2], 10);
+    EXPECT_EQ(core::myconfig.axis_flag[3], 0);
+    EXPECT_EQ(core::myconfig.axis_flag[4], 0);
+    EXPECT_EQ(core::myconfig.max_boards, 4);
+    EXPECT_EQ(name(core::norm_terrain, 2), "Farmlands") << "cut to 9 characters";
+    EXPECT_EQ(core::norm_table[0][0], 5);
+    EXPECT_EQ(core::norm_table[0][1], 6);
+    EXPECT_EQ(core::norm_table[0][2], core::default_norm_table()[0][2]);
+    EXPECT_EQ(core::norm_table[10][4], core::default_norm_table()[10][4]);
+    EXPECT_EQ(name(core::na_terrain, 0), "A");
+    EXPECT_EQ(name(core::na_terrain, 1), "B");
+    EXPECT_EQ(name(core::na_terrain, 2), "Desert");
+    EXPECT_EQ(core::na_table, core::default_na_table());
+
+    put("");
+    core::reset_config_defaults();
+    EXPECT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
+    EXPECT_EQ(core::norm_terrain, core::default_norm_terrain());
+}
+
+TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
+    const std::string old = "  10   \n  _ b_norm\n";
+    put(old);
+    core::myconfig.bpv_mult = 26;
+
+    // The new file cannot be created beside the old one.
+    fs::create_directory(cfg + ".new");
+    EXPECT_EQ(files::write_config_file(cfg), -1);
+    EXPECT_EQ(slurp(cfg), old);
+    fs::remove(cfg + ".new");
+
+    // The device fills up halfway through the file.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto result = files::write_config_file(cfg);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(slurp(cfg), old);
+    EXPECT_FALSE(fs::exists(cfg + ".new"));
+
+    // No such directory.
+    EXPECT_EQ(files::write_config_file((dir / "gone" / "zeb.cfg").string()), -1);
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+
+    ASSERT_EQ(files::write_config_file(cfg), 0);
+    EXPECT_NE(slurp(cfg).find("   26   \n"), std::string::npos);
+}

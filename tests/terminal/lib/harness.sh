@@ -1,0 +1,117 @@
+# Drives the real program in a real terminal: a detached tmux session of
+# exactly 80 x 25 on a private server. Source it, then:
+#   zt_start BINARY DIR       start BINARY in DIR
+#   zt_keys KEY...            tmux send-keys (Enter, Escape, Down, y, ...)
+#   zt_wait_for TEXT [SECS]   wait until the screen shows TEXT
+#   zt_wait_at X Y TEXT [SECS]  wait until TEXT stands at column X of row Y
+#   zt_screen                 the screen as text
+#   zt_row N                  row N (1-based) of the screen
+#   zt_text X Y LEN           LEN characters from column X of row Y
+#   zt_resize COLS ROWS       resize the terminal
+#   zt_wait_exit [SECS]       wait for the program to end; status in ZT_STATUS
+#   zt_check_sane             terminal modes, screen and cursor as before
+#   zt_fail MESSAGE           report, show the screen, exit 1
+# Everything is cleaned up when the script exits.
+
+ZT_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zebterm.XXXXXX")
+ZT_SOCK="zebterm_$$_${RANDOM}"
+ZT_SESSION=zt
+
+zt_tmux() { tmux -L "$ZT_SOCK" -f "$ZT_WORK/tmux.conf" "$@"; }
+
+zt_cleanup() {
+    zt_tmux kill-server >/dev/null 2>&1
+    rm -rf "$ZT_WORK"
+}
+trap zt_cleanup EXIT
+
+zt_fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    zt_screen >&2
+    echo "--------------" >&2
+    exit 1
+}
+
+zt_start() {
+    local bin dir
+    bin=$(readlink -f "$1") dir=$(readlink -f "$2")
+    command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+    [ -x "$bin" ] || zt_fail "no program at $bin"
+    local term=screen
+    infocmp tmux-256color >/dev/null 2>&1 && term=tmux-256color
+    cat > "$ZT_WORK/tmux.conf" <<CONF
+set -g status off
+set -g default-terminal $term
+CONF
+    # Box drawing needs a UTF-8 locale; the C one is always there.
+    local utf8=
+    locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' && utf8="LC_ALL=C.UTF-8; export LC_ALL"
+    cat > "$ZT_WORK/run.sh" <<RUN
+$utf8
+stty -g > "$ZT_WORK/stty.before"
+cd "$dir" || exit 99
+"$bin"
+echo \$? > "$ZT_WORK/status.tmp"
+stty -g > "$ZT_WORK/stty.after"
+mv "$ZT_WORK/status.tmp" "$ZT_WORK/status"
+# Keep the pane alive so its cursor and screen can still be inspected.
+exec sleep 600
+RUN
+    zt_tmux new-session -d -s "$ZT_SESSION" -x 80 -y 25 "sh $ZT_WORK/run.sh" ||
+        zt_fail "tmux would not start"
+}
+
+zt_keys() { zt_tmux send-keys -t "$ZT_SESSION" "$@"; }
+
+zt_resize() { zt_tmux resize-window -t "$ZT_SESSION" -x "$1" -y "$2"; }
+
+zt_screen() { zt_tmux capture-pane -p -t "$ZT_SESSION" 2>/dev/null; }
+
+zt_row() { zt_screen | sed -n "${1}p"; }
+
+# Columns count characters, not bytes (cut -c would count bytes).
+zt_text() {
+    local LC_ALL=C.UTF-8 line
+    line=$(zt_row "$2")
+    printf '%s' "${line:$(($1 - 1)):$3}"
+}
+
+zt_wait_for() {
+    local text=$1 secs=${2:-10} i=0
+    while [ "$i" -lt $((secs * 10)) ]; do
+        zt_screen | grep -qF -- "$text" && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    zt_fail "screen never showed \"$text\" within ${secs}s"
+}
+
+zt_wait_at() {
+    local x=$1 y=$2 text=$3 secs=${4:-10} i=0
+    while [ "$i" -lt $((secs * 10)) ]; do
+        [ "$(zt_text "$x" "$y" "${#text}")" = "$text" ] && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    zt_fail "\"$text\" never stood at column $x of row $y within ${secs}s"
+}
+
+zt_wait_exit() {
+    local secs=${1:-10} i=0
+    while [ ! -f "$ZT_WORK/status" ]; do
+        [ "$i" -lt $((secs * 10)) ] || zt_fail "program still running after ${secs}s"
+        sleep 0.1
+        i=$((i + 1))
+    done
+    ZT_STATUS=$(cat "$ZT_WORK/status")
+}
+
+zt_check_sane() {
+    cmp -s "$ZT_WORK/stty.before" "$ZT_WORK/stty.after" ||
+        zt_fail "terminal modes changed: $(cat "$ZT_WORK/stty.before") -> $(cat "$ZT_WORK/stty.after")"
+    local state
+    state=$(zt_tmux display -p -t "$ZT_SESSION" '#{alternate_on} #{cursor_flag}')
+    [ "$state" = "0 1" ] ||
+        zt_fail "terminal left in the alternate screen or with the cursor hidden ($state)"
+}
