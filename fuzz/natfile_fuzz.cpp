@@ -9,6 +9,7 @@
 #include "core/force.h"
 #include "files/natfile.h"
 #include "files/natsource.h"
+#include "fuzz/roundtrip.h"
 
 namespace {
 
@@ -46,17 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const core::FatalError&) {
         if (failure.empty()) std::abort();  // every failure says where
     }
-    // A file the checks pass decompiles to a source that compiles back to it.
-    if (decoded) {
-        bool valid = true;
-        for (const auto& p : files::check(d)) valid = valid && !p.error;
-        if (valid) {
-            files::NatData again;
-            std::vector<std::string> errors;
-            if (!files::from_toml(files::to_toml(d), "decompiled", again, errors)) std::abort();
-            if (files::encode(again) != files::encode(d)) std::abort();
-        }
-    }
+    if (decoded) fuzz::check_round_trip(d);
 
     core::ForceInfo force;
     std::snprintf(force.nationality, sizeof force.nationality, "German");

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "files/natfile.h"
 #include "files/natsource.h"
+#include "fuzz/roundtrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -21,11 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& p : files::check(d))
         if (p.error) return 0;
+    fuzz::check_round_trip(d);
     const auto bytes = files::encode(d);
-    files::NatData again;
-    std::vector<std::string> errors2;
-    if (!files::from_toml(files::to_toml(d), "decompiled.toml", again, errors2)) std::abort();
-    if (files::encode(again) != bytes) std::abort();
     try {
         const auto read = files::decode(bytes);
         if (files::encode(read) != bytes) std::abort();
