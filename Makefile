@@ -31,7 +31,7 @@ test: test-fast
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
 
 bench: build
-	$(BUILD)/bench/zeb_bench
+	scripts/bench.sh $(BUILD)
 
 fuzz: setup
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
