@@ -7,7 +7,7 @@
 
 namespace files {
 
-std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code) {
+std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code, int* unread) {
     std::string word;
     for (;;) {
         if (!read_word(file, word)) return 1;
@@ -18,7 +18,8 @@ std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* cod
     }
     for (auto& year : table)
         for (int m = 1; m <= 12; ++m)
-            for (auto& v : year[static_cast<std::size_t>(m)]) read_number(file, v);
+            for (auto& v : year[static_cast<std::size_t>(m)])
+                if (!read_number(file, v) && unread) ++*unread;
     return 0;
 }
 
@@ -32,13 +33,16 @@ void load_theatre_data(const char* path) {
     const Section order[] = {{&core::ef, "ef"}, {&core::wf, "wf"}, {&core::ib, "ib"},
                              {&core::na, "na"}, {&core::pac, "pac"}, {&core::china, "china"}};
     std::int16_t result = 1;
+    int unread = 0;
     for (const auto& s : order) {
         *s.table = {};
-        result = readinit(f.get(), *s.table, s.code);
+        result = readinit(f.get(), *s.table, s.code, &unread);
     }
     // Each search goes on from where the last ended, so a missing or
-    // misplaced section always shows up as a missing "china".
-    if (result != 0) {
+    // misplaced section always shows up as a missing "china". A section cut
+    // short is as corrupt: its unread months would read as 0, "present" for
+    // every nationality.
+    if (result != 0 || unread != 0) {
         f.reset();
         core::error_fun(9);
     }

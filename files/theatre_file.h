@@ -13,12 +13,14 @@ namespace files {
 
 // Searches the open file onward for "_" followed by `code` and reads the
 // section's numbers into table (months 1..12; an unreadable number keeps
-// its entry). 0 when the section was found, 1 at the end of the file.
-std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code);
+// its entry; counted in *unread when given). 0 when the section was found,
+// 1 at the end of the file.
+std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code,
+                      int* unread = nullptr);
 
 // The start-up load into core::ef, wf, ib, na, pac and china, sections in
 // that order. Fatal error 8 when the file cannot be opened, 9 when the last
-// section ("china") is not found.
+// section ("china") is not found or any section holds fewer than its numbers.
 void load_theatre_data(const char* path = "theatre.dat");
 
 }  // namespace files

@@ -97,6 +97,17 @@ TEST(TheatreFile, MissingMisplacedOrUnreadableFilesAreFatal) {
     EXPECT_EQ(fatal_of(write_temp("")), 9);
     EXPECT_EQ(fatal_of((fs::temp_directory_path() / "zeb_no_such_dir" / "theatre.dat").string()), 8);
     EXPECT_EQ(fatal_of(write_temp(all(in_order))), 0);
+
+    // A section cut short or holding a word would leave months at 0, which
+    // reads as "every nationality present".
+    std::string word_in_wf = all(in_order);
+    word_in_wf.insert(word_in_wf.find("_ wf") + 5, " oops ");
+    std::string cut = section(0, "ef");
+    cut.resize(cut.size() / 2);
+    cut.resize(cut.rfind(' '));
+    for (int i = 1; i < 6; ++i) cut += section(i, kCodes[i]);
+    EXPECT_EQ(fatal_of(write_temp(word_in_wf)), 9);
+    EXPECT_EQ(fatal_of(write_temp(cut)), 9);
 }
 
 TEST(TheatreFile, ReadinitFindsTheHeaderWordAfterAnUnderscore) {
@@ -150,4 +161,80 @@ TEST(TheatreFile, UnreadableNumbersKeepTheirEntries) {
     EXPECT_EQ(files::readinit(f, w, "wf"), 0);
     EXPECT_EQ(w[0][1][0], 1);
     std::fclose(f);
+}
+
+namespace {
+
+bool present(const core::TheatreData& t, int year, int month, int nat) { return t[year - 1940][month][nat] < 5; }
+
+bool both_sides(const core::TheatreData& t, int year, int month) {
+    bool axis = false, allied = false;
+    for (int v = 0; v < 7; ++v) axis = axis || present(t, year, month, v);
+    for (int v = 7; v < 17; ++v) allied = allied || present(t, year, month, v);
+    return axis && allied;
+}
+
+enum Nat { Ge, Fi, It, Rm, Hu, Bu, Ja, Ru, Am, Fr, Br, Be, Du, No, Gr, Ch, Pa };
+
+}  // namespace
+
+TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
+    ASSERT_EQ(fatal_of(std::string(ZEB_SOURCE_DIR) + "/data/theatre.dat"), 0);
+    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na, &core::pac, &core::china})
+        for (const auto& year : *t) {
+            for (auto v : year[0]) EXPECT_EQ(v, 0);
+            for (int m = 1; m <= 12; ++m)
+                for (auto v : year[m]) ASSERT_TRUE((v >= 0 && v < 5) || v == 9) << v;
+        }
+
+    // The campaigns of the generated theatres, first and last month: every
+    // month in them offers an Axis and an Allied nationality.
+    struct Campaign {
+        const core::TheatreData* table;
+        const char* what;
+        int from_year, from_month, to_year, to_month;
+    };
+    const Campaign campaigns[] = {
+        {&core::ef, "Winter War", 1940, 1, 1940, 3},  {&core::ef, "East", 1941, 6, 1945, 5},
+        {&core::wf, "Norway, France", 1940, 4, 1940, 6}, {&core::wf, "West", 1944, 6, 1945, 5},
+        {&core::ib, "Greece", 1940, 10, 1941, 5},     {&core::ib, "Balkans, Italy", 1941, 7, 1945, 5},
+        {&core::na, "Desert", 1940, 6, 1943, 5},      {&core::pac, "Pacific", 1941, 12, 1945, 8},
+        {&core::china, "China", 1940, 1, 1945, 8},
+    };
+    for (const auto& c : campaigns)
+        for (int i = c.from_year * 12 + c.from_month - 1; i <= c.to_year * 12 + c.to_month - 1; ++i)
+            EXPECT_TRUE(both_sides(*c.table, i / 12, i % 12 + 1)) << c.what << " " << i % 12 + 1 << "/" << i / 12;
+    // No fighting at all after the war.
+    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na})
+        for (int v = 0; v < 17; ++v) EXPECT_FALSE(present(*t, 1945, 7, v));
+
+    struct Fact {
+        const core::TheatreData* table;
+        int year, month;
+        Nat nat;
+        bool there;
+    };
+    const Fact facts[] = {
+        {&core::ef, 1940, 2, Fi, true},  {&core::ef, 1940, 2, Ge, false}, {&core::ef, 1940, 8, Ru, false},
+        {&core::ef, 1941, 8, Fi, true},  {&core::ef, 1943, 1, Fi, true},  {&core::ef, 1944, 10, Fi, false},
+        {&core::ef, 1942, 9, Rm, true},  {&core::ef, 1944, 10, Rm, false}, {&core::ef, 1942, 9, It, true},
+        {&core::ef, 1943, 6, It, false}, {&core::ef, 1945, 2, Hu, true},  {&core::ef, 1943, 5, Bu, false},
+        {&core::wf, 1940, 5, Be, true},  {&core::wf, 1940, 5, Du, true},  {&core::wf, 1940, 4, No, true},
+        {&core::wf, 1940, 6, It, true},  {&core::wf, 1943, 5, Ge, false}, {&core::wf, 1944, 9, Am, true},
+        {&core::wf, 1944, 9, Fr, true},  {&core::ib, 1940, 11, Gr, true}, {&core::ib, 1940, 11, Ge, false},
+        {&core::ib, 1941, 4, Ge, true},  {&core::ib, 1942, 6, Pa, true},  {&core::ib, 1943, 2, Bu, true},
+        {&core::ib, 1944, 3, Fr, true},  {&core::ib, 1944, 10, Ru, true}, {&core::na, 1940, 9, It, true},
+        {&core::na, 1941, 1, Ge, false}, {&core::na, 1941, 4, Ge, true},  {&core::na, 1942, 10, Am, false},
+        {&core::na, 1942, 12, Am, true}, {&core::na, 1943, 6, Ge, false}, {&core::na, 1942, 6, Fr, true},
+        {&core::pac, 1942, 2, Du, true}, {&core::pac, 1944, 7, Am, true}, {&core::china, 1943, 5, Ch, true},
+    };
+    for (const auto& f : facts)
+        EXPECT_EQ(present(*f.table, f.year, f.month, f.nat), f.there) << f.month << "/" << f.year << " " << f.nat;
+
+    // Postures: the Germans attack in the East in 1941 and defend in 1944,
+    // the Russians the other way round.
+    EXPECT_LT(core::ef[1][7][Ge], core::ef[4][7][Ge]);
+    EXPECT_GT(core::ef[1][7][Ru], core::ef[4][7][Ru]);
+    EXPECT_LT(core::wf[0][5][Ge], core::wf[0][5][Fr]);
+    EXPECT_LT(core::na[2][11][Br], core::na[2][11][Ge]);
 }

@@ -1,7 +1,7 @@
 # A fatal error leaves a readable message on a sane terminal: started where
 # there is no theatre.dat, the program reports it and ends with status 255.
 # Arguments: the program, the data directory (unused: an empty one is made).
-. "$(dirname "$0")/../lib/harness.sh"
+. "$(dirname "$0")/lib/harness.sh"
 
 empty="$ZT_WORK/empty"
 mkdir "$empty"

@@ -1,0 +1,409 @@
+#include "screens/config_screens.h"
+
+#include <cstring>
+
+#include "console/console.h"
+#include "core/names.h"
+#include "files/config_file.h"
+#include "screens/input.h"
+#include "screens/keys.h"
+#include "screens/windows.h"
+
+namespace scr {
+namespace {
+
+struct MenuEntry {
+    const char* text;
+    std::int16_t pos;  // the hot letter
+};
+constexpr MenuEntry kMenu[7] = {
+    {"Edit Normal Board Table", 5},      {"Edit Desert Board Table", 5},
+    {"Edit Pacific Board Table", 5},     {"Change Configuration Parameters", 0},
+    {"Write Configuration File", 0},     {"Read Configuration File", 0},
+    {"<ESC> Exit to Main Menu", 0},
+};
+constexpr int kMenuX = 23, kMenuY = 3;
+
+void menu_line(int i) {
+    con::gotoxy(kMenuX, kMenuY + i);
+    MenuPrint(kMenu[i].text, kMenu[i].pos, 11);
+}
+
+// The editor's 29 items: 0-6 Axis, 7-16 Allied, 17-22 theatres, 23-25
+// special scenarios, 26-28 the parameters.
+constexpr int kItems = 29, kFirstNumber = 26;
+
+struct Place {
+    int x, y;
+};
+Place item_place(int n) {
+    if (n < 7) return {18, 2 + n};
+    if (n < 17) return {18, 11 + (n - 7)};
+    if (n < 23) return {40, 2 + (n - 17)};
+    if (n < 26) return {40, 12 + (n - 23)};
+    return {73, 2 + (n - 26)};
+}
+
+constexpr std::int16_t kLow[3] = {2, 6, 25}, kHigh[3] = {6, 12, 50};
+
+std::int16_t* item_field(core::ConfigRecord& c, int n) {
+    if (n < 7) return &c.axis_flag[static_cast<size_t>(n)];
+    if (n < 17) return &c.allied_flag[static_cast<size_t>(n - 7)];
+    if (n < 23) return &c.theatre_flag[static_cast<size_t>(n - 17)];
+    if (n < 26) return &c.special_flag[static_cast<size_t>(n - 23)];
+    if (n == 26) return &c.max_boards;
+    if (n == 27) return &c.game_length;
+    return &c.bpv_mult;
+}
+
+const char* yn(std::int16_t v) { return v == 0 ? "y" : "n"; }
+
+void show_number(int n, std::int16_t v) {
+    const Place p = item_place(n);
+    con::gotoxy(p.x, p.y);
+    con::cprintf("%d  ", v);
+}
+
+// Item reached by Left or Right from a yes/no item; n itself when there is
+// no column on that side.
+int sideways(int n, std::int16_t dir) {
+    if (dir == code::SideLeft) {
+        if (n >= 17 && n <= 22) return n - 17;
+        if (n >= 23 && n <= 25) return n - 15;
+        return n;
+    }
+    if (n >= 0 && n <= 5) return n + 17;
+    if (n >= 8 && n <= 10) return n + 15;
+    if (n >= 17 && n <= 19) return n + 9;
+    return n;
+}
+
+void timed_error(int x, const char* text, int hold_ms) {
+    con::gotoxy(x, 20);
+    con::sound(1440);
+    set(4, 15);
+    con::cprintf("%s", text);
+    set(15, 1);
+    con::delay(200);
+    con::nosound();
+    con::delay(hold_ms);
+}
+
+}  // namespace
+
+void draw_main_screen() {
+    PopScreenBuffer();
+    const WindowSpec box{14, 1, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
+    MakeShadowWindow(box);
+    for (int i = 0; i < 7; ++i) menu_line(i);
+}
+
+void zeb_config() {
+    draw_main_screen();
+    int sel = 0;
+    for (;;) {
+        set(1, 7);
+        menu_line(sel);
+        set(14, 1);
+        con::gotoxy(kMenuX, kMenuY + sel);
+        const std::int16_t k = control();
+        int action = -1;
+        switch (k) {
+        case code::Down:
+        case code::Up:
+            menu_line(sel);
+            sel = k == code::Down ? (sel + 1) % 7 : (sel + 6) % 7;
+            continue;
+        case code::Esc: Clear(); return;
+        case code::Enter: action = sel; break;
+        case code::N: action = 0; break;
+        case code::D: action = 1; break;
+        case code::P: action = 2; break;
+        case code::C: action = 3; break;
+        case code::W: action = 4; break;
+        case code::R: action = 5; break;
+        default: continue;
+        }
+        menu_line(sel);
+        sel = action;
+        switch (action) {
+        case 0: edit_board("b_norm", core::norm_table, core::norm_terrain); break;
+        case 1: edit_board("b_na", core::na_table, core::na_terrain); break;
+        case 2:
+            con::gotoxy(24, 14);
+            set(4, 7);
+            con::cprintf("Option Not Yet Available\a");
+            con::delay(1000);
+            set(14, 1);
+            con::gotoxy(22, 14);
+            con::clreol();
+            continue;
+        case 3: conf_select(); break;
+        case 4: files::write_config_file(); break;
+        case 5: files::read_config_file(); break;
+        default: Clear(); return;
+        }
+        draw_main_screen();
+    }
+}
+
+void draw_main_conf_screen() {
+    auto heading = [](int x, int y, const char* text) {
+        set(14, 1);
+        con::gotoxy(x, y);
+        con::cprintf("%s", text);
+        set(15, 1);
+    };
+    auto line = [](int x, int y, const char* text) {
+        con::gotoxy(x, y);
+        con::cprintf("%s", text);
+    };
+    const auto& c = core::myconfig;
+    heading(6, 1, "AXIS NATIONS");
+    for (int i = 0; i < 7; ++i) {
+        line(6, 2 + i, core::axis_nat[i]);
+        line(18, 2 + i, yn(c.axis_flag[i]));
+    }
+    heading(6, 10, "ALLIED NATIONS");
+    for (int i = 0; i < 10; ++i) {
+        line(6, 11 + i, core::allied_nat[i]);
+        line(18, 11 + i, yn(c.allied_flag[i]));
+    }
+    heading(26, 1, "THEATRES");
+    for (int i = 0; i < 6; ++i) {
+        line(26, 2 + i, core::theatre[i]);
+        line(40, 2 + i, yn(c.theatre_flag[i]));
+    }
+    heading(26, 11, "SPECIAL SCENARIOS");
+    const char* special[3] = {"Airborne", "Night", "River"};
+    for (int i = 0; i < 3; ++i) {
+        line(26, 12 + i, special[i]);
+        line(40, 12 + i, yn(c.special_flag[i]));
+    }
+    heading(50, 1, "SPECIAL PARAMETERS");
+    con::gotoxy(50, 2);
+    con::cprintf("Maximum Boards [2-6]   %d", c.max_boards);
+    con::gotoxy(50, 3);
+    con::cprintf("Avg Game Length [6-12] %d", c.game_length);
+    con::gotoxy(50, 4);
+    con::cprintf("BPV Multiplier [25-50] %d", c.bpv_mult);
+}
+
+std::int16_t cyes_no(std::int16_t value) {
+    CursorOn();
+    const std::int16_t answer = value == 0 ? 0 : 1;
+    const int x = con::wherex(), y = con::wherey();
+    set(1, 7);
+    con::cprintf("%s", yn(answer));
+    set(15, 1);
+    con::gotoxy(x, y);
+    auto plain = [&](std::int16_t result) {
+        CursorOff();
+        con::gotoxy(x, y);
+        con::cprintf("%s", yn(answer));
+        return result;
+    };
+    for (;;) {
+        const int c = mygetchar();
+        switch (c) {
+        case 'Y':
+        case 'y':
+            con::cprintf("y");
+            CursorOff();
+            return 0;
+        case 'N':
+        case 'n':
+            con::cprintf("n");
+            CursorOff();
+            return 1;
+        case ch::Enter: return plain(answer);
+        case ch::Esc: CursorOff(); return code::Esc;
+        case ch::Tab: return code::Tab;
+        case 0:
+            switch (con::getch()) {
+            case scan::Down: return plain(answer);
+            case scan::Up: return plain(code::Up);
+            case scan::Left: return plain(code::SideLeft);
+            case scan::Right: return plain(code::SideRight);
+            default: break;
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+void conf_error() {
+    timed_error(31, "Illegal Value Entered", 1300);
+    con::gotoxy(31, 20);
+    con::cprintf("%21s", "");
+}
+
+void board_error(std::int16_t kind) {
+    const char* text = kind == 1   ? "Sorry, board 33 is highest board available!"
+                       : kind == 2 ? "Sorry, desert board not allowed here!"
+                                   : "Illegal Entry";
+    timed_error(16, text, 1500);
+    con::gotoxy(1, 20);
+    con::clreol();
+}
+
+void conf_select() {
+    std::int16_t val[kItems];
+    for (int n = 0; n < kItems; ++n) val[n] = *item_field(core::myconfig, n);
+    PopScreenBuffer();
+    const WindowSpec box{15, 1, 2, 2, 77, 23, "Edit Configuration"};
+    MakeShadowWindow(box);
+    draw_main_conf_screen();
+
+    int item = 0;
+    for (;;) {
+        con::gotoxy(40, 20);
+        con::clreol();
+        set(14, 1);
+        con::gotoxy(45, 19);
+        con::cprintf("<ESC> to Exit");
+        set(15, 1);
+        for (bool editing = true; editing;) {
+            const Place p = item_place(item);
+            con::gotoxy(p.x, p.y);
+            if (item < kFirstNumber) {
+                const std::int16_t r = cyes_no(val[item]);
+                switch (r) {
+                case 0:
+                case 1:
+                    val[item] = r == 0 ? 0 : 10;
+                    item = (item + 1) % kItems;
+                    break;
+                case code::Up: item = (item + kItems - 1) % kItems; break;
+                case code::SideLeft:
+                case code::SideRight: item = sideways(item, r); break;
+                case code::Esc: editing = false; break;
+                default: break;
+                }
+                continue;
+            }
+            const int k = item - kFirstNumber;
+            std::int16_t v = val[item];
+            set(1, 7);
+            const std::int16_t r = GetBoardInt(&v, 2);
+            set(15, 1);
+            int next = item;
+            switch (r) {
+            case code::Enter:
+            case code::Down: next = (item + 1) % kItems; break;
+            case code::Up: next = item - 1; break;
+            case code::SideLeft: next = item - 9; break;
+            case code::Esc: editing = false; continue;
+            default: continue;  // Right, Tab, PgUp, PgDn: the number is dropped
+            }
+            show_number(item, v);
+            if (v < kLow[k] || v > kHigh[k]) {
+                conf_error();
+                continue;
+            }
+            val[item] = v;
+            item = next;
+        }
+        con::gotoxy(40, 19);
+        con::clreol();
+        con::gotoxy(40, 20);
+        con::cprintf("Is this OK? (y/n) ");
+        if (yes_no(0) != 1) break;
+    }
+    for (int n = 0; n < kItems; ++n) *item_field(core::myconfig, n) = val[n];
+    con::gotoxy(40, 20);
+    con::cprintf("Save Configuration? (y/n) ");
+    if (yes_no(0) == 0) files::write_config_file();
+}
+
+void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
+    PopScreenBuffer();
+    const bool desert = std::strcmp(name, "b_na") == 0;
+    const WindowSpec box{15, 1, 5, 2, 75, 23, desert ? "Edit Desert Board Table" : "Edit Normal Board Table"};
+    MakeShadowWindow(box);
+    set(14, 1);
+    con::gotoxy(2, 1);
+    con::cprintf("Instructions:");
+    con::gotoxy(5, 2);
+    con::cprintf("Enter the numbers of the boards you wish to use for");
+    con::gotoxy(5, 3);
+    con::cprintf("the terrain type.  <ESC> to Exit");
+    con::gotoxy(13, 5);
+    con::cprintf("%-9s %-9s %-9s %-9s %-9s", names[0].data(), names[1].data(), names[2].data(),
+                 names[3].data(), names[4].data());
+    set(15, 1);
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 5; ++c) {
+            con::gotoxy(14 + 10 * c, 7 + r);
+            con::cprintf("%-2d", table[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        }
+}
+
+void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& names) {
+    display_boards(name, table, names);
+    const bool desert = std::strcmp(name, "b_na") == 0;
+    for (;;) {
+        con::gotoxy(1, 20);
+        con::clreol();
+        int r = 0, c = 0;
+        for (bool editing = true; editing;) {
+            auto& cell = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            std::int16_t v = cell;
+            con::gotoxy(14 + 10 * c, 7 + r);
+            set(1, 7);
+            const std::int16_t res = GetBoardInt(&v, 2);
+            set(15, 1);
+            con::gotoxy(14 + 10 * c, 7 + r);
+            con::cprintf("%-2d", v);
+            switch (res) {
+            case code::Enter:
+            case code::Down:
+            case code::Up:
+            case code::SideLeft:
+            case code::SideRight:
+                // Left and Right store like Enter, so that every cell shows
+                // what the table holds.
+                if (v < 1 || v > 33) {
+                    board_error(1);
+                    break;
+                }
+                if (!desert && v >= 25 && v <= 31) {
+                    board_error(2);
+                    break;
+                }
+                cell = v;
+                if (res == code::SideLeft) {
+                    c = (c + 4) % 5;
+                } else if (res == code::SideRight) {
+                    c = (c + 1) % 5;
+                } else if (res == code::Up) {
+                    if (r > 0) --r;
+                    else if (c > 0) r = 10, --c;
+                } else if (r < 10) {
+                    ++r;
+                } else if (c < 4) {
+                    r = 0, ++c;
+                } else {
+                    editing = false;
+                }
+                break;
+            case code::Tab: c = (c + 1) % 5; break;
+            case code::Esc: editing = false; break;
+            default: break;
+            }
+        }
+        con::gotoxy(1, 19);
+        con::clreol();
+        con::gotoxy(1, 20);
+        con::clreol();
+        con::gotoxy(25, 20);
+        con::cprintf("Is this OK? (y/n) ");
+        if (yes_no(0) != 1) break;
+    }
+    con::gotoxy(21, 20);
+    con::cprintf("Save configuration file? (y/n) ");
+    if (yes_no(0) == 0) files::write_config_file();
+}
+
+}  // namespace scr

@@ -1,0 +1,33 @@
+// The configuration menu and its two editors: the flags and parameters of
+// core::myconfig on one screen, and the normal and desert board tables cell
+// by cell. Saving goes through files/config_file.h.
+#pragma once
+
+#include <cstdint>
+
+#include "core/config.h"
+
+namespace scr {
+
+// The menu; returns after clearing the screen when the user leaves it.
+void zeb_config();
+void draw_main_screen();
+
+// Edits all flags and parameters on a working copy, then asks to save.
+void conf_select();
+void draw_main_conf_screen();
+
+// Board editor for the section "b_norm" or "b_na"; only the desert table
+// ("b_na") may hold the desert boards 25 to 31.
+void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& names);
+void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names);
+
+// A yes/no field that can be left sideways: 0 yes, 1 no, -1 Esc, -5 Up,
+// -6 Left, -7 Right, -10 Tab. Any value but 0 shows as "n".
+std::int16_t cyes_no(std::int16_t value);
+
+// Timed messages on row 20 with a short tone.
+void conf_error();
+void board_error(std::int16_t kind);  // 1 above 33 or below 1, 2 desert board
+
+}  // namespace scr
