@@ -1,7 +1,7 @@
 // A long session on the headless console: a thousand scenarios generated and
 // written, scenarios kept through the generator screen, fifty whole force
-// purchases with the bundled data files, configuration edits saved and read
-// back. Every file must be complete and the heap must not grow.
+// purchases with the bundled data files, fifty configuration edits saved and
+// read back. Every file must be complete and the heap must not grow.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,14 +33,9 @@
 #include "screens/side_setup.h"
 #include "screens/windows.h"
 
-#if __has_include("files/theatre_file.h")
-#include "files/theatre_file.h"
-#define ZEB_HAVE_THEATRE_FILE 1
-#endif
-#if __has_include("files/config_file.h")
 #include "files/config_file.h"
-#define ZEB_HAVE_CONFIG_FILE 1
-#endif
+#include "files/theatre_file.h"
+#include "screens/config_screens.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZEB_ASAN 1
@@ -245,15 +240,11 @@ protected:
         fs::current_path(dir_);
         core::reset_config_defaults();
         for (int t = 0; t < 6; ++t) saved_[t] = core::theatre_table(t);
-#ifdef ZEB_HAVE_THEATRE_FILE
         if (fs::exists("theatre.dat")) {
             files::load_theatre_data();
         } else {
             everyone_everywhere();
         }
-#else
-        everyone_everywhere();
-#endif
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
         core::scen_flag = -1;
     }
@@ -321,14 +312,17 @@ protected:
                 ASSERT_LT(tries, 5000) << "no scenario with a nationality that has a data file";
                 core::reset_for_generation(r);
                 core::generate_scenario(r);
+                // Axis and Allied sides in turn, when both have data.
                 bool found = false;
-                for (int s = 0; s < 2 && !found; ++s)
+                for (int k = 0; k < 2 && !found; ++k) {
+                    const int s = (i + k) % 2;
                     for (const auto& n : nations)
                         if (r.nat_name[s] && n == r.nat_name[s]) {
                             side = s;
                             found = true;
                             break;
                         }
+                }
                 if (found) break;
             }
         } else {
@@ -352,8 +346,35 @@ protected:
         ++purchases_;
     }
 
+    // An edit on the configuration screen (a flag), saved there, and one of
+    // the board table saved through the file: the file is complete and reads
+    // back as saved.
+    void config_edit(int i) {
+        {
+            con::Headless h;
+            h.press(con::key::Down).type(i % 2 ? "n" : "y").press(con::key::Esc).press(con::key::Esc).type("y");
+            scr::conf_select();
+            ASSERT_EQ(h.keys_left(), 0u) << "edit " << i;
+        }
+        ASSERT_EQ(core::myconfig.axis_flag[1], i % 2 ? 10 : 0) << "edit " << i;
+        core::norm_table[static_cast<std::size_t>(i % 11)][static_cast<std::size_t>(i % 5)] =
+            static_cast<std::int16_t>(1 + i % 24);
+        ASSERT_EQ(files::write_config_file(), 0) << "edit " << i;
+        const std::string text = slurp("zeb.cfg");
+        ASSERT_EQ(count_of(text, '\n'), 32u) << "edit " << i;
+        ASSERT_EQ(text.back(), ' ') << "edit " << i;
+        const core::ConfigRecord config = core::myconfig;
+        const core::BoardTable norm = core::norm_table;
+        core::reset_config_defaults();
+        ASSERT_EQ(files::read_config_file(), 0) << "edit " << i;
+        ASSERT_TRUE(core::myconfig == config) << "edit " << i;
+        ASSERT_TRUE(core::norm_table == norm) << "edit " << i;
+        ++config_edits_;
+    }
+
     fs::path old_, dir_;
     core::TheatreData saved_[6]{};
+    int config_edits_ = 0;
     int written_ = 0;
     int purchases_ = 0;
     int kept_ = 0;  // scenarios appended to scen.txt by the generator screen
@@ -367,21 +388,30 @@ TEST_F(Session, LongRunWritesCompleteFilesWithoutGrowing) {
     scenarios(100, 1);
     for (int i = 0; i < 5; ++i) purchase(i, nations);
     generator_screen(5);
+    for (int i = 0; i < 5; ++i) config_edit(i);
     const long long warm = memory_in_use();
 
     scenarios(900, 2);
     for (int i = 5; i < 50; ++i) purchase(i, nations);
     generator_screen(15);
+    for (int i = 5; i < 50; ++i) config_edit(i);
     const long long end = memory_in_use();
     RecordProperty("memory_after_warm_up", std::to_string(warm));
     RecordProperty("memory_at_end", std::to_string(end));
 
     EXPECT_EQ(written_, 1020);
     EXPECT_EQ(purchases_, 50);
+    EXPECT_EQ(config_edits_, 50);
     const std::string all = slurp("all.txt");
     EXPECT_EQ(count_of(all, '\f'), 1000u);
-    // The purchases appended one report each.
-    EXPECT_EQ(count_of(slurp("forces.txt"), '\f'), 50u);
+    // The purchases appended one report each, for many nationalities.
+    const std::string forces = slurp("forces.txt");
+    EXPECT_EQ(count_of(forces, '\f'), 50u);
+    std::set<std::string> bought_for;
+    for (auto at = forces.find("Nationality: "); at != std::string::npos; at = forces.find("Nationality: ", at + 1))
+        bought_for.insert(forces.substr(at + 13, forces.find_first_of(" \n", at + 13) - at - 13));
+    EXPECT_GE(bought_for.size(), std::min<std::size_t>(nations.size(), 6)) << forces.size();
+    RecordProperty("nationalities_bought_for", static_cast<int>(bought_for.size()));
     // A few pages of slack for the allocator's own bookkeeping.
     EXPECT_LT(end - warm, 512 * 1024) << "from " << warm << " to " << end << " bytes";
 }
