@@ -1,5 +1,7 @@
 #include "files/config_file.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <vector>
@@ -56,8 +58,14 @@ std::int16_t read_board_table(const char* name, core::BoardTable& table, core::T
         if (!read_word(f.get(), word)) return 1;
         if (word == name) break;
     }
-    for (int i = 0; i < 5; ++i)
-        if (read_word(f.get(), word)) core::set_terrain_name(names, i, word.c_str());
+    for (int i = 0; i < 5; ++i) {
+        if (!read_word(f.get(), word)) continue;
+        // A NUL in a damaged file would end the name early, even make it
+        // empty, and an empty name is lost on the next save, shifting the
+        // table's numbers into the names. A word of only NULs keeps the slot.
+        word.erase(std::remove(word.begin(), word.end(), '\0'), word.end());
+        if (!word.empty()) core::set_terrain_name(names, i, word.c_str());
+    }
     for (auto& row : table)
         for (auto& v : row) read_number(f.get(), v);
     return 0;

@@ -1,6 +1,7 @@
 #include "screens/filename.h"
 
 #include "console/console.h"
+#include "files/report_file.h"
 #include "screens/input.h"
 #include "screens/windows.h"
 
@@ -31,20 +32,6 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
     }
 }
 
-namespace {
-
-// True only if everything reached the file and it closed cleanly.
-bool write_file(const char* name, bool replace, const std::function<bool(std::FILE*)>& write) {
-    std::FILE* f = std::fopen(name, replace ? "w" : "a");
-    if (!f) return false;
-    bool ok = write(f);
-    if (std::fflush(f) != 0 || std::ferror(f)) ok = false;
-    if (std::fclose(f) != 0) ok = false;
-    return ok;
-}
-
-}  // namespace
-
 std::int16_t WriteReport(core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
                          const ReportStyle& style) {
     for (;;) {
@@ -52,7 +39,7 @@ std::int16_t WriteReport(core::ScenarioRecord& rec, const std::function<bool(std
         const std::int16_t r = GetFilename(rec);
         if (r == -1) return -1;
         if (r != 0 && r != -2) continue;
-        if (!write_file(rec.file_name, r == -2, write)) {
+        if (!files::write_report_file(rec.file_name, r == -2, write)) {
             con::clrscr();
             con::gotoxy(22, 4);
             con::cprintf("Couldn't write the file %s.\a", rec.file_name);

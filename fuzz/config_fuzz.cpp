@@ -1,0 +1,48 @@
+// zeb.cfg: whatever is read is written back and reads the same again.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/config.h"
+#include "files/config_file.h"
+#include "fuzz/scratch_dir.h"
+
+namespace {
+
+struct Snapshot {
+    core::ConfigRecord config;
+    core::BoardTable norm, na, pac;
+    core::TerrainNames norm_names, na_names, pac_names;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot take() {
+    return {core::myconfig,   core::norm_table,   core::na_table,     core::pac_table,
+            core::norm_terrain, core::na_terrain, core::pac_terrain};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = fuzz::input_file("zeb.cfg", data, size);
+    core::reset_config_defaults();
+    if (files::read_config_file(path) != 0) std::abort();
+    // Every name slot stays a terminated word of at most 9 characters.
+    for (const auto* names : {&core::norm_terrain, &core::na_terrain, &core::pac_terrain})
+        for (const auto& n : *names)
+            if (std::memchr(n.data(), '\0', n.size()) == nullptr) std::abort();
+    const Snapshot read = take();
+    // A name that is the section marker "_" makes the next word look like a
+    // section header to the next search; such a file cannot be written so
+    // that it reads back the same (the words are what they are).
+    for (const auto* names : {&read.norm_names, &read.na_names, &read.pac_names})
+        for (const auto& n : *names)
+            if (std::strcmp(n.data(), "_") == 0) return 0;
+
+    const std::string out = fuzz::scratch_dir() + "/written.cfg";
+    if (files::write_config_file(out) != 0) std::abort();
+    core::reset_config_defaults();
+    if (files::read_config_file(out) != 0) std::abort();
+    if (!(take() == read)) std::abort();
+    return 0;
+}

@@ -1,0 +1,61 @@
+// The nationality file reader: the whole-file decoder of the data tool and
+// the section-by-section reads of a purchase.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/force.h"
+#include "files/natfile.h"
+#include "files/natsource.h"
+#include "fuzz/roundtrip.h"
+
+namespace {
+
+// The reads of a purchase, in its order, for one side.
+void purchase_reads(const std::vector<std::uint8_t>& bytes, core::ForceInfo force) {
+    files::NatFile nf(bytes);
+    try {
+        auto inf = nf.read_inf_data(force);
+        auto veh = nf.ReadRecords(1, force, force.vehicle_rf);
+        auto ord = nf.ReadRecords(2, force, force.ordnance_rf);
+        nf.ReadArmordrms(force);
+        auto oba = nf.read_oba_data();
+        nf.read_leader_ratio(force);
+        auto sw = nf.read_sw_data();
+        // Walk the kept lists both ways; a broken link shows up here.
+        std::size_t n = 0;
+        for (auto* r = veh.first(); r; r = r->next) ++n;
+        for (auto* r = veh.last(); r; r = r->prev) --n;
+        if (n != 0) std::abort();
+    } catch (const core::FatalError&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    std::string failure;
+    std::vector<files::NatFile::Note> notes;
+    bool decoded = false;
+    files::NatData d;
+    try {
+        d = files::decode(bytes, &failure, &notes);
+        decoded = true;
+    } catch (const core::FatalError&) {
+        if (failure.empty()) std::abort();  // every failure says where
+    }
+    if (decoded) fuzz::check_round_trip(d);
+
+    core::ForceInfo force;
+    std::snprintf(force.nationality, sizeof force.nationality, "German");
+    force.theatre_no = static_cast<std::int16_t>(size % 6);
+    force.year = static_cast<std::int16_t>(39 + size % 7);
+    force.month = static_cast<std::int16_t>(1 + size % 12);
+    force.vehicle_rf = 1.6f;
+    force.ordnance_rf = 1.0f;
+    purchase_reads(bytes, force);
+    return 0;
+}

@@ -1,0 +1,26 @@
+// theatre.dat, loaded the way the program starts: the six sections in order
+// into the global tables.
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/errors.h"
+#include "core/theatre_data.h"
+#include "files/theatre_file.h"
+#include "fuzz/scratch_dir.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = fuzz::input_file("theatre.dat", data, size);
+    for (int t = 0; t < 6; ++t) core::theatre_table(t) = core::TheatreData{};
+    try {
+        files::load_theatre_data(path.c_str());
+    } catch (const core::FatalError& e) {
+        if (e.number != 9) std::abort();  // the file exists, so only "corrupt"
+        return 0;
+    }
+    // Month 0 is never read.
+    for (int t = 0; t < 6; ++t)
+        for (const auto& year : core::theatre_table(t))
+            for (auto v : year[0])
+                if (v != 0) std::abort();
+    return 0;
+}
