@@ -10,7 +10,7 @@ home="$ZT_WORK/home"
 mkdir -p "$home" "$ZT_WORK/empty"
 cmake --install "$build" --prefix "$prefix" >"$ZT_WORK/install.log" 2>&1 ||
     { cat "$ZT_WORK/install.log"; zt_fail "cmake --install failed"; }
-for f in bin/zebmuster bin/zebdata libexec/zebmuster share/man/man6/zebmuster.6 \
+for f in bin/zebmuster bin/zebdata libexec/zebmuster share/man/man6/zebmuster.6 share/man/man1/zebdata.1 \
          share/zebmuster/theatre.dat share/zebmuster/fort.dat share/zebmuster/German.dat; do
     [ -e "$prefix/$f" ] || zt_fail "not installed: $f"
 done
