@@ -363,7 +363,10 @@ void get_night_info(NightInfo& night, const ScenarioRecord& r) {
 
 void special_checks(ScenarioRecord& r) {
     const auto& flag = myconfig.special_flag;
-    const int night_roll = die_roll() + dice_roll();
+    // The single die first, then the pair: keeps the draws in a fixed order
+    // whatever order the compiler evaluates an addition's operands in.
+    int night_roll = die_roll();
+    night_roll += dice_roll();
     if (night_roll > 14 && flag[1] == 0) check_night(r);
     if (r.theatre_no == 1 && r.year == 4 && flag[0] == 0) check_allied_para(r);
     if (r.theatre_no == 0 && r.year == 1 && r.month_no == 12) {
