@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -595,6 +596,49 @@ std::string to_toml(const NatData& d, const std::string& title) {
     return out;
 }
 
+namespace {
+
+// What the list and the detail windows would show wrongly. The list cuts
+// names at 25 columns; a marked value loses its last character, so the mark
+// must be that character; the vehicle Special value starts at column 13 and
+// the AAMG label at column 30 of the same row.
+constexpr std::size_t kListNameCols = 25;
+constexpr std::size_t kSpecialCols = 30 - 13;
+
+template <class Warn>
+void display_warnings(const core::UnitRecord& u, bool ord, const std::string& w, Warn warn) {
+    if (std::strlen(u.name) > kListNameCols)
+        warn(w + ", field name", "longer than " + std::to_string(kListNameCols) + " characters; the list cuts it");
+    struct Marked {
+        const char* key;
+        const char* text;
+    };
+    const Marked vehicle[] = {{"ma", u.ma}, {"sa", u.sa}, {"mp", u.mp}, {"bd", u.bd}, {"cs", u.cs}};
+    const Marked gun[] = {{"bd", u.bd}, {"mnum", u.ppt}};
+    auto check_mark = [&](const Marked& m) {
+        const std::size_t n = std::strlen(m.text);
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            if (m.text[i] == 'R' || m.text[i] == 'C') {
+                warn(w + ", field " + m.key, "\"" + std::string(m.text) + "\": the mark " + m.text[i] +
+                                                 " must be the last character (the window drops the last one)");
+                return;
+            }
+        // A word ending in the letter ("81 MTR", "Boys ATR") is taken for a mark too.
+        if (n >= 2 && (m.text[n - 1] == 'R' || m.text[n - 1] == 'C') && std::isalpha(static_cast<unsigned char>(m.text[n - 2])))
+            warn(w + ", field " + m.key, "\"" + std::string(m.text) + "\" ends in a word; the window shows it as a mark " +
+                                             m.text[n - 1] + " and drops that letter");
+    };
+    if (ord)
+        for (const auto& m : gun) check_mark(m);
+    else
+        for (const auto& m : vehicle) check_mark(m);
+    if (!ord && u.aamg[0] != '\0' && std::strlen(u.special) > kSpecialCols)
+        warn(w + ", field special", "longer than " + std::to_string(kSpecialCols) +
+                                        " characters; it runs into the AAMG label of the detail window");
+}
+
+}  // namespace
+
 std::vector<Problem> check(const NatData& d) {
     std::vector<Problem> out;
     auto err = [&](const std::string& where, const std::string& what) { out.push_back({true, where, what}); };
@@ -655,6 +699,7 @@ std::vector<Problem> check(const NatData& d) {
                 total += periods;
             }
             if (total == 0) warn(w, "available nowhere");
+            display_warnings(u, ord, w, warn);
         }
     }
 

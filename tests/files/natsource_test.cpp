@@ -230,3 +230,67 @@ TEST(NatSource, CheckFindsWhatTheProgramCannotUse) {
         }();
     }
 }
+
+// Faults the program would show wrongly: warnings, never errors, and only
+// for the fields and records where the screens do it.
+TEST(NatSource, CheckWarnsOfWhatTheScreensShowWrongly) {
+    using fixture::put;
+    using Mutate = void (*)(files::NatData&);
+    const struct {
+        const char* what;
+        Mutate mutate;
+        const char* where;  // nullptr: no warning at all
+    } cases[] = {
+        {"mark inside vehicle MA", [](files::NatData& d) { put(d.vehicles[0].ma, "20 CR"); },
+         "vehicle 1 (Tank A), field ma"},
+        {"word ending in R", [](files::NatData& d) { put(d.vehicles[0].ma, "81 MTR"); }, "vehicle 1 (Tank A), field ma"},
+        {"word ending in C in SA", [](files::NatData& d) { put(d.vehicles[1].sa, "20 AAC"); },
+         "vehicle 2 (Tank B), field sa"},
+        {"C inside vehicle B#", [](files::NatData& d) { put(d.vehicles[1].bd, "1C1"); }, "vehicle 2 (Tank B), field bd"},
+        {"mark inside vehicle CS", [](files::NatData& d) { put(d.vehicles[2].cs, "R5"); }, "vehicle 3 (Car C), field cs"},
+        {"mark inside gun M#", [](files::NatData& d) { put(d.ordnance[0].ppt, "T 4R "); },
+         "ordnance 1 (Gun D), field mnum"},
+        {"mark last", [](files::NatData& d) {
+             put(d.vehicles[0].sa, "37R");
+             put(d.vehicles[0].bd, "10C");
+             put(d.ordnance[0].ppt, "4R");
+         },
+         nullptr},
+        {"unmarked gun field", [](files::NatData& d) { put(d.ordnance[0].ma, "C 3"); }, nullptr},
+        {"vehicle PP/T# is not marked", [](files::NatData& d) { put(d.vehicles[0].ppt, "PP 12, T 2R"); }, nullptr},
+        {"name of 26", [](files::NatData& d) { put(d.ordnance[1].name, "12345678901234567890123456"); },
+         "ordnance 2 (12345678901234567890123456), field name"},
+        {"name of 25", [](files::NatData& d) { put(d.vehicles[0].name, "1234567890123456789012345"); }, nullptr},
+        {"special of 18 before an AAMG", [](files::NatData& d) {
+             put(d.vehicles[2].special, "123456789012345678");
+             put(d.vehicles[2].aamg, "2");
+         },
+         "vehicle 3 (Car C), field special"},
+        {"special of 17 before an AAMG", [](files::NatData& d) {
+             put(d.vehicles[2].special, "12345678901234567");
+             put(d.vehicles[2].aamg, "2");
+         },
+         nullptr},
+        {"long special, no AAMG", [](files::NatData& d) { put(d.vehicles[2].special, "Radio; drives both ways"); },
+         nullptr},
+        {"long gun special", [](files::NatData& d) {
+             put(d.ordnance[0].special, "Dual purpose AA/AT, tall");
+             put(d.ordnance[0].aamg, "2");
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        auto d = fixture::small();
+        c.mutate(d);
+        const auto problems = files::check(d);
+        std::string all;
+        for (const auto& p : problems) all += p.where + ": " + p.what + "\n";
+        if (!c.where) {
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << all;
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.what << ": " << all;
+        EXPECT_FALSE(problems[0].error) << c.what;
+        EXPECT_EQ(problems[0].where, c.where) << c.what;
+    }
+}
