@@ -57,12 +57,7 @@ key n
 zt_wait_for "Zebmuster Configuration Menu"
 key Escape
 zt_wait_for "Generate a Random Scenario"
-key Escape
-zt_wait_for "Exit to DOS? (y/n)"
-key y
-zt_wait_exit
-[ "$ZT_STATUS" = 1 ] || zt_fail "exit status $ZT_STATUS, expected 1"
-zt_check_sane
+zt_quit
 
 # A new run reads the saved configuration.
 zt_tmux kill-server >/dev/null 2>&1

@@ -36,19 +36,8 @@ zt_keys Enter
 zt_wait_for "Generate a Random Scenario"
 zt_keys g
 zt_wait_for "Is this OK?"
-zt_keys y
-zt_wait_for "Print to file?"
-zt_keys y
-zt_wait_for "File name or <ENTER> for default?"
-zt_keys Enter
-zt_wait_for "Scenario data written to file:"
-zt_wait_for "Generate a Random Scenario"
-zt_keys Escape
-zt_wait_for "Exit to DOS? (y/n)"
-zt_keys y
-zt_wait_exit
-[ "$ZT_STATUS" = 1 ] || zt_fail "exit status $ZT_STATUS, expected 1"
-zt_check_sane
+zt_accept_and_print
+zt_quit
 [ -s "$data/scen.txt" ] || zt_fail "no report in $data"
 [ ! -e "$ZT_WORK/empty/scen.txt" ] || zt_fail "report written into the starting directory"
 grep -q "Z E B E R O N" "$data/scen.txt" || zt_fail "report has no banner"

@@ -64,13 +64,7 @@ zt_keys g
 zt_wait_for "Is this OK?"
 axis=$(zt_text 14 4 12 | sed 's/,.*//')
 allied=$(zt_text 14 5 12 | sed 's/,.*//')
-zt_keys y
-zt_wait_for "Print to file?"
-zt_keys y
-zt_wait_for "File name or <ENTER> for default?"
-zt_keys Enter
-zt_wait_for "Scenario data written to file:"
-zt_wait_for "Generate a Random Scenario"
+zt_accept_and_print
 
 for side in x a; do
     zt_keys p
@@ -86,12 +80,7 @@ for side in x a; do
     zt_wait_for "Generate a Random Scenario" 15
 done
 
-zt_keys Escape
-zt_wait_for "Exit to DOS? (y/n)"
-zt_keys y
-zt_wait_exit
-[ "$ZT_STATUS" = 1 ] || zt_fail "exit status $ZT_STATUS, expected 1"
-zt_check_sane
+zt_quit
 
 report="$dir/scen.txt"
 [ -s "$report" ] || zt_fail "no report file"

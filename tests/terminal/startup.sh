@@ -16,11 +16,5 @@ zt_keys Enter
 zt_wait_for "Generate a Random Scenario"
 zt_wait_for "<ESC> Exit Zebmuster"
 
-zt_keys Escape
-zt_wait_for "Exit to DOS? (y/n)"
-zt_keys y
-
-zt_wait_exit
-[ "$ZT_STATUS" = 1 ] || zt_fail "exit status $ZT_STATUS, expected 1"
-zt_check_sane
+zt_quit
 echo "PASS"

@@ -115,3 +115,25 @@ zt_check_sane() {
     [ "$state" = "0 1" ] ||
         zt_fail "terminal left in the alternate screen or with the cursor hidden ($state)"
 }
+
+# At "Is this OK?": accept the scenario and print it to the default file.
+zt_accept_and_print() {
+    zt_keys y
+    zt_wait_for "Print to file?"
+    zt_keys y
+    zt_wait_for "File name or <ENTER> for default?"
+    zt_keys Enter
+    zt_wait_for "Scenario data written to file:"
+    zt_wait_for "Generate a Random Scenario"
+}
+
+# From the main menu: leave through "Exit to DOS?", expect status 1 and a
+# terminal as it was.
+zt_quit() {
+    zt_keys Escape
+    zt_wait_for "Exit to DOS? (y/n)"
+    zt_keys y
+    zt_wait_exit
+    [ "$ZT_STATUS" = 1 ] || zt_fail "exit status $ZT_STATUS, expected 1"
+    zt_check_sane
+}
