@@ -233,6 +233,14 @@ TEST(Leaders, RemainderGivesOneMoreLeader) {
     core::det_leaders(z);
     EXPECT_EQ(z.leaders, (L{0, 0, 1, 0, 0, 0, 0, 0}));
 
+    // The ratio is scaled by 10.0 in double: 0.7f is 0.69999998..., so the
+    // divisor is 6, not 7. 7 equivalents: q = 70 / 6 = 11 remainder 4.
+    ForceInfo r = force_of("German");
+    r.leader_ratio = 0.7f;
+    r.equiv_squads = 7;
+    EXPECT_EQ(core::leader_quota(r).q, 11);
+    EXPECT_EQ(core::leader_quota(r).extra, 1);
+
     // A damaged ratio below 0.1 does not divide by zero.
     ForceInfo bad = force_of("German");
     bad.leader_ratio = 0.0f;

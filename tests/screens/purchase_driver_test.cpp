@@ -299,3 +299,51 @@ TEST_F(Driver, ReinforcementsFromTheSecondInfantryPass) {
             EXPECT_EQ(text.find("Reinforcements"), std::string::npos) << c.first << "/" << c.second;
     }
 }
+
+// Which capability offers the purchase makes after the second infantry pass,
+// by weather and nationality. Two elite squads are bought and every offer is
+// accepted; the special purchases window then lists what was offered.
+TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
+    struct Case {
+        const char* nation;
+        std::int16_t weather;
+        const char* answers;  // one "y" per offer, the parachute count taken as shown
+        std::vector<std::string> listed;
+    };
+    const std::string mol = "All infantry have MOL capability.";
+    const Case cases[] = {
+        {"German", 0, "yy\n", {mol, "2 of your elite infantry have parachutes."}},
+        {"German", 3, "y", {mol}},
+        {"German", 5, "yyy", {"All elite infantry have Ski capability.", mol, "All infantry have winter camouflage."}},
+        {"German", 9, "yyy", {"All elite infantry have Ski capability.", mol, "All infantry have winter camouflage."}},
+        {"German", 7, "y", {mol}},
+        // Finnish squads of class "E" are no elite squads here: no skis, no parachutes.
+        {"Finnish", 5, "yy", {mol, "All infantry have winter camouflage."}},
+        {"Finnish", 0, "y", {mol}},
+    };
+    for (const Case& c : cases) {
+        purchase_test::write_nation(c.nation, purchase_test::small_nation());
+        purchase_test::write_forts();
+        Headless h;
+        h.type("n");                                                        // RF offer
+        h.press(key::Down).type("\n2\n\n").press(key::Esc);                 // two elite squads
+        h.type("n").press(key::Esc, kScreensAfterSan).press(key::Esc);      // SAN .. second pass
+        h.type(c.answers).type(" ");                                        // offers, infantry summary
+        core::ScenarioRecord s = purchase_test::scenario(c.nation);
+        s.weather_no = c.weather;
+        core::ScriptedRandom dice(steady_dice());
+        core::RngScope scope(dice);
+        try {
+            scr::dyo(s, 0);
+        } catch (const con::OutOfKeys&) {
+        }
+        const std::string where = std::string(c.nation) + " weather " + std::to_string(c.weather);
+        ASSERT_TRUE(Headless::contains(" Special Purchases & Capabilities ")) << where;
+        // lines from (19, 5) of the window's interior, which starts at screen (4, 3)
+        for (std::size_t i = 0; i < c.listed.size(); ++i)
+            EXPECT_EQ(Headless::text(22, 7 + static_cast<int>(i), static_cast<int>(c.listed[i].size())),
+                      c.listed[i])
+                << where;
+        EXPECT_EQ(Headless::text(22, 7 + static_cast<int>(c.listed.size()), 10), std::string(10, ' ')) << where;
+    }
+}
