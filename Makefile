@@ -20,7 +20,8 @@ build: setup configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	cd $(BUILD)/play && ../zebmuster
+	@# The program's normal exit status is 1; make should not call that an error.
+	cd $(BUILD)/play && { ../zebmuster || [ $$? -eq 1 ]; }
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
