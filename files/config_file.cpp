@@ -1,11 +1,9 @@
 #include "files/config_file.h"
 
 #include <algorithm>
-
-#include <unistd.h>
-
 #include <vector>
 
+#include "files/safe_write.h"
 #include "files/text_words.h"
 
 namespace files {
@@ -78,27 +76,16 @@ bool write_board_table(std::FILE* f) {
 }
 
 std::int16_t write_config_file(const std::string& path) {
-    // Written beside the old file and renamed over it, so that a full disk
-    // or a failing device never leaves a truncated configuration behind.
-    const std::string tmp = path + ".new";
-    std::FILE* f = std::fopen(tmp.c_str(), "w");
-    if (!f) return -1;
-    bool ok = true;
-    int n = 0;
-    for (auto* field : config_fields(core::myconfig)) {
-        ok = std::fprintf(f, n < 17 ? "  %d   \n" : "  %d   \n ", *field) >= 0 && ok;
-        ++n;
-    }
-    ok = write_board_table(f) && ok;
-    ok = std::fflush(f) == 0 && ok;
-    ok = !std::ferror(f) && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return -1;
-    }
-    return 0;
+    const bool ok = write_file_safely(path.c_str(), true, [](std::FILE* f) {
+        bool good = true;
+        int n = 0;
+        for (auto* field : config_fields(core::myconfig)) {
+            good = std::fprintf(f, n < 17 ? "  %d   \n" : "  %d   \n ", *field) >= 0 && good;
+            ++n;
+        }
+        return write_board_table(f) && good;
+    });
+    return ok ? 0 : -1;
 }
 
 }  // namespace files

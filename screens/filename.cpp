@@ -1,7 +1,7 @@
 #include "screens/filename.h"
 
 #include "console/console.h"
-#include "files/report_file.h"
+#include "files/safe_write.h"
 #include "screens/input.h"
 #include "screens/windows.h"
 
@@ -39,7 +39,7 @@ std::int16_t WriteReport(core::ScenarioRecord& rec, const std::function<bool(std
         const std::int16_t r = GetFilename(rec);
         if (r == -1) return -1;
         if (r != 0 && r != -2) continue;
-        if (!files::write_report_file(rec.file_name, r == -2, write)) {
+        if (!files::write_file_safely(rec.file_name, r == -2, write)) {
             con::clrscr();
             con::gotoxy(22, 4);
             con::cprintf("Couldn't write the file %s.\a", rec.file_name);

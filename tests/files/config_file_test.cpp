@@ -39,6 +39,12 @@ protected:
         fs::remove_all(dir);
     }
     void put(const std::string& text) { std::ofstream(cfg, std::ios::binary) << text; }
+    // Whatever a write used on the way must be gone afterwards.
+    bool only_cfg_left() const {
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename() != "zeb.cfg") return false;
+        return true;
+    }
 
     fs::path dir;
     std::string cfg;
@@ -69,7 +75,7 @@ TEST_F(ConfigFile, DefaultsWriteTheExactLayoutAndReadBackEqual) {
     EXPECT_EQ(got, expect);
     EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 32) << "33 lines, the last without a line end";
     EXPECT_TRUE(got.ends_with(" 19 3 2 "));
-    EXPECT_FALSE(fs::exists(cfg + ".new"));
+    EXPECT_TRUE(only_cfg_left());
 
     // Change everything, then reading restores what was written.
     core::myconfig.axis_flag[0] = 10;
@@ -190,11 +196,21 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     put(old);
     core::myconfig.bpv_mult = 26;
 
-    // The new file cannot be created beside the old one.
-    fs::create_directory(cfg + ".new");
-    EXPECT_EQ(files::write_config_file(cfg), -1);
+    // The new file cannot be created beside the old one: no file
+    // descriptor is left to open it with.
+    rlimit files_saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files_saved), 0);
+    const int lowest_free = ::dup(0);
+    ASSERT_GE(lowest_free, 0);
+    ::close(lowest_free);
+    rlimit no_more = files_saved;
+    no_more.rlim_cur = static_cast<rlim_t>(lowest_free);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &no_more), 0);
+    const auto blocked = files::write_config_file(cfg);
+    ::setrlimit(RLIMIT_NOFILE, &files_saved);
+    EXPECT_EQ(blocked, -1);
     EXPECT_EQ(slurp(cfg), old);
-    fs::remove(cfg + ".new");
+    EXPECT_TRUE(only_cfg_left());
 
     // The device fills up halfway through the file.
     rlimit saved{};
@@ -208,7 +224,7 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(slurp(cfg), old);
-    EXPECT_FALSE(fs::exists(cfg + ".new"));
+    EXPECT_TRUE(only_cfg_left());
 
     // No such directory.
     EXPECT_EQ(files::write_config_file((dir / "gone" / "zeb.cfg").string()), -1);

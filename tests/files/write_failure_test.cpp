@@ -23,7 +23,7 @@
 #include "core/theatre_data.h"
 #include "files/config_file.h"
 #include "files/force_report.h"
-#include "files/report_file.h"
+#include "files/safe_write.h"
 #include "files/scenario_report.h"
 #include "screens/filename.h"
 #include "screens/windows.h"
@@ -109,7 +109,7 @@ TEST_F(WriteFailure, ReportCutOffKeepsTheFileAsItWas) {
         std::ofstream("scen.txt", std::ios::binary) << kOld;
         {
             FileSizeLimit limit(kOld.size() + 300);  // a report is some thousands of bytes
-            EXPECT_FALSE(files::write_report_file("scen.txt", replace, [&](std::FILE* f) { return report(f); }))
+            EXPECT_FALSE(files::write_file_safely("scen.txt", replace, [&](std::FILE* f) { return report(f); }))
                 << "replace " << replace;
         }
         EXPECT_EQ(slurp("scen.txt"), kOld) << "replace " << replace;
@@ -117,7 +117,7 @@ TEST_F(WriteFailure, ReportCutOffKeepsTheFileAsItWas) {
     }
     // A writer that gives up leaves the file alone too.
     for (bool replace : {true, false}) {
-        EXPECT_FALSE(files::write_report_file("scen.txt", replace, [](std::FILE* f) {
+        EXPECT_FALSE(files::write_file_safely("scen.txt", replace, [](std::FILE* f) {
             std::fputs("half a rep", f);
             return false;
         }));
@@ -126,15 +126,15 @@ TEST_F(WriteFailure, ReportCutOffKeepsTheFileAsItWas) {
     // A new file that cannot be completed is not left behind half-written.
     {
         FileSizeLimit limit(300);
-        EXPECT_FALSE(files::write_report_file("new.txt", true, [&](std::FILE* f) { return report(f); }));
+        EXPECT_FALSE(files::write_file_safely("new.txt", true, [&](std::FILE* f) { return report(f); }));
     }
     EXPECT_FALSE(fs::exists("new.txt"));
     // And without a fault both ways work, keeping what was there on append.
-    ASSERT_TRUE(files::write_report_file("scen.txt", false, [&](std::FILE* f) { return report(f); }));
+    ASSERT_TRUE(files::write_file_safely("scen.txt", false, [&](std::FILE* f) { return report(f); }));
     const std::string appended = slurp("scen.txt");
     EXPECT_EQ(appended.rfind(kOld, 0), 0u);
     EXPECT_EQ(appended.back(), '\f');
-    ASSERT_TRUE(files::write_report_file("scen.txt", true, [&](std::FILE* f) { return report(f); }));
+    ASSERT_TRUE(files::write_file_safely("scen.txt", true, [&](std::FILE* f) { return report(f); }));
     EXPECT_EQ(slurp("scen.txt"), appended.substr(kOld.size()));
     EXPECT_EQ(listing(), "scen.txt ");
 }
@@ -143,7 +143,7 @@ TEST_F(WriteFailure, ReplacedFileKeepsItsPermissionsAndLinks) {
     std::ofstream("real.txt") << kOld;
     fs::permissions("real.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("real.txt", "scen.txt");
-    ASSERT_TRUE(files::write_report_file("scen.txt", true, [&](std::FILE* f) { return report(f); }));
+    ASSERT_TRUE(files::write_file_safely("scen.txt", true, [&](std::FILE* f) { return report(f); }));
     EXPECT_TRUE(fs::is_symlink("scen.txt"));
     EXPECT_EQ(slurp("real.txt").back(), '\f');
     EXPECT_EQ(fs::status("real.txt").permissions() & fs::perms::all,
@@ -155,7 +155,7 @@ TEST_F(WriteFailure, NoSuccessWhereNothingCanBeWritten) {
     std::ofstream("plain") << "a regular file, not a directory";
     for (const char* name : {"/dev/full", "plain/scen.txt", "no/such/dir/scen.txt"})
         for (bool replace : {true, false})
-            EXPECT_FALSE(files::write_report_file(name, replace, [&](std::FILE* f) { return report(f); }))
+            EXPECT_FALSE(files::write_file_safely(name, replace, [&](std::FILE* f) { return report(f); }))
                 << name << " replace " << replace;
     EXPECT_EQ(slurp("plain"), "a regular file, not a directory");
 

@@ -1,4 +1,4 @@
-#include "files/report_file.h"
+#include "files/safe_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,7 +59,7 @@ bool append_regular(const char* name, const std::function<bool(std::FILE*)>& wri
 
 }  // namespace
 
-bool write_report_file(const char* name, bool replace, const std::function<bool(std::FILE*)>& write) {
+bool write_file_safely(const char* name, bool replace, const std::function<bool(std::FILE*)>& write) {
     struct stat st {};
     const bool exists = ::stat(name, &st) == 0;
     if (exists && S_ISREG(st.st_mode)) return replace ? replace_regular(name, st, write) : append_regular(name, write);

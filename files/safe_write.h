@@ -1,5 +1,5 @@
-// Writing a report file so that a failure never costs what the file held
-// and is never taken for success.
+// Writing a text file (a report, zeb.cfg) so that a failure never costs
+// what the file held and is never taken for success.
 #pragma once
 
 #include <cstdio>
@@ -14,6 +14,6 @@ namespace files {
 // full is cut off again, leaving the file as it was; a new file that cannot
 // be completed is removed. Devices and other non-regular files are written
 // directly. True only when everything reached the file.
-bool write_report_file(const char* name, bool replace, const std::function<bool(std::FILE*)>& write);
+bool write_file_safely(const char* name, bool replace, const std::function<bool(std::FILE*)>& write);
 
 }  // namespace files
