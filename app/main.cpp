@@ -1,9 +1,12 @@
 // Program entry: takes over the terminal, runs the shell, hands the
 // terminal back whichever way the run ends.
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,21 +14,34 @@
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/terminal/terminal.h"
+#include "core/dice.h"
 #include "core/errors.h"
+#include "core/extensions.h"
 
 namespace {
 
 const char kUsage[] =
-    "Usage: zebmuster [--help | --version]\n"
+    "Usage: zebmuster [--whole-war] | --help | --version\n"
     "Random scenarios and force purchase for the Zeberon wargame, on an 80 x 25\n"
     "colour terminal. Reads and writes its files in the current directory:\n"
     "theatre.dat, the nationality files (German.dat, ...), fort.dat, zeb.cfg and\n"
-    "the report file (scen.txt by default).\n";
+    "the report file (scen.txt by default).\n"
+    "\n"
+    "  --whole-war  also China/Burma and the Pacific, Japanese and Chinese forces\n";
+
+// A fresh seed for every generation run and purchase.
+std::uint32_t entropy_seed() {
+    std::uint32_t s = 0;
+    if (getrandom(&s, sizeof s, 0) == static_cast<ssize_t>(sizeof s)) return s;
+    return static_cast<std::uint32_t>(std::time(nullptr)) ^ static_cast<std::uint32_t>(getpid()) << 16;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
+    if (argc == 2 && std::string(argv[1]) == "--whole-war") {
+        core::extensions().whole_war = true;
+    } else if (argc > 1) {
         std::string arg = argv[1];
         if (argc == 2 && arg == "--help") {
             std::fputs(kUsage, stdout);
@@ -42,6 +58,8 @@ int main(int argc, char** argv) {
         std::fputs("zebmuster: needs an interactive terminal\n", stderr);
         return 2;
     }
+
+    core::set_seed_source(entropy_seed);
 
     std::unique_ptr<con::term::Terminal> terminal;
     try {

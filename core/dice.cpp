@@ -6,6 +6,7 @@ namespace core {
 namespace {
 Lcg15 program_rng;
 RandomSource* active = &program_rng;
+SeedSource seed_source;
 }  // namespace
 
 int ScriptedRandom::next() {
@@ -27,6 +28,15 @@ int rand() { return active->next(); }
 int time_seed(long long seconds) {
     auto low = static_cast<std::int16_t>(static_cast<std::uint16_t>(seconds & 0xFFFF));
     return low % 37;
+}
+
+void set_seed_source(SeedSource source) { seed_source = std::move(source); }
+
+void seed_for_run(long long seconds) {
+    if (seed_source)
+        program_rng.seed(seed_source());
+    else
+        srand(time_seed(seconds));
 }
 
 std::int16_t die_roll() { return static_cast<std::int16_t>(rand() % 6 + 1); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace core {
@@ -53,6 +54,15 @@ int rand();                     // 0..32767
 // The generator seed the program takes at the start of a generation run or a
 // purchase: low 16 bits of the time as a signed number, remainder by 37.
 int time_seed(long long seconds);
+
+// Where the seed of a generation run or a purchase comes from. The program
+// installs an entropy source at start-up (the time seed repeats every 37
+// seconds); with none installed, as in tests, the time seed is used.
+using SeedSource = std::function<std::uint32_t()>;
+void set_seed_source(SeedSource source);  // empty: back to the time seed
+// Seeds the program's generator at the start of a generation run or purchase;
+// `seconds` is the clock for the time seed.
+void seed_for_run(long long seconds);
 
 std::int16_t die_roll();   // 1d6
 std::int16_t dice_roll();  // 2d6, first die first

@@ -13,7 +13,7 @@
 namespace scr {
 
 void zebgen(core::ScenarioRecord& r) {
-    core::srand(core::time_seed(con::now()));
+    core::seed_for_run(static_cast<long long>(con::now()));
     std::int16_t result;
     do {
         set(7, 1);

@@ -146,7 +146,7 @@ std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
 }  // namespace
 
 void dyo(core::ScenarioRecord& scenario, int side) {
-    core::srand(core::time_seed(static_cast<long long>(con::now())));
+    core::seed_for_run(static_cast<long long>(con::now()));
     core::scen_flag = static_cast<std::int16_t>(side);
     core::ForceInfo force{};  // the starting values, nationality empty
 

@@ -1,0 +1,10 @@
+#include "core/extensions.h"
+
+namespace core {
+
+Extensions& extensions() {
+    static Extensions e;
+    return e;
+}
+
+}  // namespace core
