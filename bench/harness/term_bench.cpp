@@ -47,12 +47,21 @@ double ms_since(Clock::time_point t0, Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t - t0).count();
 }
 
+// Removed however the harness ends, also when it gives up on a step.
+fs::path play_dir;
+void remove_play_dir() {
+    std::error_code ec;
+    if (!play_dir.empty()) fs::remove_all(play_dir, ec);
+}
+
 // A play directory with every data file; a theatre file in which everybody
 // fights everywhere when none is bundled yet.
 fs::path make_play_dir() {
     char tmpl[] = "/tmp/zeb_bench_XXXXXX";
     if (!mkdtemp(tmpl)) std::exit(2);
     fs::path dir = tmpl;
+    play_dir = dir;
+    std::atexit(remove_play_dir);
     for (const auto& e : fs::directory_iterator(ZEB_PLAY_DIR))
         if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename());
     if (!fs::exists(dir / "theatre.dat")) {
@@ -420,7 +429,6 @@ int main() {
     p.exit_through_menu();
 
     const PeerFigures pf = peer(dir);
-    fs::remove_all(dir);
 
     add("scenario reports written per second (one core)", rate, "%.0f /s", "> 100000 /s", rate > 100000);
     add("start-up to the complete title screen", startup, "%.1f ms", "< 30 ms", startup < 30);
