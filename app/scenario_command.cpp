@@ -94,7 +94,8 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     try {
         load_config();
         load_theatre_data();
-        written = options.output.empty() ? reports(out) : files::write_file_safely(options.output.c_str(), false, reports);
+        written = options.output.empty() ? reports(out)
+                                         : files::write_file_safely(options.output.c_str(), false, reports);
     } catch (const core::FatalError& e) {
         fatal = e.number;
     }
