@@ -20,6 +20,7 @@ struct Offer {
     std::size_t infantry = 0;
     std::vector<std::string> vehicles, guns;
     bool oba = false;
+    std::vector<std::string> batteries;  // of the table the purchase uses
     std::vector<std::string> weapons;  // support weapons with a ratio in the side's year
 };
 
@@ -44,7 +45,10 @@ Offer offered(const char* nationality, int theatre, int year, int month, float r
     file.ReadArmordrms(force);
     const int date = year * 100 + month;
     for (const auto& t : file.read_oba_data())
-        if (t.from_year * 100 + t.from_month <= date && date <= t.to_year * 100 + t.to_month) o.oba = true;
+        if (!o.oba && t.from_year * 100 + t.from_month <= date && date <= t.to_year * 100 + t.to_month) {
+            o.oba = true;
+            for (const auto& b : t.battery) o.batteries.push_back(b.name);
+        }
     file.read_leader_ratio(force);
     for (const auto& w : file.read_sw_data())
         if (w.ratio[year - 39] != -1) o.weapons.push_back(w.name);
@@ -175,6 +179,14 @@ TEST(EastAsiaPurchase, SupportWeaponsFollowTheirYears) {
         const Offer o = offered(c.nationality, CB, c.year, 6, 1.6f);
         EXPECT_EQ(has(o.weapons, c.weapon), c.allowed) << c.nationality << " " << c.weapon << " 19" << c.year;
     }
+}
+
+// The Japanese rockets and spigot mortars fired only in 1945.
+TEST(EastAsiaPurchase, JapaneseRocketBatteriesFrom1945) {
+    EXPECT_FALSE(has(offered("Japanese", PAC, 44, 12, 1.6f).batteries, "200mm R"));
+    EXPECT_TRUE(has(offered("Japanese", PAC, 45, 2, 1.6f).batteries, "200mm R"));
+    EXPECT_TRUE(has(offered("Chinese", CB, 43, 10, 1.6f).batteries, "155mm"));
+    EXPECT_FALSE(has(offered("Chinese", CB, 43, 9, 1.6f).batteries, "155mm"));
 }
 
 }  // namespace
