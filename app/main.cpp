@@ -27,7 +27,11 @@ const char kUsage[] =
     "theatre.dat, the nationality files (German.dat, ...), fort.dat, zeb.cfg and\n"
     "the report file (scen.txt by default).\n"
     "\n"
-    "  --whole-war  also China/Burma and the Pacific, Japanese and Chinese forces\n";
+    "  --whole-war  also China/Burma and the Pacific, Japanese and Chinese forces\n"
+    "The installed launcher, away from a theatre.dat, uses ~/.local/share/zebmuster.\n";
+
+const char kWhereToStart[] =
+    "Start it with \"make run\" in its source tree, or run the installed zebmuster.\n";
 
 // A fresh seed for every generation run and purchase.
 std::uint32_t entropy_seed() {
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
     core::set_fatal_handler([&hand_back](int number) {
         hand_back();
         std::fputs(core::fatal_text(number).c_str(), stdout);
+        // Usually started in the wrong directory rather than a damaged install.
+        if (number == 8) std::fputs(kWhereToStart, stdout);
         std::fflush(stdout);
         std::exit(255);
     });
