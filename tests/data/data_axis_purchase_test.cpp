@@ -10,6 +10,7 @@
 
 #include "core/force.h"
 #include "files/natfile.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -103,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
     Case{"Italian", NA, 42, 6, "Semovente M40 da 75/18", "Cannone da 75/46"},
     Case{"Italian", NA, 43, 5, "AS 42 Sahariana", "Breda 37/54"},
     Case{"Italian", EF, 41, 8, "L3/35", "Cannone da 75/27"},
-    Case{"Italian", EF, 43, 2, "L6/40", "Cannone da 105/28"}));
+    Case{"Italian", EF, 43, 2, "L6/40", "Cannone da 105/28"}),
+    [](const ::testing::TestParamInfo<Case>& i) {
+        return test_names::dated(i.param.nationality, i.param.theatre, i.param.month, i.param.year);
+    });
 
 // Types are offered only inside their service periods.
 TEST(AxisPurchase, KeepsUnitsToTheirServiceDates) {

@@ -9,6 +9,7 @@
 
 #include "core/force.h"
 #include "files/natfile.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -98,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"British", 5, 1, 42, "Lanchester Armoured Car", "2pdr AT Gun"},
                       Case{"British", 5, 12, 43, "Infantry Tank Mk II", "25pdr Short"}),
     [](const ::testing::TestParamInfo<Case>& i) {
-        return std::string(i.param.nat) + "_" + std::to_string(i.param.theatre) + "_" +
-               std::to_string(i.param.month) + "_" + std::to_string(i.param.year);
+        return test_names::dated(i.param.nat, i.param.theatre, i.param.month, i.param.year);
     });
 
 // Where the nation was not in the field nothing is offered, even at RF 1.6.
