@@ -613,7 +613,7 @@ void display_warnings(const core::UnitRecord& u, bool ord, const std::string& w,
                                      " characters, the name column of the force summary and report (the list cuts at " +
                                      std::to_string(core::kListNameCols) + ")");
     if (std::to_string(u.note_no).size() > static_cast<std::size_t>(core::kListNoteCols))
-        warn(w + ", field note", std::to_string(u.note_no) + " is wider than the note column of " +
+        warn(w + ", field note_no", std::to_string(u.note_no) + " is wider than the note column of " +
                                      std::to_string(core::kListNoteCols));
     if (std::to_string(u.bpv).size() > static_cast<std::size_t>(core::kListBpvCols))
         warn(w + ", field bpv", std::to_string(u.bpv) + " is wider than the BPV column of the list (" +
