@@ -73,9 +73,11 @@ const DetailLayout& gun_detail() { return kGunWindow; }
 int value_cols(const DetailLayout& w, const DetailField& f, const char** stop) {
     int end = w.cols() + 1;
     const char* what = "the window's edge";
+    // A blank stays before a label or the name, so that a value never
+    // reads as one word with it.
     auto block = [&](int x, int y, const char* name) {
-        if (y == f.y && x > f.value_x && x < end) {
-            end = x;
+        if (y == f.y && x > f.value_x && x - 1 < end) {
+            end = x - 1;
             what = name;
         }
     };

@@ -45,8 +45,8 @@ struct DetailLayout {
 const DetailLayout& vehicle_detail();
 const DetailLayout& gun_detail();
 
-// Columns a field's value may fill: up to the next label or the name on its
-// row, else to the window's edge. `stop` names what ends it.
+// Columns a field's value may fill: up to a blank before the next label or
+// the name on its row, else to the window's edge. `stop` names what ends it.
 int value_cols(const DetailLayout& w, const DetailField& f, const char** stop = nullptr);
 
 // Fixed columns of the list and summary lines and of the force report.

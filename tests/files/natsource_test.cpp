@@ -266,18 +266,18 @@ TEST(NatSource, CheckWarnsOfWhatTheScreensShowWrongly) {
         {"note of 6 characters", [](files::NatData& d) { d.ordnance[0].note_no = -10000; },
          "ordnance 1 (Gun D), field note_no"},
         {"note of 5 characters", [](files::NatData& d) { d.ordnance[0].note_no = 32767; }, nullptr},
-        {"special of 18 before an AAMG", [](files::NatData& d) {
-             put(d.vehicles[2].special, "123456789012345678");
-             put(d.vehicles[2].aamg, "2");
-         },
-         "vehicle 3 (Car C), field special"},
         {"special of 17 before an AAMG", [](files::NatData& d) {
              put(d.vehicles[2].special, "12345678901234567");
              put(d.vehicles[2].aamg, "2");
          },
+         "vehicle 3 (Car C), field special"},
+        {"special of 16 before an AAMG", [](files::NatData& d) {
+             put(d.vehicles[2].special, "1234567890123456");
+             put(d.vehicles[2].aamg, "2");
+         },
          nullptr},
         // The label stands there with or without a value.
-        {"special of 18, no AAMG", [](files::NatData& d) { put(d.vehicles[2].special, "123456789012345678"); },
+        {"special of 17, no AAMG", [](files::NatData& d) { put(d.vehicles[2].special, "12345678901234567"); },
          "vehicle 3 (Car C), field special"},
         {"long gun special", [](files::NatData& d) {
              put(d.ordnance[0].special, "Dual purpose AA/AT, tall");

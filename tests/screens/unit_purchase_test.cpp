@@ -277,7 +277,7 @@ TEST_F(UnitPurchase, DetailWindowsKeepALongNameInsideTheFrame) {
 
 TEST_F(UnitPurchase, ALongSpecialStopsAtTheAamgLabel) {
     // With an AAMG value the long text ran over the label up to the value;
-    // without one the label was lost altogether.
+    // without one the label was lost altogether. Now it stops a blank short.
     for (const char* aamg : {"2", ""}) {
         SCOPED_TRACE(aamg);
         fill(1);
@@ -290,7 +290,7 @@ TEST_F(UnitPurchase, ALongSpecialStopsAtTheAamgLabel) {
         run();
         const Shot& open = shots.at_keys().at(1);
         EXPECT_EQ(open.text(10 + 3, 2 + 10, 34 + static_cast<int>(std::strlen(aamg))),
-                  std::string("Special:  Close support; smAAMG:  ") + aamg);
+                  std::string("Special:  Close support; s AAMG:  ") + aamg);
         EXPECT_EQ(open.attr(10 + 30, 2 + 10) & 15, 0);  // the label's own black
     }
 }
