@@ -3,6 +3,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
@@ -36,9 +37,14 @@ std::uint32_t entropy_seed() {
     return static_cast<std::uint32_t>(std::time(nullptr)) ^ static_cast<std::uint32_t>(getpid()) << 16;
 }
 
+// A file-size limit makes writes fail, handled where they are made, instead
+// of ending the program in the middle of one.
+void set_up_signals() { std::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    set_up_signals();
     if (argc == 2 && std::string(argv[1]) == "--whole-war") {
         core::extensions().whole_war = true;
     } else if (argc > 1) {

@@ -48,9 +48,28 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
 // ignored. Draws nothing.
 std::int16_t control();
 
-// Throws away waiting keys, then waits for one: its character, or 0 for an
-// extended key whose scan code the caller reads with con::getch().
+// Waits for a key: its character, or 0 for an extended key whose scan code
+// the caller reads with con::getch(). Keys typed before the current
+// question or screen was shown are thrown away first (see
+// con::discard_stale_typeahead); keys of the same menu are kept, so the
+// menus, which call this for every key, lose nothing typed quickly.
 std::int16_t mygetchar();
+
+// The keys of one question (a prompt or an input field): what was typed
+// before it is thrown away at its first key, nothing typed into it after
+// that; whatever reads keys after it starts a new question.
+class Question {
+public:
+    Question();
+    ~Question();
+    Question(const Question&) = delete;
+    Question& operator=(const Question&) = delete;
+    // The next key, as mygetchar() gives it.
+    std::int16_t key();
+
+private:
+    bool first_ = true;
+};
 
 // Writes text at the cursor in the current colours and rewrites its hot part
 // (the character at pos, or the five characters of a leading "<ESC>") in
