@@ -128,7 +128,7 @@ int KeyDecoder::lookup(const std::string& seq) const {
     // Shift with an editing or cursor key ("\e[1;2A", "\e[3;2~") is the key.
     if (seq.size() > 4 && seq[1] == '[') {
         const std::size_t semi = seq.find(';');
-        if (semi != std::string::npos && seq.compare(semi, 3, ";2") == 0 && semi + 3 == seq.size() - 1) {
+        if (semi != std::string::npos && seq.compare(semi, 2, ";2") == 0 && semi + 3 == seq.size()) {
             const std::string first = seq.substr(2, semi - 2);
             const char fin = seq.back();
             const std::string plain =
