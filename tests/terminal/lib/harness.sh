@@ -1,6 +1,7 @@
 # Drives the real program in a real terminal: a detached tmux session of
 # exactly 80 x 25 on a private server. Source it, then:
-#   zt_start BINARY DIR       start BINARY in DIR
+#   zt_start BINARY DIR       start BINARY in DIR (with the variables
+#                             in ZT_ENV, e.g. ZT_ENV="TERM=dumb")
 #   zt_keys KEY...            tmux send-keys (Enter, Escape, Down, y, ...)
 #   zt_wait_for TEXT [SECS]   wait until the screen shows TEXT
 #   zt_wait_at X Y TEXT [SECS]  wait until TEXT stands at column X of row Y
@@ -49,6 +50,8 @@ CONF
     locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' && utf8="LC_ALL=C.UTF-8; export LC_ALL"
     cat > "$ZT_WORK/run.sh" <<RUN
 $utf8
+${ZT_ENV:+export $ZT_ENV}
+ulimit -c 0
 stty -g > "$ZT_WORK/stty.before"
 cd "$dir" || exit 99
 "$bin"
