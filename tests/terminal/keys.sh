@@ -37,12 +37,7 @@ wait_field() {  # text
         i=$((i + 1))
     done
 }
-zt_keys g
-zt_wait_for "Is this OK?"
-zt_keys y
-zt_wait_for "Print to file?"
-zt_keys y
-zt_wait_for "File name or <ENTER> for default?"
+zt_to_file_name
 wait_field "scen.txt"
 
 # End moves behind the name (tmux sends it as ESC [ 4 ~); Home, Delete.
@@ -53,20 +48,19 @@ zt_screen | grep -qF "File name or <ENTER> for default?" || zt_fail "End closed 
 zt_keys 2 Home Delete
 wait_field "cen.txt2"
 # Every other form of End and Home a terminal may send.
-for seq in '1b 4f 46' '1b 5b 46' '1b 5b 38 7e' '1b 5b 31 3b 32 46'; do
-    zt_keys Home
-    sleep 0.1
-    zt_tmux send-keys -t "$ZT_SESSION" -H $seq
-    sleep 0.2
-    [ "$(cursor)" = "30,13" ] || zt_fail "End as '$seq' did not move behind the name (cursor at $(cursor))"
-done
-for seq in '1b 4f 48' '1b 5b 48' '1b 5b 37 7e' '1b 5b 31 7e'; do
-    zt_keys End
-    sleep 0.1
-    zt_tmux send-keys -t "$ZT_SESSION" -H $seq
-    sleep 0.2
-    [ "$(cursor)" = "22,13" ] || zt_fail "Home as '$seq' did not move to the start (cursor at $(cursor))"
-done
+check_forms() {  # name, key to press first, cursor expected, sequences...
+    local name=$1 first=$2 want=$3 seq
+    shift 3
+    for seq in "$@"; do
+        zt_keys "$first"
+        sleep 0.1
+        zt_tmux send-keys -t "$ZT_SESSION" -H $seq
+        sleep 0.2
+        [ "$(cursor)" = "$want" ] || zt_fail "$name as '$seq' left the cursor at $(cursor), not $want"
+    done
+}
+check_forms End Home 30,13 '1b 4f 46' '1b 5b 46' '1b 5b 38 7e' '1b 5b 31 3b 32 46'
+check_forms Home End 22,13 '1b 4f 48' '1b 5b 48' '1b 5b 37 7e' '1b 5b 31 7e'
 
 # Unknown keys and reports: nothing happens, not even a letter typed.
 zt_keys F5 F12 C-F3 M-x

@@ -20,12 +20,7 @@ start_at() {
     zt_wait_for "Generate a Random Scenario"
     [ "$1" = menu ] && return
     [ "$1" = blocked ] && mkfifo "$ZT_PLAY/scen.txt"
-    zt_keys g
-    zt_wait_for "Is this OK?"
-    zt_keys y
-    zt_wait_for "Print to file?"
-    zt_keys y
-    zt_wait_for "File name or <ENTER> for default?"
+    zt_to_file_name
     if [ "$1" = field ]; then
         zt_keys a b  # inside the field, part of a name typed
     else

@@ -11,6 +11,7 @@
 #   zt_resize COLS ROWS       resize the terminal
 #   zt_wait_exit [SECS]       wait for the program to end; status in ZT_STATUS
 #   zt_check_sane             terminal modes, screen and cursor as before
+#   zt_to_file_name           main menu to the report's file-name field
 #   zt_fail MESSAGE           report, show the screen, exit 1
 # Everything is cleaned up when the script exits.
 
@@ -117,6 +118,17 @@ zt_check_sane() {
     state=$(zt_tmux display -p -t "$ZT_SESSION" '#{alternate_on} #{cursor_flag}')
     [ "$state" = "0 1" ] ||
         zt_fail "terminal left in the alternate screen or with the cursor hidden ($state)"
+}
+
+# From the main menu: generate a scenario, accept it, and stop in the
+# report's file-name field.
+zt_to_file_name() {
+    zt_keys g
+    zt_wait_for "Is this OK?"
+    zt_keys y
+    zt_wait_for "Print to file?"
+    zt_keys y
+    zt_wait_for "File name or <ENTER> for default?"
 }
 
 # At "Is this OK?": accept the scenario and print it to the default file.
