@@ -29,6 +29,14 @@ zt_wait_for "Generate a Random Scenario"
 # The report's file-name field: screen column 23 of row 14, 38 cells.
 field() { zt_text 23 14 38 | sed 's/ *$//'; }
 cursor() { zt_tmux display -p -t "$ZT_SESSION" '#{cursor_x},#{cursor_y}'; }
+wait_cursor() {  # where, what for
+    local i=0
+    while [ "$(cursor)" != "$1" ]; do
+        [ "$i" -lt 50 ] || zt_fail "$2: cursor at $(cursor), not $1"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
 wait_field() {  # text
     local i=0
     while [ "$(field)" != "$1" ]; do
@@ -42,25 +50,24 @@ wait_field "scen.txt"
 
 # End moves behind the name (tmux sends it as ESC [ 4 ~); Home, Delete.
 zt_keys End
-sleep 0.3
+wait_cursor 30,13 "End"
+sleep 0.2
 zt_screen | grep -qF "File name or <ENTER> for default?" || zt_fail "End closed the dialog"
-[ "$(cursor)" = "30,13" ] || zt_fail "End did not move behind the name (cursor at $(cursor))"
 zt_keys 2 Home Delete
 wait_field "cen.txt2"
 # Every other form of End and Home a terminal may send.
-check_forms() {  # name, key to press first, cursor expected, sequences...
-    local name=$1 first=$2 want=$3 seq
-    shift 3
+check_forms() {  # name, key to press first, cursor then, cursor expected, sequences...
+    local name=$1 first=$2 from=$3 want=$4 seq
+    shift 4
     for seq in "$@"; do
         zt_keys "$first"
-        sleep 0.1
+        wait_cursor "$from" "$first"
         zt_tmux send-keys -t "$ZT_SESSION" -H $seq
-        sleep 0.2
-        [ "$(cursor)" = "$want" ] || zt_fail "$name as '$seq' left the cursor at $(cursor), not $want"
+        wait_cursor "$want" "$name as '$seq'"
     done
 }
-check_forms End Home 30,13 '1b 4f 46' '1b 5b 46' '1b 5b 38 7e' '1b 5b 31 3b 32 46'
-check_forms Home End 22,13 '1b 4f 48' '1b 5b 48' '1b 5b 37 7e' '1b 5b 31 7e'
+check_forms End Home 22,13 30,13 '1b 4f 46' '1b 5b 46' '1b 5b 38 7e' '1b 5b 31 3b 32 46'
+check_forms Home End 30,13 22,13 '1b 4f 48' '1b 5b 48' '1b 5b 37 7e' '1b 5b 31 7e'
 
 # Unknown keys and reports: nothing happens, not even a letter typed.
 zt_keys F5 F12 C-F3 M-x
