@@ -49,10 +49,11 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
 std::int16_t control();
 
 // Waits for a key: its character, or 0 for an extended key whose scan code
-// the caller reads with con::getch(). Keys typed before the current
-// question or screen was shown are thrown away first (see
-// con::discard_stale_typeahead); keys of the same menu are kept, so the
-// menus, which call this for every key, lose nothing typed quickly.
+// the caller reads with con::getch(). When a question has begun or ended
+// since the last key, or a message was held, the keys waiting were typed
+// before what is now shown and are thrown away first; otherwise nothing
+// is, so a menu, which calls this for every key, loses nothing typed
+// quickly.
 std::int16_t mygetchar();
 
 // The keys of one question (a prompt or an input field): what was typed
