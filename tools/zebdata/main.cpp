@@ -13,6 +13,7 @@
 #include "core/rarity.h"
 #include "files/natfile.h"
 #include "files/natsource.h"
+#include "draw.h"
 #include "theatre_reader.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +25,8 @@ int usage() {
                  "usage: zebdata compile SRC.toml OUT.dat\n"
                  "       zebdata decompile IN.dat [OUT.toml]\n"
                  "       zebdata check FILE...              (.toml or .dat)\n"
-                 "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n");
+                 "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n"
+                 "       zebdata draw --theatre theatre.dat --campaigns campaigns.toml\n");
     return 2;
 }
 
@@ -259,6 +261,8 @@ int main(int argc, char** argv) {
     if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
         return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);
     if (cmd == "check" && args.size() >= 2) return cmd_check({args.begin() + 1, args.end()});
+    if (cmd == "draw" && args.size() == 5 && args[1] == "--theatre" && args[3] == "--campaigns")
+        return zebdata::cmd_draw(args[2], args[4]);
     if (cmd == "coverage") {
         std::string theatre;
         bool strict = false;
