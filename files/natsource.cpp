@@ -10,6 +10,7 @@
 
 #include <toml++/toml.h>
 
+#include "core/leaders.h"
 #include "core/names.h"
 #include "core/rarity.h"
 
@@ -375,6 +376,9 @@ std::string real(float f) {
     return s;
 }
 
+// A leader ratio as the purchase counts it: tenths, "2.8".
+std::string tenths_text(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+
 std::string date(int month, int year) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "\"%d/%02d\"", month, year);
@@ -433,7 +437,15 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
 
     if (const toml::node* n = top.get("leader_ratio")) {
         double v;
-        if (top.number(*n, "leader_ratio", v)) data.leader_ratio = static_cast<float>(v);
+        if (top.number(*n, "leader_ratio", v)) {
+            // The purchase counts the ratio in tenths: store the float that
+            // gives the tenths written here.
+            const double tenths = std::round(v * 10.0);
+            if (std::fabs(v * 10.0 - tenths) > 1e-6 || tenths < 1 || tenths > 10000)
+                errs.add(n, "", "'leader_ratio' must be 0.1 or more in tenths (like 2.8), not " + real(static_cast<float>(v)));
+            else
+                data.leader_ratio = core::leader_ratio_for(static_cast<int>(tenths));
+        }
     } else {
         errs.add(nullptr, "", "missing key 'leader_ratio'");
     }
@@ -571,7 +583,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
 std::string to_toml(const NatData& d, const std::string& title) {
     std::string out;
     if (!title.empty()) out += "# " + title + "\n";
-    out += "leader_ratio = " + real(d.leader_ratio) + "\n";
+    out += "leader_ratio = " + tenths_text(core::leader_divisor(d.leader_ratio)) + "\n";
     out += "armor_leader_drm = [";
     for (std::size_t i = 0; i < 7; ++i) out += (i ? ", " : "") + std::to_string(d.armor_drm[i]);
     out += "]\n";
