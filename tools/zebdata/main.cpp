@@ -134,8 +134,11 @@ int cmd_decompile(const std::string& in, const std::string* out) {
 
 int cmd_check(const std::vector<std::string>& paths) {
     int bad = 0;
-    for (const auto& p : paths) {
-        files::NatData data;
+    std::vector<files::NatData> all(paths.size());
+    std::vector<std::pair<std::string, const files::NatData*>> across;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto& p = paths[i];
+        files::NatData& data = all[i];
         std::vector<files::Problem> problems;
         if (!load(p, data, problems)) {
             ++bad;
@@ -148,7 +151,9 @@ int cmd_check(const std::vector<std::string>& paths) {
         std::printf("%s: %s: %zu infantry, %zu vehicles, %zu ordnance, %zu OBA tables, %zu support weapons\n",
                     p.c_str(), errors ? "INVALID" : "ok", data.infantry.size(), data.vehicles.size(),
                     data.ordnance.size(), data.oba.size(), data.sw.size());
+        across.push_back({fs::path(p).stem().string(), &data});
     }
+    if (across.size() > 1) report("across files", files::check_across(across));
     return bad ? 1 : 0;
 }
 
