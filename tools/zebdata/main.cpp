@@ -1,4 +1,5 @@
 // zebdata: compiles, decompiles and checks nationality data files.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -204,6 +205,30 @@ bool oba_covers(const std::vector<core::ObaRecord>& oba, int d) {
     return false;
 }
 
+// Periods of a unit in a theatre where theatre.dat never has the nationality
+// in any of their months: nothing generated can reach them. Months of 1939
+// are left aside (the purchase admits September 1939 by itself).
+int report_unreachable(const zebdata::Theatres& th, int col, const files::NatData& data) {
+    int found = 0;
+    for (const auto* list : {&data.vehicles, &data.ordnance})
+        for (const auto& u : *list)
+            for (int t = 0; t < core::kTheatres; ++t)
+                for (int k = 0; k + 3 < core::kMaxDates && u.dates[t][k] != -1 && u.dates[t][k + 3] != -1; k += 4) {
+                    const int from = u.dates[t][k + 1] * 12 + u.dates[t][k] - 1;
+                    const int to = u.dates[t][k + 3] * 12 + u.dates[t][k + 2] - 1;
+                    if (to < 40 * 12) continue;
+                    bool reached = false;
+                    for (int i = std::max(from, 40 * 12); i <= std::min(to, 45 * 12 + 11) && !reached; ++i)
+                        reached = th[t][i / 12 - 40][i % 12 + 1][col] < 5;
+                    if (reached) continue;
+                    std::printf("  unreachable: %s %s in %s %d/%d-%d/%d: the nationality never fights there then\n",
+                                list == &data.vehicles ? "vehicle" : "ordnance", u.name, core::theatre[t],
+                                u.dates[t][k], u.dates[t][k + 1], u.dates[t][k + 2], u.dates[t][k + 3]);
+                    ++found;
+                }
+    return found;
+}
+
 int cmd_coverage(const std::string& theatre_path, bool strict, const std::vector<std::string>& paths) {
     zebdata::Theatres th;
     std::string err;
@@ -248,9 +273,11 @@ int cmd_coverage(const std::string& theatre_path, bool strict, const std::vector
             no_ord += ord.count();
             no_oba += oba.count();
         }
+        const int unreachable = report_unreachable(th, col, data);
         std::printf("  summary: present in %d theatre-months; without vehicles %d, without guns %d, without OBA %d\n",
                     present, no_veh, no_ord, no_oba);
-        gaps += no_veh + no_ord + no_oba;
+        if (unreachable) std::printf("  unreachable periods: %d\n", unreachable);
+        gaps += no_veh + no_ord + no_oba + unreachable;
     }
     if (failed) return 1;
     return (strict && gaps) ? 1 : 0;
