@@ -16,19 +16,21 @@
 #include "files/natsource.h"
 #include "draw.h"
 #include "theatre_reader.h"
+#include "zeb_version.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
+// Asked for (--help): on standard output, success; otherwise a mistake.
+int usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr,
                  "usage: zebdata compile SRC.toml OUT.dat\n"
                  "       zebdata decompile IN.dat [OUT.toml]\n"
                  "       zebdata check FILE...              (.toml or .dat)\n"
                  "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n"
                  "       zebdata draw --theatre theatre.dat --campaigns campaigns.toml\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 bool read_file(const std::string& path, std::string& out) {
@@ -289,6 +291,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string cmd = args[0];
+    if (cmd == "--version" && args.size() == 1) {
+        std::puts("zebdata " ZEB_VERSION);
+        return 0;
+    }
+    if (cmd == "--help" || cmd == "-h") return usage(true);
     if (cmd == "compile" && args.size() == 3) return cmd_compile(args[1], args[2]);
     if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
         return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);
