@@ -1,5 +1,6 @@
 #include "core/leaders.h"
 
+#include <cmath>
 #include <cstring>
 #include <tuple>
 
@@ -169,11 +170,21 @@ std::array<std::int16_t, 5> leader_slots(std::int16_t q, int n) {
     return s;
 }
 
-LeaderQuota leader_quota(const ForceInfo& force) {
+int leader_divisor(float ratio) {
     // The ratio is scaled in double, as the nationality data were made for.
-    int a = static_cast<int>(static_cast<double>(force.leader_ratio) * 10.0);
+    const int a = static_cast<int>(static_cast<double>(ratio) * 10.0);
     // A ratio below 0.1 would divide by zero: take it as 0.1.
-    if (a < 1) a = 1;
+    return a < 1 ? 1 : a;
+}
+
+float leader_ratio_for(int tenths) {
+    float f = static_cast<float>(tenths) / 10.0f;
+    while (leader_divisor(f) < tenths) f = std::nextafter(f, 1e9f);
+    return f;
+}
+
+LeaderQuota leader_quota(const ForceInfo& force) {
+    const int a = leader_divisor(force.leader_ratio);
     const int b = force.equiv_squads * 10;
     return {static_cast<std::int16_t>(b / a), static_cast<std::int16_t>(b % a != 0 ? 1 : 0)};
 }

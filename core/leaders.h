@@ -94,6 +94,13 @@ struct LeaderQuota {
 };
 LeaderQuota leader_quota(const ForceInfo& force);
 
+// The divisor leader_quota takes from a stored ratio: the ratio times 10.0
+// in double, truncated; at least 1.
+int leader_divisor(float ratio);
+// The ratio to store so that leader_divisor gives `tenths` (28 for 2.8):
+// the nearest float to 2.8 is just below it and would give 27.
+float leader_ratio_for(int tenths);
+
 void det_leaders(ForceInfo& force);          // every nationality but "Finnish"
 void det_finnish_leaders(ForceInfo& force);  // "Finnish"
 

@@ -10,6 +10,7 @@
 
 #include <toml++/toml.h>
 
+#include "core/leaders.h"
 #include "core/names.h"
 #include "core/rarity.h"
 #include "core/unit_layout.h"
@@ -376,6 +377,9 @@ std::string real(float f) {
     return s;
 }
 
+// A leader ratio as the purchase counts it: tenths, "2.8".
+std::string tenths_text(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+
 std::string date(int month, int year) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "\"%d/%02d\"", month, year);
@@ -434,7 +438,15 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
 
     if (const toml::node* n = top.get("leader_ratio")) {
         double v;
-        if (top.number(*n, "leader_ratio", v)) data.leader_ratio = static_cast<float>(v);
+        if (top.number(*n, "leader_ratio", v)) {
+            // The purchase counts the ratio in tenths: store the float that
+            // gives the tenths written here.
+            const double tenths = std::round(v * 10.0);
+            if (std::fabs(v * 10.0 - tenths) > 1e-6 || tenths < 1 || tenths > 10000)
+                errs.add(n, "", "'leader_ratio' must be 0.1 or more in tenths (like 2.8), not " + real(static_cast<float>(v)));
+            else
+                data.leader_ratio = core::leader_ratio_for(static_cast<int>(tenths));
+        }
     } else {
         errs.add(nullptr, "", "missing key 'leader_ratio'");
     }
@@ -572,7 +584,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
 std::string to_toml(const NatData& d, const std::string& title) {
     std::string out;
     if (!title.empty()) out += "# " + title + "\n";
-    out += "leader_ratio = " + real(d.leader_ratio) + "\n";
+    out += "leader_ratio = " + tenths_text(core::leader_divisor(d.leader_ratio)) + "\n";
     out += "armor_leader_drm = [";
     for (std::size_t i = 0; i < 7; ++i) out += (i ? ", " : "") + std::to_string(d.armor_drm[i]);
     out += "]\n";
@@ -744,6 +756,83 @@ std::vector<Problem> check(const NatData& d) {
             any = any || s.ratio[y] > 0;
         }
         if (!any) warn(w, "not available in any year");
+    }
+    return out;
+}
+
+}  // namespace files
+
+namespace files {
+namespace {
+
+// The item behind a name: case, blanks and dashes aside, "(captured)" and
+// the generic words some files add ("Armored Car", "gun-howitzer") dropped.
+std::string item_key(const char* name) {
+    std::string n;
+    std::string raw = name;
+    if (const auto c = raw.find("(captured)"); c != std::string::npos) raw.erase(c, 10);
+    for (unsigned char ch : raw)
+        if (std::isalnum(ch)) n += static_cast<char>(std::tolower(ch));
+    for (const char* generic : {"armoredcar", "armouredcar", "gunhowitzer", "fieldgun"}) {
+        const std::size_t g = std::strlen(generic);
+        if (n.size() > g + 2 && n.compare(n.size() - g, g, generic) == 0) n.resize(n.size() - g);
+    }
+    return n;
+}
+
+}  // namespace
+
+std::vector<Problem> check_across(const std::vector<std::pair<std::string, const NatData*>>& files) {
+    struct Field {
+        const char* name;
+        std::string (*get)(const core::UnitRecord&);
+    };
+    static const Field fields[] = {
+        {"wgt", [](const core::UnitRecord& u) { return std::string(u.wgt); }},
+        {"type", [](const core::UnitRecord& u) { return std::string(u.type); }},
+        {"bpv", [](const core::UnitRecord& u) { return std::to_string(u.bpv); }},
+        {"size", [](const core::UnitRecord& u) { return std::string(u.size); }},
+        {"af/range", [](const core::UnitRecord& u) { return std::string(u.af); }},
+        {"ot", [](const core::UnitRecord& u) { return std::string(u.ot); }},
+        {"cs", [](const core::UnitRecord& u) { return std::string(u.cs); }},
+        {"mp", [](const core::UnitRecord& u) { return std::string(u.mp); }},
+        {"gp", [](const core::UnitRecord& u) { return std::string(u.gp); }},
+        {"gt", [](const core::UnitRecord& u) { return std::string(u.gt); }},
+        {"ma/csize", [](const core::UnitRecord& u) { return std::string(u.ma); }},
+        {"sa", [](const core::UnitRecord& u) { return std::string(u.sa); }},
+        {"rof", [](const core::UnitRecord& u) { return std::string(u.rof); }},
+        {"bd", [](const core::UnitRecord& u) { return std::string(u.bd); }},
+        {"ifp", [](const core::UnitRecord& u) { return std::string(u.ifp); }},
+        {"bmg", [](const core::UnitRecord& u) { return std::string(u.bmg); }},
+        {"cmg", [](const core::UnitRecord& u) { return std::string(u.cmg); }},
+        {"aamg", [](const core::UnitRecord& u) { return std::string(u.aamg); }},
+    };
+    struct Seen {
+        std::string file;
+        const core::UnitRecord* unit;
+    };
+    std::vector<Problem> out;
+    for (const char* list : {"vehicle", "ordnance"}) {
+        std::map<std::string, std::vector<Seen>> items;
+        for (const auto& [file, data] : files)
+            for (const auto& u : std::string(list) == "vehicle" ? data->vehicles : data->ordnance)
+                items[item_key(u.name)].push_back({file, &u});
+        for (const auto& [key, seen] : items) {
+            std::set<std::string> in_files;
+            for (const auto& s : seen) in_files.insert(s.file);
+            if (in_files.size() < 2) continue;
+            std::string what;
+            for (const auto& f : fields) {
+                std::set<std::string> values;
+                for (const auto& s : seen) values.insert(f.get(*s.unit));
+                if (values.size() < 2) continue;
+                what += what.empty() ? "" : "; ";
+                what += f.name;
+                for (const auto& s : seen) what += " " + s.file + " " + (f.get(*s.unit).empty() ? "-" : f.get(*s.unit));
+            }
+            if (!what.empty())
+                out.push_back({false, std::string(list) + " " + seen.front().unit->name, "differs across files: " + what});
+        }
     }
     return out;
 }

@@ -28,6 +28,11 @@ std::string to_toml(const NatData& data, const std::string& title = "");
 // The rules of a valid nationality file.
 std::vector<Problem> check(const NatData& data);
 
+// One item, one set of game values: vehicles and guns of the same name in
+// several files (a "(captured)" mark and the spelling aside) whose values
+// differ. Warnings, one per item, naming each file's values.
+std::vector<Problem> check_across(const std::vector<std::pair<std::string, const NatData*>>& files);
+
 // Period helpers shared with the coverage report.
 bool valid_date(int month, int year);
 

@@ -69,7 +69,7 @@ const DateCase kDates[] = {
     {"Russian", EF, 41, 6, true, true},
     {"Russian", EF, 43, 7, true, true},
     {"Russian", EF, 45, 5, true, true},
-    {"Russian", IB, 44, 10, true, true},   // Belgrade and Hungary
+    {"Russian", IB, 44, 10, false, true},  // Belgrade: left out of the draw
     {"Russian", IB, 43, 10, false, true},
     {"Russian", CB, 45, 8, true, true},    // Manchuria
     {"Russian", WF, 44, 6, false, true},

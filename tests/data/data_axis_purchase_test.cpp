@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
     Case{"German", EF, 43, 7, "Elefant", "7.5cm PaK 40"},
     Case{"German", EF, 45, 5, "Jagdpanzer 38(t)", "8.8cm PaK 43"},
     Case{"German", WF, 40, 4, "PzKpfw IB", "7.5cm GebG 36"},
-    Case{"German", WF, 40, 6, "StuG IIIB", "4.7cm PaK(t)"},
+    Case{"German", WF, 40, 6, "PzKpfw IIIE", "4.7cm PaK(t)"},
     Case{"German", WF, 42, 8, "PzKpfw 38H 735(f)", "4.7cm PaK(t)"},
     Case{"German", WF, 44, 6, "PzKpfw VA Panther", "2cm Flakvierling 38"},
     Case{"German", WF, 44, 12, "Jagdtiger", "8.8cm PaK 43"},
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
     Case{"German", IB, 44, 2, "Elefant", "8.8cm PaK 43/41"},
     Case{"German", NA, 41, 2, "PzKpfw IA", "8.8cm FlaK 18/36"},
     Case{"German", NA, 43, 5, "PzKpfw VIE Tiger", "7.5cm PaK 40"},
-    Case{"Italian", WF, 40, 6, "L3/35 Lf", "Cannone da 47/32"},
+    Case{"Italian", IB, 40, 6, "L3/35 Lf", "Cannone da 47/32"},  // the Alpine front
     Case{"Italian", IB, 40, 11, "L3/33", "Cannone da 65/17"},
     Case{"Italian", IB, 41, 4, "M13/40", "Obice da 75/18"},
     Case{"Italian", IB, 42, 6, "Fiat 3000", "Mortaio da 81/14"},

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/leaders.h"
 #include "files/natfile.h"
 #include "files/natsource.h"
 #include "nat_fixture.h"
@@ -299,4 +300,34 @@ TEST(NatSource, CheckWarnsOfWhatTheScreensShowWrongly) {
         EXPECT_FALSE(problems[0].error) << c.what;
         EXPECT_EQ(problems[0].where, c.where) << c.what;
     }
+}
+
+// The purchase takes ratio * 10.0 truncated as its divisor; the nearest
+// floats to 2.8 and 2.6 lie below them and would behave like 2.7 and 2.5.
+TEST(NatSource, LeaderRatioGivesTheDivisorItSays) {
+    const std::string base = std::string(kBase).substr(std::string(kBase).find('\n', 1));
+    struct Case {
+        const char* ratio;
+        std::int16_t squads, q, extra;
+    } cases[] = {
+        {"2.8", 14, 5, 0}, {"2.8", 28, 10, 0}, {"2.8", 29, 10, 1}, {"2.6", 13, 5, 0},
+        {"2.6", 26, 10, 0}, {"2.5", 12, 4, 1}, {"3.0", 3, 1, 0},   {"0.1", 1, 10, 0},
+    };
+    for (const auto& c : cases) {
+        const auto d = parse_ok(std::string("leader_ratio = ") + c.ratio + base);
+        core::ForceInfo f;
+        f.leader_ratio = d.leader_ratio;
+        f.equiv_squads = c.squads;
+        const auto lq = core::leader_quota(f);
+        EXPECT_EQ(lq.q, c.q) << c.ratio << " with " << c.squads;
+        EXPECT_EQ(lq.extra, c.extra) << c.ratio << " with " << c.squads;
+        core::det_leaders(f);
+        EXPECT_EQ(f.leaders[1], c.extra) << "7-0 for " << c.ratio << " with " << c.squads;
+        // Decompiled, the ratio reads as written.
+        EXPECT_NE(files::to_toml(d, "T").find(std::string("leader_ratio = ") + c.ratio + "\n"), std::string::npos);
+    }
+    files::NatData d;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(files::from_toml("leader_ratio = 2.75" + base, "t.toml", d, errors));
+    EXPECT_NE(joined(errors).find("in tenths"), std::string::npos) << joined(errors);
 }

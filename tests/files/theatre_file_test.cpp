@@ -220,13 +220,13 @@ TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
         {&core::ef, 1942, 9, Rm, true},  {&core::ef, 1944, 10, Rm, false}, {&core::ef, 1942, 9, It, true},
         {&core::ef, 1943, 6, It, false}, {&core::ef, 1945, 2, Hu, true},  {&core::ef, 1943, 5, Bu, false},
         {&core::wf, 1940, 5, Be, true},  {&core::wf, 1940, 5, Du, true},  {&core::wf, 1940, 4, No, true},
-        {&core::wf, 1940, 6, It, true},  {&core::wf, 1943, 5, Ge, false}, {&core::wf, 1944, 9, Am, true},
-        {&core::wf, 1944, 9, Fr, true},  {&core::ib, 1940, 11, Gr, true}, {&core::ib, 1940, 11, Ge, false},
+        {&core::wf, 1940, 6, It, false},  {&core::wf, 1943, 5, Ge, false}, {&core::wf, 1944, 9, Am, true},
+        {&core::wf, 1944, 11, Fr, true},  {&core::ib, 1940, 11, Gr, true}, {&core::ib, 1940, 11, Ge, false},
         {&core::ib, 1941, 4, Ge, true},  {&core::ib, 1942, 6, Pa, true},  {&core::ib, 1943, 2, Bu, true},
-        {&core::ib, 1944, 3, Fr, true},  {&core::ib, 1944, 10, Ru, true}, {&core::na, 1940, 9, It, true},
+        {&core::ib, 1944, 5, Fr, true},  {&core::ib, 1940, 6, It, true}, {&core::na, 1940, 9, It, true},
         {&core::na, 1941, 1, Ge, false}, {&core::na, 1941, 4, Ge, true},  {&core::na, 1942, 10, Am, false},
-        {&core::na, 1942, 12, Am, true}, {&core::na, 1943, 6, Ge, false}, {&core::na, 1942, 6, Fr, true},
-        {&core::pac, 1942, 2, Du, true}, {&core::pac, 1944, 7, Am, true}, {&core::china, 1943, 5, Ch, true},
+        {&core::na, 1943, 2, Am, true}, {&core::na, 1943, 6, Ge, false}, {&core::na, 1941, 5, Be, false},
+        {&core::pac, 1942, 2, Du, true}, {&core::pac, 1944, 7, Am, true}, {&core::china, 1943, 7, Ch, true},
     };
     for (const auto& f : facts)
         EXPECT_EQ(present(*f.table, f.year, f.month, f.nat), f.there) << f.month << "/" << f.year << " " << f.nat;

@@ -1,4 +1,5 @@
 // zebdata: compiles, decompiles and checks nationality data files.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "core/rarity.h"
 #include "files/natfile.h"
 #include "files/natsource.h"
+#include "draw.h"
 #include "theatre_reader.h"
 #include "zeb_version.h"
 
@@ -26,7 +28,8 @@ int usage(bool asked = false) {
                  "usage: zebdata compile SRC.toml OUT.dat\n"
                  "       zebdata decompile IN.dat [OUT.toml]\n"
                  "       zebdata check FILE...              (.toml or .dat)\n"
-                 "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n");
+                 "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n"
+                 "       zebdata draw --theatre theatre.dat --campaigns campaigns.toml\n");
     return asked ? 0 : 2;
 }
 
@@ -134,8 +137,11 @@ int cmd_decompile(const std::string& in, const std::string* out) {
 
 int cmd_check(const std::vector<std::string>& paths) {
     int bad = 0;
-    for (const auto& p : paths) {
-        files::NatData data;
+    std::vector<files::NatData> all(paths.size());
+    std::vector<std::pair<std::string, const files::NatData*>> across;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto& p = paths[i];
+        files::NatData& data = all[i];
         std::vector<files::Problem> problems;
         if (!load(p, data, problems)) {
             ++bad;
@@ -148,7 +154,9 @@ int cmd_check(const std::vector<std::string>& paths) {
         std::printf("%s: %s: %zu infantry, %zu vehicles, %zu ordnance, %zu OBA tables, %zu support weapons\n",
                     p.c_str(), errors ? "INVALID" : "ok", data.infantry.size(), data.vehicles.size(),
                     data.ordnance.size(), data.oba.size(), data.sw.size());
+        across.push_back({fs::path(p).stem().string(), &data});
     }
+    if (across.size() > 1) report("across files", files::check_across(across));
     return bad ? 1 : 0;
 }
 
@@ -199,6 +207,30 @@ bool oba_covers(const std::vector<core::ObaRecord>& oba, int d) {
     return false;
 }
 
+// Periods of a unit in a theatre where theatre.dat never has the nationality
+// in any of their months: nothing generated can reach them. Months of 1939
+// are left aside (the purchase admits September 1939 by itself).
+int report_unreachable(const zebdata::Theatres& th, int col, const files::NatData& data) {
+    int found = 0;
+    for (const auto* list : {&data.vehicles, &data.ordnance})
+        for (const auto& u : *list)
+            for (int t = 0; t < core::kTheatres; ++t)
+                for (int k = 0; k + 3 < core::kMaxDates && u.dates[t][k] != -1 && u.dates[t][k + 3] != -1; k += 4) {
+                    const int from = u.dates[t][k + 1] * 12 + u.dates[t][k] - 1;
+                    const int to = u.dates[t][k + 3] * 12 + u.dates[t][k + 2] - 1;
+                    if (to < 40 * 12) continue;
+                    bool reached = false;
+                    for (int i = std::max(from, 40 * 12); i <= std::min(to, 45 * 12 + 11) && !reached; ++i)
+                        reached = th[t][i / 12 - 40][i % 12 + 1][col] < 5;
+                    if (reached) continue;
+                    std::printf("  unreachable: %s %s in %s %d/%d-%d/%d: the nationality never fights there then\n",
+                                list == &data.vehicles ? "vehicle" : "ordnance", u.name, core::theatre[t],
+                                u.dates[t][k], u.dates[t][k + 1], u.dates[t][k + 2], u.dates[t][k + 3]);
+                    ++found;
+                }
+    return found;
+}
+
 int cmd_coverage(const std::string& theatre_path, bool strict, const std::vector<std::string>& paths) {
     zebdata::Theatres th;
     std::string err;
@@ -243,9 +275,11 @@ int cmd_coverage(const std::string& theatre_path, bool strict, const std::vector
             no_ord += ord.count();
             no_oba += oba.count();
         }
+        const int unreachable = report_unreachable(th, col, data);
         std::printf("  summary: present in %d theatre-months; without vehicles %d, without guns %d, without OBA %d\n",
                     present, no_veh, no_ord, no_oba);
-        gaps += no_veh + no_ord + no_oba;
+        if (unreachable) std::printf("  unreachable periods: %d\n", unreachable);
+        gaps += no_veh + no_ord + no_oba + unreachable;
     }
     if (failed) return 1;
     return (strict && gaps) ? 1 : 0;
@@ -266,6 +300,8 @@ int main(int argc, char** argv) {
     if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
         return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);
     if (cmd == "check" && args.size() >= 2) return cmd_check({args.begin() + 1, args.end()});
+    if (cmd == "draw" && args.size() == 5 && args[1] == "--theatre" && args[3] == "--campaigns")
+        return zebdata::cmd_draw(args[2], args[4]);
     if (cmd == "coverage") {
         std::string theatre;
         bool strict = false;
