@@ -22,36 +22,16 @@ exec "$bin" --whole-war
 RUN
 chmod +x "$ZT_WORK/whole-war.sh"
 
-# Waits until the screen differs from $1 (the screen before a key).
-changed_from() {
-    local i=0
-    while [ "$i" -lt 40 ]; do
-        [ "$(zt_screen)" != "$1" ] && return 0
-        sleep 0.05
-        i=$((i + 1))
-    done
-    return 1
-}
-# Every prompt throws away keys typed ahead, so keys go one at a time.
-act() {
-    local before k
-    before=$(zt_screen)
-    for k in "$@"; do
-        zt_keys "$k"
-        sleep 0.2
-    done
-    changed_from "$before" || true
-}
 # "Print to file?" answered yes, to the default file, appended once it exists.
 print_to_file() {
     local existed=no
     [ -f "$report" ] && existed=yes
-    act y
+    zt_act y
     zt_wait_for "File name or <ENTER> for default?"
-    act Enter
+    zt_act Enter
     if [ "$existed" = yes ]; then
         zt_wait_for "(A)ppend, (O)verwrite, or (ESC)?"
-        act a
+        zt_act a
     fi
     zt_wait_for "Scenario data written to file"
     zt_wait_for "Generate a Random Scenario" 15
@@ -59,11 +39,11 @@ print_to_file() {
 
 zt_start "$ZT_WORK/whole-war.sh" "$dir"
 zt_wait_for "Hit ENTER to Continue"
-act Enter
+zt_act Enter
 zt_wait_for "Generate a Random Scenario"
 
 # ---- Scenarios until both new theatres have come up ----------------------
-act g
+zt_act g
 pacific=no china=no n=0
 while [ "$pacific" = no ] || [ "$china" = no ]; do
     n=$((n + 1))
@@ -76,15 +56,15 @@ while [ "$pacific" = no ] || [ "$china" = no ]; do
     "China/Burma  ") [ "$china" = no ] && wanted=yes china=yes ;;
     esac
     if [ "$wanted" = no ]; then
-        act n
+        zt_act n
         continue
     fi
     echo "--- scenario $n ---"
     zt_screen
-    act y
+    zt_act y
     zt_wait_for "Print to file?"
     print_to_file
-    [ "$pacific" = yes ] && [ "$china" = yes ] || act g
+    [ "$pacific" = yes ] && [ "$china" = yes ] || zt_act g
 done
 grep -q "Theatre: Pacific" "$report" || zt_fail "no Pacific scenario in the report"
 grep -q "Theatre: China/Burma" "$report" || zt_fail "no China/Burma scenario in the report"
@@ -105,21 +85,21 @@ run_purchase() {
         *"How many"*"would you like to purchase?"*)
             done_here=yes
             bought="$bought|$last"
-            act 1 Enter ;;
-        *"Select the type of the"*) act Enter ;;
-        *"How many hexes"*) act 1 Enter ;;
-        *"How many would you like to have parachutes?"*) act Enter ;;
-        *"does not list this nationality"*) act y ;;
-        *"increase your"* | *"Would you like to change this?"* | *"purchase a bombardment"*) act n ;;
-        *"preregister any fire"*) act y ;;
-        *"capability for"* | *"winter camouflage"*) act y ;;
+            zt_act 1 Enter ;;
+        *"Select the type of the"*) zt_act Enter ;;
+        *"How many hexes"*) zt_act 1 Enter ;;
+        *"How many would you like to have parachutes?"*) zt_act Enter ;;
+        *"does not list this nationality"*) zt_act y ;;
+        *"increase your"* | *"Would you like to change this?"* | *"purchase a bombardment"*) zt_act n ;;
+        *"preregister any fire"*) zt_act y ;;
+        *"capability for"* | *"winter camouflage"*) zt_act y ;;
         *"Batteries remaining"*)
             if [ "$last" != OBA ]; then
                 last=OBA
                 bought="$bought|OBA"
-                act s
+                zt_act s
             else
-                act Escape
+                zt_act Escape
             fi ;;
         *"Purchase"*"? for Help"*)
             screen=$(printf '%s\n' "$s" | grep -oE '(Infantry|Ordnance|Vehicle|Fortification) Purchase' | head -n 1)
@@ -127,11 +107,11 @@ run_purchase() {
                 last=$screen
                 done_here=no
             fi
-            if [ "$done_here" = no ]; then act Enter; else act Escape; fi ;;
+            if [ "$done_here" = no ]; then zt_act Enter; else zt_act Escape; fi ;;
         *"None Available"*) sleep 0.5 ;;
         *)
             sleep 0.3
-            [ "$(zt_screen)" = "$s" ] && act Enter ;;
+            [ "$(zt_screen)" = "$s" ] && zt_act Enter ;;
         esac
     done
     zt_fail "purchase never reached \"Print to file?\""
@@ -139,19 +119,19 @@ run_purchase() {
 
 buy() {
     local nation_key=$1 theatre_key=$2 year=$3 month=$4 nation=$5 theatre=$6
-    act p
+    zt_act p
     zt_wait_for "Current Scenario Query"
-    act p                                  # a different scenario
+    zt_act p                                  # a different scenario
     zt_wait_for "Nationalities"
-    act "$nation_key"
+    zt_act "$nation_key"
     zt_wait_for "Theatres"
-    act "$theatre_key"
+    zt_act "$theatre_key"
     zt_wait_for "In what year"
-    act "${year%?}" "${year#?}" Enter
+    zt_act "${year%?}" "${year#?}" Enter
     zt_wait_for "What month"
-    act "$month" Enter
+    zt_act "$month" Enter
     zt_wait_for "Total Point Value"
-    act 1 5 0 0 Enter
+    zt_act 1 5 0 0 Enter
     zt_wait_for "Date:  $month-$year, $theatre"
     zt_wait_for "Nationality:  $nation"
     run_purchase
@@ -168,33 +148,28 @@ echo "--- report ---"
 cat "$report"
 
 # ---- The Pacific board table ---------------------------------------------
-act c
+zt_act c
 zt_wait_for "Zebmuster Configuration Menu"
-act p
+zt_act p
 zt_wait_for "Edit Pacific Board Table"
 [ "$(zt_text 18 7 49)" = "Town      Village   Jungle    Hills     Jungle   " ] ||
     zt_fail "Pacific terrain names not shown: $(zt_text 18 7 49)"
 [ "$(zt_text 19 9 2)" = "24" ] || zt_fail "first Pacific cell not 24: $(zt_text 19 9 2)"
-act 2 7 Enter
+zt_act 2 7 Enter
 zt_wait_for "Sorry, desert board not allowed here!"
-i=0
-while zt_screen | grep -qF "Sorry, desert board"; do
-    [ "$i" -lt 50 ] || zt_fail "board error never went away"
-    sleep 0.1
-    i=$((i + 1))
-done
-act 9 Space Enter
+zt_wait_gone "Sorry, desert board"
+zt_act 9 Space Enter
 zt_wait_at 19 9 "9 "
-act Escape
+zt_act Escape
 zt_wait_for "Is this OK? (y/n)"
-act y
+zt_act y
 zt_wait_for "Save configuration file? (y/n)"
-act y
+zt_act y
 zt_wait_for "Zebmuster Configuration Menu"
 grep -q "_ b_pac" "$dir/zeb.cfg" || zt_fail "zeb.cfg has no Pacific section"
 tail -n 1 "$dir/zeb.cfg" | grep -q "^Town  Village  Jungle  Hills  Jungle  9 22 " ||
     zt_fail "changed Pacific cell not saved: $(tail -n 1 "$dir/zeb.cfg")"
-act Escape
+zt_act Escape
 zt_wait_for "Generate a Random Scenario"
 zt_quit
 
@@ -202,11 +177,11 @@ zt_tmux kill-server >/dev/null 2>&1
 rm -f "$ZT_WORK/status"
 zt_start "$ZT_WORK/whole-war.sh" "$dir"
 zt_wait_for "Hit ENTER to Continue"
-act Enter
+zt_act Enter
 zt_wait_for "Change Configuration"
-act c
+zt_act c
 zt_wait_for "Zebmuster Configuration Menu"
-act p
+zt_act p
 zt_wait_for "Edit Pacific Board Table"
 zt_wait_at 19 9 "9 "
 [ "$(zt_text 29 9 2)" = "22" ] || zt_fail "second Pacific cell changed: $(zt_text 29 9 2)"
