@@ -7,13 +7,14 @@
 
 #include "core/dice.h"
 #include "core/errors.h"
+#include "core/extensions.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
 
 namespace core {
 namespace {
 
-bool is(const char* text, const char* name) { return text && std::strcmp(text, name) == 0; }
+bool is(const char* text, const char* name) { return text && name && std::strcmp(text, name) == 0; }
 
 void copy_text(char (&dst)[80], const char* src) {
     std::strncpy(dst, src, sizeof dst - 1);
@@ -27,7 +28,7 @@ i16 posture_code(const char* initiative) {
 }
 
 // Theatre code to its nationality table, board table, terrain names and
-// whether a draw of it can be accepted at all.
+// whether a draw of it can be accepted without the whole war.
 struct TheatreChoice {
     TheatreData* data;
     BoardTable* boards;
@@ -58,7 +59,10 @@ T& checked_alloc() {
 
 // ---- Theatre, date, nationalities, length ---------------------------------
 
-void det_theatre(ScenarioRecord& r) { r.theatre_no = theatre_roll_table[dice_roll() - 2]; }
+void det_theatre(ScenarioRecord& r) {
+    const Table2d6& table = extensions().whole_war ? whole_war_theatre_roll_table : theatre_roll_table;
+    r.theatre_no = table[dice_roll() - 2];
+}
 
 void det_date(ScenarioRecord& r) {
     r.year = static_cast<i16>(die_roll() - 1);
@@ -311,11 +315,23 @@ void check_german_para(ScenarioRecord& r) {
     do_airborne(r);
 }
 
+void check_airborne_operation(ScenarioRecord& r, const AirborneOperation& op) {
+    if (r.month_no != op.month) return;
+    if (r.weather_no > 4 || r.weather_no == 3) return;
+    if (is(r.terrain_name, op.no_terrain[0]) || is(r.terrain_name, op.no_terrain[1])) return;
+    if (!is(r.nat_name[0], op.axis)) return;
+    if (!is(r.nat_name[1], op.allied[0]) && !is(r.nat_name[1], op.allied[1])) return;
+    if (!is(r.initiative[op.side], "Attack") || !is(r.initiative[1 - op.side], "Defend")) return;
+    if (die_roll() > op.die) return;
+    do_airborne(r);
+}
+
 void check_river(ScenarioRecord& r) {
     if (!is(r.scen_type, "Fixed Defense")) return;
     if (is(r.terrain_name, "Town")) return;
     if (is(r.nat_name[1], "Partisan")) return;
-    if (r.theatre_no == 4) return;
+    // The Pacific board table holds no river board.
+    if (r.theatre_no == 4 || r.theatre_no == 5) return;
     if (r.board_count != 3) return;
     if (dice_roll() < 8) return;
     do_river(r);
@@ -372,6 +388,10 @@ void special_checks(ScenarioRecord& r) {
     if (r.theatre_no == 0 && r.year == 1 && r.month_no == 12) {
         if (die_roll() == 1 && flag[0] == 0) check_russian_para(r);
     }
+    if (extensions().whole_war && flag[0] == 0) {
+        for (const AirborneOperation& op : whole_war_airborne)
+            if (r.theatre_no == op.theatre && r.year == op.year) check_airborne_operation(r, op);
+    }
     if (r.theatre_no == 2 && r.year == 1 && flag[0] == 0) {
         check_german_para(r);
     } else if (flag[2] == 0) {
@@ -394,7 +414,7 @@ void generate_scenario(ScenarioRecord& r) {
         const TheatreChoice& choice = theatre_choice[static_cast<size_t>(r.theatre_no)];
         table = choice.data;
         assign_boards(*choice.boards, *choice.names);
-        accepted = choice.generated && myconfig.theatre_flag[r.theatre_no] == 0;
+        accepted = (choice.generated || extensions().whole_war) && myconfig.theatre_flag[r.theatre_no] == 0;
         if (retry_limit_reached(tries)) error_fun(10);
         if (accepted) {
             det_date(r);

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "core/config.h"
+#include "core/generator_tables.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
 
 namespace core {
 
-// Theatre, date, nationalities, length.
+// Theatre, date, nationalities, length. With the whole war all six theatres
+// are drawn, from their own table.
 void det_theatre(ScenarioRecord& r);
 void det_date(ScenarioRecord& r);
 // 1 with both nationalities set, 0 (record unchanged) when one side has none.
@@ -41,20 +43,25 @@ void check_allied_para(ScenarioRecord& r);
 void check_russian_para(ScenarioRecord& r);
 void check_german_para(ScenarioRecord& r);
 void do_airborne(ScenarioRecord& r);
-void check_river(ScenarioRecord& r);
+// One airborne operation of China/Burma or the Pacific (whole war only).
+void check_airborne_operation(ScenarioRecord& r, const AirborneOperation& op);
+void check_river(ScenarioRecord& r);  // never in North Africa or the Pacific
 void do_river(ScenarioRecord& r);
 void GetSRInfo(ScenarioRecord& r);
 void get_night_info(NightInfo& night, const ScenarioRecord& r);
 
 // The special-scenario checks in their order, after the ordinary ones. Honours
-// the Airborne, Night and River flags of myconfig.
+// the Airborne, Night and River flags of myconfig. With the whole war the
+// airborne operations of China/Burma and the Pacific are checked after the
+// Russian drop.
 void special_checks(ScenarioRecord& r);
 
 // What every generation attempt starts from: Init, special EC "None".
 void reset_for_generation(ScenarioRecord& r);
 
 // One complete scenario into a record fresh from reset_for_generation:
-// theatre, date and nationalities under the retry limit (fatal error 10),
+// theatre, date and nationalities under the retry limit (fatal error 10; with
+// the whole war China/Burma and the Pacific are accepted like the others),
 // then every other determination, the special checks and GetSRInfo.
 void generate_scenario(ScenarioRecord& r);
 

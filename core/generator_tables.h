@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstddef>
 
 namespace core {
 
@@ -15,7 +16,8 @@ using Table1d6 = std::array<i16, 6>;
 
 // ---- Theatre, date, length ------------------------------------------------
 
-// Theatre code by two dice; China/Burma and Pacific never come up.
+// Theatre code by two dice; China/Burma and Pacific never come up (but see
+// whole_war_theatre_roll_table).
 inline constexpr Table2d6 theatre_roll_table = {2, 2, 4, 4, 0, 0, 1, 1, 1, 0, 2};
 
 // Game length by two dice: either the average length plus an offset, or a
@@ -184,7 +186,7 @@ inline constexpr std::array<ObjBuildings, 40> obj = {{
 // board table outside the rows reads as a board without buildings.
 inline const ObjBuildings& obj_of(int board) {
     static constexpr ObjBuildings none{"", ""};
-    return board >= 0 && board < static_cast<int>(obj.size()) ? obj[static_cast<size_t>(board)] : none;
+    return board >= 0 && board < static_cast<int>(obj.size()) ? obj[static_cast<std::size_t>(board)] : none;
 }
 
 // ---- Weather and environment ----------------------------------------------
@@ -251,5 +253,37 @@ inline constexpr std::array<const char*, 3> force = {"heavy", "moderate", "slow"
 inline constexpr std::array<const char*, 2> bridges = {"stone.", "wood."};
 inline constexpr std::array<const char*, 3> cloud = {"no", "scattered", "overcast"};
 inline constexpr std::array<const char*, 3> phase = {"full", "half", "new"};
+
+// ---- The whole war (China/Burma and the Pacific) --------------------------
+
+// Theatre code by two dice when all six theatres are played, weighted by the
+// ground fighting each saw in 1940-45: Eastern Front 11/36 (6, 7), Western
+// Front 8/36 (4, 8), China/Burma 5/36 (2, 9), Italy/Balkans 4/36 (5),
+// North Africa 4/36 (3, 11), Pacific 4/36 (10, 12).
+inline constexpr Table2d6 whole_war_theatre_roll_table = {3, 4, 1, 2, 0, 0, 1, 3, 5, 4, 5};
+
+// An airborne operation of China/Burma or the Pacific, checked like the
+// drops in Europe: theatre and year decide whether the check is made; month,
+// weather, terrain, nationalities, postures and a die whether the scenario
+// becomes one.
+struct AirborneOperation {
+    i16 theatre, year, month;
+    i16 side;                               // the side that drops (0 Axis, 1 Allied)
+    const char* axis;                       // the Axis nationality
+    std::array<const char*, 2> allied;      // the Allied nationalities (second may be null)
+    std::array<const char*, 2> no_terrain;  // terrain the drop never falls on
+    i16 die;                                // happens on 1d6 up to this
+};
+inline constexpr std::array<AirborneOperation, 9> whole_war_airborne = {{
+    {5, 2, 1, 0, "Japanese", {"Dutch", nullptr}, {"Town", "Jungle"}, 1},        // Menado, Celebes
+    {5, 2, 2, 0, "Japanese", {"Dutch", "British"}, {"Town", "Jungle"}, 2},      // Palembang, Koepang
+    {5, 3, 9, 1, "Japanese", {"American", "British"}, {"Town", "Jungle"}, 2},   // Nadzab
+    {3, 4, 3, 1, "Japanese", {"British", nullptr}, {"Town", "Hills"}, 2},       // Chindit glider landings
+    {5, 4, 7, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},     // Noemfoor
+    {5, 4, 12, 0, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},    // Burauen, Leyte
+    {5, 5, 2, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 2},     // Corregidor, Tagaytay
+    {3, 5, 5, 1, "Japanese", {"British", nullptr}, {"Town", "Hills"}, 1},       // Elephant Point
+    {5, 5, 6, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},     // Aparri
+}};
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "core/extensions.h"
 #include "core/names.h"
 #include "files/config_file.h"
 #include "screens/input.h"
@@ -130,6 +131,10 @@ void zeb_config() {
         case 0: edit_board("b_norm", core::norm_table, core::norm_terrain); break;
         case 1: edit_board("b_na", core::na_table, core::na_terrain); break;
         case 2:
+            if (core::extensions().whole_war) {
+                edit_board("b_pac", core::pac_table, core::pac_terrain);
+                break;
+            }
             con::gotoxy(24, 14);
             set(4, 7);
             con::cprintf("Option Not Yet Available\a");
@@ -319,8 +324,10 @@ void conf_select() {
 
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
     PopScreenBuffer();
-    const bool desert = std::strcmp(name, "b_na") == 0;
-    const WindowSpec box{15, 1, 5, 2, 75, 23, desert ? "Edit Desert Board Table" : "Edit Normal Board Table"};
+    const char* title = std::strcmp(name, "b_na") == 0    ? "Edit Desert Board Table"
+                        : std::strcmp(name, "b_pac") == 0 ? "Edit Pacific Board Table"
+                                                          : "Edit Normal Board Table";
+    const WindowSpec box{15, 1, 5, 2, 75, 23, title};
     MakeShadowWindow(box);
     set(14, 1);
     con::gotoxy(2, 1);

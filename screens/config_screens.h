@@ -1,6 +1,7 @@
-// The configuration menu and its two editors: the flags and parameters of
-// core::myconfig on one screen, and the normal and desert board tables cell
-// by cell. Saving goes through files/config_file.h.
+// The configuration menu and its editors: the flags and parameters of
+// core::myconfig on one screen, and the normal and desert board tables (with
+// the whole war also the Pacific one) cell by cell. Saving goes through
+// files/config_file.h.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,8 @@ void draw_main_screen();
 void conf_select();
 void draw_main_conf_screen();
 
-// Board editor for the section "b_norm" or "b_na"; only the desert table
-// ("b_na") may hold the desert boards 25 to 31.
+// Board editor for the section "b_norm", "b_na" or (whole war) "b_pac"; only
+// the desert table ("b_na") may hold the desert boards 25 to 31.
 void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& names);
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names);
 

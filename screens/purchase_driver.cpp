@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "core/dice.h"
+#include "core/extensions.h"
 #include "core/force.h"
 #include "core/leaders.h"
 #include "core/names.h"
@@ -52,6 +53,12 @@ void draw_choice(int line, bool highlighted) {
 }
 
 const char* name_or_empty(const char* s) { return s ? s : ""; }
+
+// With the whole war a scenario may bring Japanese or Chinese forces whose
+// data file has not come with the program: refused like in the menu.
+bool side_refused(const char* nationality) {
+    return core::extensions().whole_war && nationality && nation_refused(nationality);
+}
 
 void show_scenario(core::ScenarioRecord& scenario) {
     const con::SavedScreen saved = con::save_screen();
@@ -124,8 +131,13 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario) {
             cur = next;
         }
         switch (chosen) {
-            case 0: return 0;
-            case 1: return 1;
+            case 0:
+            case 1:
+                if (side_refused(scenario.nat_name[chosen])) {
+                    not_available(14, 13, 0, 3);
+                    break;
+                }
+                return static_cast<std::int16_t>(chosen);
             case 2: return -1;
             case 3: show_scenario(scenario); break;
             case 4: return -20;

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "console/console.h"
+#include "core/extensions.h"
 #include "core/names.h"
 #include "core/rarity.h"
 #include "core/theatre_data.h"
@@ -24,8 +27,6 @@ namespace {
 const WindowSpec nation_window{14, 1, 10, 6, 70, 23, "Nationalities"};
 const WindowSpec theatre_window{14, 1, 25, 9, 55, 19, "Theatres"};
 
-constexpr int kJapanese = 6;
-constexpr int kChinese = 15;
 constexpr int kChinaBurma = 3;
 constexpr int kPacific = 5;
 
@@ -104,17 +105,6 @@ void draw_theatre(int code, bool highlighted) {
     set(14, 1);
 }
 
-// The refusal of a choice that is not offered yet, on one row of the menu.
-void not_available(int x, int y) {
-    con::gotoxy(x, y);
-    set(4, 7);
-    con::cprintf("Option Not Available Yet\a");
-    con::delay(1000);
-    set(14, 1);
-    con::gotoxy(1, y);
-    con::clreol();
-}
-
 // A menu of the set-up: Up and Down wrap, Enter or a hot letter chooses,
 // and the entries not offered yet are refused with a message on one row.
 struct Menu {
@@ -156,7 +146,7 @@ int choose(const Menu& m) {
         }
         if (chosen < 0) continue;
         if (m.refused(chosen)) {
-            not_available(m.refuse_x, m.refuse_y);
+            not_available(m.refuse_x, m.refuse_y, 14, 1);
             continue;
         }
         return chosen;
@@ -170,9 +160,12 @@ int nation_sideways(int cur, int key) {
 }
 
 const Menu nation_menu{kNations, draw_nation, nation_for_key, nation_sideways,
-                       [](int e) { return e == kJapanese || e == kChinese; }, 18, 16};
+                       [](int e) { return nation_refused(nations[e]); }, 18, 16};
 const Menu theatre_menu{6, draw_theatre, theatre_for_key, nullptr,
-                        [](int t) { return t == kChinaBurma || t == kPacific; }, 5, 8};
+                        [](int t) {
+                            return !core::extensions().whole_war && (t == kChinaBurma || t == kPacific);
+                        },
+                        5, 8};
 
 // A number field in the input colours, back to the data window's colours.
 std::int16_t read_number(std::int16_t& value, int width) {
@@ -183,6 +176,23 @@ std::int16_t read_number(std::int16_t& value, int width) {
 }
 
 }  // namespace
+
+void not_available(int x, int y, int fg, int bg) {
+    con::gotoxy(x, y);
+    set(4, 7);
+    con::cprintf("Option Not Available Yet\a");
+    con::delay(1000);
+    set(fg, bg);
+    con::gotoxy(1, y);
+    con::clreol();
+}
+
+bool nation_refused(const char* nationality) {
+    if (std::strcmp(nationality, "Japanese") != 0 && std::strcmp(nationality, "Chinese") != 0) return false;
+    if (!core::extensions().whole_war) return true;
+    std::error_code ec;
+    return !std::filesystem::is_regular_file(std::string(nationality) + ".dat", ec);
+}
 
 void DrawMainNationScreen() {
     set(15, 1);

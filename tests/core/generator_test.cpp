@@ -8,6 +8,7 @@
 
 #include "core/dice.h"
 #include "core/errors.h"
+#include "core/extensions.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
 
@@ -870,6 +871,246 @@ TEST_F(Generator, SameSeedSameScenario) {
         same += s.board == base.board && s.points == base.points && s.month_no == base.month_no;
     }
     EXPECT_LT(same, 10);
+}
+
+// ---- The whole war ---------------------------------------------------------
+
+class WholeWar : public Special {
+protected:
+    void SetUp() override {
+        Special::SetUp();
+        core::extensions().whole_war = true;
+    }
+    void TearDown() override {
+        core::extensions().whole_war = false;
+        Special::TearDown();
+    }
+};
+
+TEST_F(WholeWar, TheatreByEveryTwoDiceTotalDrawsAllSix) {
+    const int expected[11] = {3, 4, 1, 2, 0, 0, 1, 3, 5, 4, 5};
+    for (int t = 2; t <= 12; ++t) {
+        r.theatre_no = -1;
+        roll(total(t), [&] { core::det_theatre(r); });
+        EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
+    }
+    // Without the switch the same dice give the four theatres of old.
+    core::extensions().whole_war = false;
+    roll(total(10), [&] { core::det_theatre(r); });
+    EXPECT_EQ(r.theatre_no, 1);
+    roll(total(2), [&] { core::det_theatre(r); });
+    EXPECT_EQ(r.theatre_no, 2);
+}
+
+// A Pacific scenario from the first die to the last: the Pacific boards and
+// terrain, the Pacific weather, the Japanese ELR, the Corregidor drop, and
+// no river check.
+TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
+    auto& v = core::pac[5][2];
+    v.fill(9);
+    v[6] = 1;  // Japanese
+    v[8] = 0;  // American
+    auto script = [](int drop_die) {
+        return cat({
+            total(10),                        // theatre: Pacific
+            core::faces({6, 1, 2}),           // February 1945
+            core::faces({1, 1}),              // Japanese, American
+            total(7),                         // length 7
+            core::faces({2, 3, 4}),           // BPV 9 x 40 = 360
+            core::faces({4, 1}),              // Defend (4 + 1), Attack (1 + 0)
+            core::faces({3, 1, 5}),           // 3 boards, terrain [0][4] = Hills
+            total(3), total(4), total(7),     // Hills column: 4, 12, 5
+            core::faces({1, 4, 6}),           // orientation 0, 1, 1
+            total(2),                         // Fixed Defense, victory row 29
+            total(5), core::faces({4}),       // Pacific table: Clear; EC 4 - 1 = Moist
+            core::faces({1}),                 // no wind
+            core::faces({1, 1, 1}),           // night roll 3
+            core::faces({drop_die}),          // Corregidor; no river roll follows
+        });
+    };
+    core::reset_for_generation(r);
+    roll(script(2), [&] { core::generate_scenario(r); });
+    EXPECT_EQ(r.theatre_no, 5);
+    EXPECT_EQ(r.year, 5);
+    EXPECT_EQ(r.month_no, 2);
+    EXPECT_STREQ(r.nat_name[0], "Japanese");
+    EXPECT_STREQ(r.nat_name[1], "American");
+    EXPECT_EQ(r.points, (std::array<std::int16_t, 2>{270, 450}));
+    EXPECT_EQ(r.board_count, 3);
+    EXPECT_EQ(r.board[0], 4);
+    EXPECT_EQ(r.board[1], 12);
+    EXPECT_EQ(r.board[2], 5);
+    EXPECT_STREQ(r.terrain_name, "Hills");
+    EXPECT_STREQ(core::terrain[2].data(), "Jungle");
+    EXPECT_EQ(r.elr, (std::array<std::int16_t, 2>{3, 4}));
+    EXPECT_EQ(r.weather_no, 0);
+    EXPECT_STREQ(r.ec_text, "Moist");
+    EXPECT_STREQ(r.wind_text, "None");
+    EXPECT_STREQ(r.special_ec, "None");
+    EXPECT_STREQ(r.scen_type, "Airborne Assault");
+    EXPECT_EQ(r.turns, 7);
+
+    core::reset_for_generation(r);
+    roll(script(3), [&] { core::generate_scenario(r); });
+    EXPECT_STREQ(r.scen_type, "Fixed Defense");
+}
+
+TEST_F(WholeWar, TheatreFlagsOfChinaBurmaAndThePacificAreHonoured) {
+    core::pac[2][1].fill(9);
+    core::pac[2][1][6] = 1;   // Japanese, January 1942
+    core::pac[2][1][12] = 2;  // Dutch
+    core::china[2][1].fill(9);
+    core::china[2][1][6] = 1;
+    core::china[2][1][15] = 3;  // Chinese
+    struct Case { int excluded; int first, second; int theatre; const char* third_terrain; const char* allied; };
+    const Case cases[] = {
+        {3, 2, 10, 5, "Jungle", "Dutch"},   // China/Burma excluded: drawn again, Pacific
+        {5, 12, 9, 3, "Farm", "Chinese"},   // Pacific excluded: drawn again, China/Burma on normal boards
+    };
+    for (const auto& c : cases) {
+        core::myconfig.theatre_flag = {};
+        core::myconfig.theatre_flag[static_cast<size_t>(c.excluded)] = 10;
+        core::reset_for_generation(r);
+        core::ScriptedRandom d(cat({total(c.first), total(c.second), core::faces({3, 1, 1}), core::faces({1, 1})}));
+        core::RngScope scope(d);
+        try {
+            core::generate_scenario(r);
+        } catch (const std::out_of_range&) {
+            // The script ends after the nationalities.
+        }
+        EXPECT_EQ(r.theatre_no, c.theatre);
+        EXPECT_STREQ(core::terrain[2].data(), c.third_terrain);
+        EXPECT_STREQ(r.nat_name[0], "Japanese");
+        EXPECT_STREQ(r.nat_name[1], c.allied);
+    }
+}
+
+TEST_F(WholeWar, FatalTenDependsOnAllSixTheatreFlags) {
+    for (auto& y : core::china)
+        for (auto& m : y) m = {9, 9, 9, 9, 9, 9, 1, 9, 9, 9, 9, 9, 9, 9, 9, 3, 9};
+    core::myconfig.theatre_flag = {10, 10, 10, 0, 10, 10};
+    core::srand(5);
+    core::reset_for_generation(r);
+    core::generate_scenario(r);
+    EXPECT_EQ(r.theatre_no, 3);
+    EXPECT_STREQ(r.nat_name[1], "Chinese");
+
+    core::myconfig.theatre_flag = {10, 10, 10, 10, 10, 10};
+    core::reset_for_generation(r);
+    try {
+        core::generate_scenario(r);
+        FAIL() << "no fatal error";
+    } catch (const core::FatalError& e) {
+        EXPECT_EQ(e.number, 10);
+    }
+}
+
+// Every airborne operation of the two theatres: it happens on its die with
+// the dropping side attacking, and not on the next face.
+TEST_F(WholeWar, AirborneOperationsByTheatreDateAndDie) {
+    struct Case { const char* what; int theatre, year, month; const char* allied; bool allied_drop; int die; };
+    const Case cases[] = {
+        {"Menado", 5, 2, 1, "Dutch", false, 1},
+        {"Palembang", 5, 2, 2, "Dutch", false, 2},
+        {"Koepang", 5, 2, 2, "British", false, 2},
+        {"Nadzab", 5, 3, 9, "American", true, 2},
+        {"Nadzab, Australians", 5, 3, 9, "British", true, 2},
+        {"Chindits", 3, 4, 3, "British", true, 2},
+        {"Noemfoor", 5, 4, 7, "American", true, 1},
+        {"Burauen", 5, 4, 12, "American", false, 1},
+        {"Corregidor", 5, 5, 2, "American", true, 2},
+        {"Elephant Point", 3, 5, 5, "British", true, 1},
+        {"Aparri", 5, 5, 6, "American", true, 1},
+    };
+    for (const auto& c : cases) {
+        for (int die : {c.die, c.die + 1}) {
+            SetUp();
+            r.theatre_no = static_cast<std::int16_t>(c.theatre);
+            r.year = static_cast<std::int16_t>(c.year);
+            r.month_no = static_cast<std::int16_t>(c.month);
+            r.nat_name = {"Japanese", c.allied};
+            r.initiative = c.allied_drop ? std::array<const char*, 2>{"Defend", "Attack"}
+                                         : std::array<const char*, 2>{"Attack", "Defend"};
+            r.terrain_name = "Village";
+            r.board_count = 4;  // no river check in the way
+            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&] { core::special_checks(r); });
+            EXPECT_STREQ(r.scen_type, die == c.die ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
+        }
+    }
+}
+
+TEST_F(WholeWar, AirborneOperationEveryCondition) {
+    const core::AirborneOperation& corregidor = core::whole_war_airborne[6];
+    ASSERT_EQ(corregidor.month, 2);
+    auto base = [](ScenarioRecord& s) {
+        s.theatre_no = 5;
+        s.year = 5;
+        s.month_no = 2;
+        s.nat_name = {"Japanese", "American"};
+        s.initiative = {"Defend", "Attack"};
+        s.terrain_name = "Hills";
+    };
+    struct Case { const char* what; void (*change)(ScenarioRecord&); bool rolls; };
+    const Case cases[] = {
+        {"as it was", [](ScenarioRecord&) {}, true},
+        {"Mist", [](ScenarioRecord& s) { s.weather_no = 4; }, true},
+        {"Village", [](ScenarioRecord& s) { s.terrain_name = "Village"; }, true},
+        {"March", [](ScenarioRecord& s) { s.month_no = 3; }, false},
+        {"Overcast", [](ScenarioRecord& s) { s.weather_no = 3; }, false},
+        {"Mud and Overcast", [](ScenarioRecord& s) { s.weather_no = 6; }, false},
+        {"Town", [](ScenarioRecord& s) { s.terrain_name = "Town"; }, false},
+        {"Jungle", [](ScenarioRecord& s) { s.terrain_name = "Jungle"; }, false},
+        {"British", [](ScenarioRecord& s) { s.nat_name[1] = "British"; }, false},
+        {"German", [](ScenarioRecord& s) { s.nat_name[0] = "German"; }, false},
+        {"Japanese attack", [](ScenarioRecord& s) { s.initiative = {"Attack", "Defend"}; }, false},
+        {"Recon", [](ScenarioRecord& s) { s.initiative = {"Recon", "Attack"}; }, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        base(r);
+        c.change(r);
+        roll(c.rolls ? core::faces({2}) : std::vector<int>{}, [&] { core::check_airborne_operation(r, corregidor); });
+        EXPECT_STREQ(r.scen_type, c.rolls ? "Airborne Assault" : "Fixed Defense") << c.what;
+    }
+}
+
+// The operations are checked only with the switch, with Airborne allowed, in
+// their theatre and year.
+TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
+    struct Case { const char* what; bool whole_war; std::int16_t flag; int theatre, year; };
+    const Case cases[] = {
+        {"without the switch", false, 0, 5, 5},
+        {"Airborne excluded", true, 10, 5, 5},
+        {"another year", true, 0, 5, 4},
+        {"another theatre", true, 0, 3, 5},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        core::extensions().whole_war = c.whole_war;
+        core::myconfig.special_flag[0] = c.flag;
+        r.theatre_no = static_cast<std::int16_t>(c.theatre);
+        r.year = static_cast<std::int16_t>(c.year);
+        r.month_no = 2;
+        r.nat_name = {"Japanese", "American"};
+        r.board_count = 4;
+        roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+        EXPECT_STREQ(r.scen_type, "Fixed Defense") << c.what;
+    }
+}
+
+TEST_F(WholeWar, RiverInChinaBurmaButNeverInThePacific) {
+    r.nat_name = {"Japanese", "Chinese"};
+    r.theatre_no = 3;
+    r.board = {12, 5, 22, 0, 0, 0};
+    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&] { core::special_checks(r); });
+    EXPECT_STREQ(r.scen_type, "River Assault");
+    EXPECT_EQ(r.board[1], 8);
+
+    SetUp();
+    r.nat_name = {"Japanese", "American"};
+    r.theatre_no = 5;
+    roll({}, [&] { core::check_river(r); });
+    EXPECT_STREQ(r.scen_type, "Fixed Defense");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "console/headless.h"
 #include "core/config.h"
+#include "core/extensions.h"
 #include "files/config_file.h"
 #include "screens/windows.h"
 #include "snapshots.h"
@@ -378,4 +379,33 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
     h.type("r").type("n");
     EXPECT_FALSE(run(scr::zeb_config));
     EXPECT_EQ(Headless::text(19, 9, 2), "33");
+}
+
+// With the whole war "Edit Pacific Board Table" edits the Pacific table like
+// the others: its own title and terrain names, no desert boards, saved to
+// and read back from the file.
+TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
+    core::extensions().whole_war = true;
+    Snapshots snaps(h);
+    h.type("p").type("27").press(key::Enter);                  // refused
+    h.type("9 ").press(key::Enter).type("31").press(key::Right);  // 9 stored, 31 refused
+    h.press(key::Esc).press(key::Enter).type("y");             // accept, save
+    const bool returned = run(scr::zeb_config);
+    core::extensions().whole_war = false;
+    EXPECT_FALSE(returned);
+    ASSERT_EQ(snaps.messages().size(), 2u);
+    for (const Shot& shot : snaps.messages()) {
+        EXPECT_EQ(shot.text(21, 22, 37), "Sorry, desert board not allowed here!");
+        EXPECT_NE(shot.screen.find("Edit Pacific Board Table"), std::string::npos);
+        EXPECT_EQ(shot.text(18, 7, 49), "Town      Village   Jungle    Hills     Jungle   ");
+    }
+    auto expect = core::default_pac_table();
+    expect[0][0] = 9;
+    EXPECT_EQ(core::pac_table, expect);
+    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(highlighted_entry(), 2);  // back in the menu
+
+    core::reset_config_defaults();
+    files::read_config_file();
+    EXPECT_EQ(core::pac_table, expect);
 }

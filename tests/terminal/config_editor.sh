@@ -42,12 +42,7 @@ zt_wait_for "Edit Normal Board Table"
 key 2 7 Enter
 zt_wait_for "Sorry, desert board not allowed here!"
 # Keys pressed while the message shows are thrown away.
-i=0
-while zt_screen | grep -qF "Sorry, desert board"; do
-    [ "$i" -lt 50 ] || zt_fail "board error never went away"
-    sleep 0.1
-    i=$((i + 1))
-done
+zt_wait_gone "Sorry, desert board"
 [ "$(zt_text 19 9 2)" = "24" ] || zt_fail "refused board replaced the table's value: $(zt_text 19 9 2)"
 key Escape
 zt_wait_for "Is this OK? (y/n)"

@@ -9,26 +9,7 @@ mkdir -p "$dir"
 cp "$play"/*.dat "$dir/"
 zt_start "$1" "$dir"
 
-# Waits until the screen differs from $1 (the screen before a key).
-changed_from() {
-    local i=0
-    while [ "$i" -lt 40 ]; do
-        [ "$(zt_screen)" != "$1" ] && return 0
-        sleep 0.05
-        i=$((i + 1))
-    done
-    return 1
-}
-# Every prompt throws away keys typed ahead, so keys go one at a time.
-act() {
-    local before k
-    before=$(zt_screen)
-    for k in "$@"; do
-        zt_keys "$k"
-        sleep 0.2
-    done
-    changed_from "$before" || true
-}
+act() { zt_act "$@"; }
 
 # Answers every question of a purchase with "no", buys one squad of the first
 # infantry type on the first infantry screen, leaves every other list, and

@@ -155,3 +155,36 @@ zt_quit() {
     [ "$ZT_STATUS" = 1 ] || zt_fail "exit status $ZT_STATUS, expected 1"
     zt_check_sane
 }
+
+# Waits (2 s at most) until the screen differs from $1, a screen taken before.
+zt_changed_from() {
+    local i=0
+    while [ "$i" -lt 40 ]; do
+        [ "$(zt_screen)" != "$1" ] && return 0
+        sleep 0.05
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# Types KEY... one at a time (every prompt throws away keys typed ahead) and
+# waits until the screen has answered.
+zt_act() {
+    local before k
+    before=$(zt_screen)
+    for k in "$@"; do
+        zt_keys "$k"
+        sleep 0.2
+    done
+    zt_changed_from "$before" || true
+}
+
+# Waits until TEXT has gone from the screen (a timed message).
+zt_wait_gone() {
+    local text=$1 secs=${2:-5} i=0
+    while zt_screen | grep -qF -- "$text"; do
+        [ "$i" -lt $((secs * 10)) ] || zt_fail "\"$text\" still on the screen after ${secs}s"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
