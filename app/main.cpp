@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     // back first.
     core::set_fatal_handler([&hand_back](int number) {
         hand_back();
-        std::fputs(core::fatal_text(number).c_str(), stdout);
+        std::fputs(core::fatal_text(number, core::fatal_reason()).c_str(), stdout);
         std::fflush(stdout);
         std::exit(255);
     });
