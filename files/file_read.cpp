@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/errors.h"
 #include "core/names.h"
 #include "files/config_file.h"
 
@@ -83,6 +84,19 @@ ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std
         out.insert(out.end(), buf, buf + n);
     }
     return ReadResult::ok;
+}
+
+std::vector<char> read_data_file(const std::string& path, std::size_t max_bytes, int missing_error,
+                                 int too_big_error) {
+    std::vector<char> bytes;
+    std::string reason;
+    switch (read_regular_file(path, max_bytes, bytes, reason)) {
+    case ReadResult::ok: break;
+    case ReadResult::missing: core::error_fun(missing_error);
+    case ReadResult::refused: core::error_fun(missing_error, reason);
+    case ReadResult::too_big: core::error_fun(too_big_error, reason);
+    }
+    return bytes;
 }
 
 FilePtr memory_stream(std::vector<char>& text) {

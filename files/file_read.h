@@ -30,6 +30,12 @@ enum class ReadResult {
 ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
                              std::string& reason);
 
+// A file the program cannot do without: its bytes, or the fatal error
+// `missing_error` (with the reason, unless the file simply is not there)
+// or `too_big_error` (with the reason).
+std::vector<char> read_data_file(const std::string& path, std::size_t max_bytes, int missing_error,
+                                 int too_big_error);
+
 // A text read into memory as a stream for the word readers; `text` must
 // outlive it.
 FilePtr memory_stream(std::vector<char>& text);

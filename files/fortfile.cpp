@@ -65,14 +65,7 @@ core::FortList GetFortData(std::FILE* file, std::int16_t count) {
 }
 
 core::FortList read_fort_file(const std::string& path) {
-    std::vector<char> text;
-    std::string reason;
-    switch (read_regular_file(path, kMaxTextFileBytes, text, reason)) {
-    case ReadResult::ok: break;
-    case ReadResult::missing: core::error_fun(2);
-    case ReadResult::refused: core::error_fun(2, reason);
-    case ReadResult::too_big: core::error_fun(3, reason);
-    }
+    std::vector<char> text = read_data_file(path, kMaxTextFileBytes, 2, 3);
     FilePtr f = memory_stream(text);
     if (!f) core::error_fun(3, path + ": " + std::strerror(errno));
     const std::int16_t n = get_entries(f.get());

@@ -174,14 +174,7 @@ std::string sw_ratio_fault(std::int16_t ratio, int year_index) {
 }
 
 NatFile NatFile::open(const std::string& path) {
-    std::vector<char> text;
-    std::string reason;
-    switch (read_regular_file(path, kMaxNatFileBytes, text, reason)) {
-    case ReadResult::ok: break;
-    case ReadResult::missing: core::error_fun(1);
-    case ReadResult::refused: core::error_fun(1, reason);
-    case ReadResult::too_big: core::error_fun(4, reason);
-    }
+    const std::vector<char> text = read_data_file(path, kMaxNatFileBytes, 1, 4);
     return NatFile(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 

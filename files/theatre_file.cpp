@@ -28,14 +28,7 @@ std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* cod
 }
 
 void load_theatre_data(const char* path) {
-    std::vector<char> text;
-    std::string reason;
-    switch (read_regular_file(path, kMaxTextFileBytes, text, reason)) {
-    case ReadResult::ok: break;
-    case ReadResult::missing: core::error_fun(8);
-    case ReadResult::refused: core::error_fun(8, reason);
-    case ReadResult::too_big: core::error_fun(9, reason);
-    }
+    std::vector<char> text = read_data_file(path, kMaxTextFileBytes, 8, 9);
     FilePtr f = memory_stream(text);
     if (!f) core::error_fun(9, std::string(path) + ": " + std::strerror(errno));
     struct Section {
