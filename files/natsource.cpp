@@ -224,7 +224,7 @@ struct UnitKeysIn {
         else r.text(field, dst, required);
     }
     void i16(const char* field, std::int16_t& v) {
-        if (std::strcmp(field, "bpv") == 0) r.i16(field, v, 0, INT16_MAX, true);
+        if (std::strcmp(field, "bpv") == 0) r.i16(field, v, kBpvRange.low, kBpvRange.high, true);
         else r.i16(field, v, INT16_MIN, INT16_MAX, false);
     }
 };
@@ -444,7 +444,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
         } else {
             for (std::size_t i = 0; i < 7; ++i) {
                 long v;
-                if (top.integer_node(*a->get(i), "armor_leader_drm", INT16_MIN, INT16_MAX, v))
+                if (top.integer_node(*a->get(i), "armor_leader_drm", kArmorDrmRange.low, kArmorDrmRange.high, v))
                     data.armor_drm[i] = static_cast<std::int16_t>(v);
             }
         }
@@ -460,7 +460,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
             core::InfRecord rec;
             r.text("type", rec.type, true);
             r.text("class", rec.unit_class);
-            r.i16("mpv", rec.mpv, 1, INT16_MAX, true);
+            r.i16("mpv", rec.mpv, kMpvRange.low, kMpvRange.high, true);
             r.finish();
             data.infantry.push_back(rec);
         }
@@ -512,7 +512,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                     }
                     TableReader br(*bt, r.where() + ", battery for roll " + std::to_string(b + 2), errs);
                     br.text("name", o.battery[b].name, true);
-                    br.i16("cost", o.battery[b].cost, 1, INT16_MAX, true);
+                    br.i16("cost", o.battery[b].cost, kBatteryCostRange.low, kBatteryCostRange.high, true);
                     br.finish();
                 }
             }
@@ -538,7 +538,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                 } else {
                     for (std::size_t y = 0; y < 7; ++y) {
                         long v;
-                        if (r.integer_node(*ra->get(y), "ratio", -1, INT16_MAX, v) && ratio_ok(r, *ra->get(y), v))
+                        if (r.integer_node(*ra->get(y), "ratio", -1, kSwRatioRange.high, v) && ratio_ok(r, *ra->get(y), v))
                             s.ratio[y] = static_cast<std::int16_t>(v);
                     }
                 }
@@ -554,7 +554,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                         continue;
                     }
                     long val;
-                    if (r.integer_node(v, "ratio", -1, INT16_MAX, val) && ratio_ok(r, v, val))
+                    if (r.integer_node(v, "ratio", -1, kSwRatioRange.high, val) && ratio_ok(r, v, val))
                         s.ratio[year - 39] = static_cast<std::int16_t>(val);
                 }
             } else {

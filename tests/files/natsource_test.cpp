@@ -115,6 +115,10 @@ TEST(NatSource, MistakesAreReportedWithTheirLine) {
          "11 entries"},
         {"ratio 0", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 0, 3, 3, 3, 3]\n", "not 0"},
         {"ratio year", "[[support_weapon]]\nname = \"LMG\"\nratio = { 1946 = 3 }\n", "1939 to 1945"},
+        {"price beyond the bound", "[[vehicle]]\nname = \"V\"\nbpv = 1000\n", "'bpv' is 1000, must be 1 to 999"},
+        {"free vehicle", "[[vehicle]]\nname = \"V\"\nbpv = 0\n", "must be 1 to 999"},
+        {"huge squad price", "[[infantry]]\ntype = \"4-4-7\"\nclass = \"1\"\nmpv = 500\n", "must be 1 to 99"},
+        {"huge ratio", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 300, 3, 3, 3, 3]\n", "-1 to 99"},
         {"not TOML", "[[vehicle]\n", "line "},
     };
     for (const auto& c : cases) {
