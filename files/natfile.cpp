@@ -175,14 +175,16 @@ std::string sw_ratio_fault(std::int16_t ratio, int year_index) {
 
 NatFile NatFile::open(const std::string& path) {
     const std::vector<char> text = read_data_file(path, kMaxNatFileBytes, 1, 4);
-    return NatFile(std::vector<std::uint8_t>(text.begin(), text.end()));
+    NatFile nf(std::vector<std::uint8_t>(text.begin(), text.end()));
+    nf.path_ = path;
+    return nf;
 }
 
 NatFile::NatFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
 void NatFile::fail(int error, const std::string& what) {
     failure_ = what;
-    core::error_fun(error, what);
+    core::error_fun(error, path_.empty() ? what : path_ + ": " + what);
 }
 
 void NatFile::expect(int section) {

@@ -203,6 +203,7 @@ private:
     std::size_t pos_ = 0;
     int next_section_ = 1;
     std::string failure_;
+    std::string path_;  // when read from a file: the reason of an error names it
     std::string context_;  // "vehicles, record 3: "
     std::vector<Note>* notes_ = nullptr;
 };

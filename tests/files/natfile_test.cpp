@@ -307,6 +307,21 @@ TEST(NatFile, OpenReportsAMissingFileAsErrorOne) {
     auto nf = files::NatFile::open(path.string());
     EXPECT_EQ(nf.remaining(), bytes.size());
     EXPECT_EQ(nf.read_infantry().size(), 2u);
+    // The reason of an error in a file read from disk names the file.
+    auto bad = files::encode(fixture::small());
+    set_i16(bad, 2 + 11, -1);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bad.data()), static_cast<std::streamsize>(bad.size()));
+    }
+    auto damaged = files::NatFile::open(path.string());
+    try {
+        damaged.read_infantry();
+        ADD_FAILURE() << "accepted";
+    } catch (const core::FatalError& e) {
+        EXPECT_EQ(e.reason, path.string() + ": infantry, record 1: mpv -1 is outside 1..99");
+        EXPECT_EQ(damaged.failure(), "infantry, record 1: mpv -1 is outside 1..99");
+    }
     std::filesystem::remove(path);
 }
 
