@@ -1,14 +1,12 @@
 #include "files/safe_write.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +18,6 @@ WriteCall write_call = nullptr;
 
 // Old content kept in memory while a file is rewritten in place.
 constexpr off_t kMaxInPlaceBytes = off_t{64} << 20;
-// How long a pipe or device may keep us waiting.
-constexpr auto kDeviceWait = std::chrono::seconds(5);
 
 class Fd {
 public:
@@ -42,33 +38,41 @@ private:
 
 ssize_t write_some(int fd, const char* p, std::size_t n, off_t at) {
     if (write_call) return write_call(fd, p, n, at);
-    return at < 0 ? ::write(fd, p, n) : ::pwrite(fd, p, n, at);
+    return ::pwrite(fd, p, n, at);
 }
 
-// Writes all of it, at `at` (or at the file's position when negative).
-// A pipe or device that takes nothing for kDeviceWait fails.
-bool write_all(int fd, const char* p, std::size_t n, off_t at = -1) {
-    const auto deadline = std::chrono::steady_clock::now() + kDeviceWait;
+// Writes all of it at `at`.
+bool write_all(int fd, const char* p, std::size_t n, off_t at) {
     while (n > 0) {
         const ssize_t w = write_some(fd, p, n, at);
         if (w < 0 && errno == EINTR) continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return false;
-            pollfd pfd{fd, POLLOUT, 0};
-            ::poll(&pfd, 1, static_cast<int>(left.count()));
-            continue;
-        }
         if (w <= 0) return false;
         p += w;
         n -= static_cast<std::size_t>(w);
-        if (at >= 0) at += w;
+        at += w;
     }
     return true;
 }
 
-bool write_all(int fd, const std::vector<char>& bytes, off_t at = -1) {
-    return write_all(fd, bytes.data(), bytes.size(), at);
+// Copies bytes [from, to) of `src` to the same place in `fd`.
+bool copy_range(std::FILE* src, int fd, off_t from, off_t to) {
+    char buf[1 << 14];
+    if (::fseeko(src, from, SEEK_SET) != 0) return false;
+    for (off_t at = from; at < to;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - at, off_t{sizeof buf}));
+        if (std::fread(buf, 1, want, src) != want || !write_all(fd, buf, want, at)) return false;
+        at += static_cast<off_t>(want);
+    }
+    return true;
+}
+
+// Everything written, flushed to the disk when asked, closed; the file is
+// closed in any case.
+bool finish(std::FILE* f, bool ok, bool sync) {
+    ok = std::fflush(f) == 0 && ok;
+    ok = !std::ferror(f) && ok;
+    if (sync) ok = ::fsync(::fileno(f)) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
 }
 
 // Write permission as the mode bits tell it, for the superuser too: a file
@@ -112,44 +116,60 @@ bool final_target(const char* name, std::string& out) {
     return false;
 }
 
-bool sync_and_close(Fd& fd) {
-    const bool synced = ::fsync(fd.get()) == 0;
-    return fd.close() && synced;
-}
+using Writer = std::function<bool(std::FILE*)>;
 
 // A file that did not exist: made complete or not at all.
-bool write_new(const std::string& target, const std::vector<char>& bytes) {
+bool write_new(const std::string& target, const Writer& write) {
     if (!may_create_in(folder_of(target))) return false;
-    Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (fd.get() < 0) return false;
-    if (write_all(fd.get(), bytes) && sync_and_close(fd)) return true;
-    fd.close();
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "w");
+    if (!f) {
+        ::close(fd);
+        ::unlink(target.c_str());
+        return false;
+    }
+    if (finish(f, write(f), true)) return true;
     ::unlink(target.c_str());
     return false;
 }
 
-// A pipe or a device (a printer, /dev/null): written as it is, but never
-// waited for without end.
-bool write_device(const std::string& target, const std::vector<char>& bytes) {
-    Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return false;
-    return write_all(fd.get(), bytes) && fd.close();
+// A pipe or a device (a printer, /dev/null): written as it is. Opened
+// without waiting, so a FIFO nobody reads fails at once.
+bool write_device(const std::string& target, const Writer& write) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    std::FILE* f = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "w");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
+    return finish(f, write(f), false);
 }
 
-bool append(const std::string& target, const std::vector<char>& bytes) {
-    Fd fd(::open(target.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+bool append(const std::string& target, const Writer& write) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0) return fd.close();
+    if (fd < 0) return false;
+    std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "a") : nullptr;
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
+    bool ok = write(f);
+    ok = std::fflush(f) == 0 && !std::ferror(f) && ok;
+    ok = ok && ::fsync(fd) == 0;
     // Cut back whatever part of the report got there.
-    ::ftruncate(fd.get(), st.st_size);
-    return false;
+    if (!ok) ::ftruncate(fd, st.st_size);
+    return std::fclose(f) == 0 && ok;
 }
 
 // Rewrites the file itself, keeping its inode (hard links, owner, group,
-// mode, everything). The new content grows the file first and overwrites
-// the old only once that worked; any failure puts the old content back.
-bool write_in_place(const std::string& target, const std::vector<char>& bytes) {
+// mode, everything). The new text is made aside first; it grows the file,
+// then overwrites the old text only once that worked; any failure puts the
+// old content back.
+bool write_in_place(const std::string& target, const Writer& write) {
     Fd fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -161,16 +181,21 @@ bool write_in_place(const std::string& target, const std::vector<char>& bytes) {
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
     }
-    const std::size_t shared = std::min(old.size(), bytes.size());
-    if (bytes.size() > old.size() &&
-        !write_all(fd.get(), bytes.data() + shared, bytes.size() - shared, static_cast<off_t>(shared))) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> text(std::tmpfile(), &std::fclose);
+    if (!text) return false;
+    const bool written = write(text.get());
+    if (!written || std::fflush(text.get()) != 0 || std::ferror(text.get())) return false;
+    const off_t size = ::ftello(text.get());
+    if (size < 0) return false;
+
+    const off_t shared = std::min(size, st.st_size);
+    if (size > st.st_size && !copy_range(text.get(), fd.get(), shared, size)) {
         ::ftruncate(fd.get(), st.st_size);
         return false;
     }
-    if (write_all(fd.get(), bytes.data(), shared, 0) &&
-        ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd.get()) == 0)
+    if (copy_range(text.get(), fd.get(), 0, shared) && ::ftruncate(fd.get(), size) == 0 && ::fsync(fd.get()) == 0)
         return fd.close();
-    write_all(fd.get(), old, 0);
+    write_all(fd.get(), old.data(), old.size(), 0);
     ::ftruncate(fd.get(), st.st_size);
     ::fsync(fd.get());
     return false;
@@ -179,21 +204,20 @@ bool write_in_place(const std::string& target, const std::vector<char>& bytes) {
 // Replaces an existing file: written beside it and renamed over it once
 // complete, as the same owner, group and mode; in place when it has other
 // links or nothing can be made beside it.
-bool replace(const std::string& target, const struct stat& st, const std::vector<char>& bytes) {
-    if (st.st_nlink > 1 || !may_create_in(folder_of(target))) return write_in_place(target, bytes);
+bool replace(const std::string& target, const struct stat& st, const Writer& write) {
+    if (st.st_nlink > 1 || !may_create_in(folder_of(target))) return write_in_place(target, write);
     std::string tmp = target + ".XXXXXX";
-    const int raw = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (raw < 0) return write_in_place(target, bytes);
-    Fd fd(raw);
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return write_in_place(target, write);
     // Someone else's file cannot be given back to them: write it in place.
-    if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0 || ::fchmod(fd.get(), st.st_mode & 07777) != 0) {
-        fd.close();
+    std::FILE* f = nullptr;
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 || ::fchmod(fd, st.st_mode & 07777) != 0 ||
+        !(f = ::fdopen(fd, "w"))) {
+        ::close(fd);
         ::unlink(tmp.c_str());
-        return write_in_place(target, bytes);
+        return write_in_place(target, write);
     }
-    if (write_all(fd.get(), bytes) && sync_and_close(fd) && std::rename(tmp.c_str(), target.c_str()) == 0)
-        return true;
-    fd.close();
+    if (finish(f, write(f), true) && std::rename(tmp.c_str(), target.c_str()) == 0) return true;
     ::unlink(tmp.c_str());
     return false;
 }
@@ -203,24 +227,13 @@ bool replace(const std::string& target, const struct stat& st, const std::vector
 void set_write_call(WriteCall call) { write_call = call; }
 
 bool write_file_safely(const char* name, bool replace_it, const std::function<bool(std::FILE*)>& write) {
-    // The whole text first: a writer that fails has touched nothing.
-    char* buf = nullptr;
-    std::size_t len = 0;
-    std::FILE* mem = ::open_memstream(&buf, &len);
-    if (!mem) return false;
-    const bool written = write(mem);
-    const bool closed = std::fclose(mem) == 0;
-    const std::vector<char> bytes(buf, buf + (buf ? len : 0));
-    std::free(buf);
-    if (!written || !closed) return false;
-
     std::string target;
     if (!final_target(name, target)) return false;
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0) return errno == ENOENT && write_new(target, bytes);
-    if (!S_ISREG(st.st_mode)) return write_device(target, bytes);
+    if (::stat(target.c_str(), &st) != 0) return errno == ENOENT && write_new(target, write);
+    if (!S_ISREG(st.st_mode)) return write_device(target, write);
     if (!may_write(target, st)) return false;
-    return replace_it ? replace(target, st, bytes) : append(target, bytes);
+    return replace_it ? replace(target, st, write) : append(target, write);
 }
 
 }  // namespace files
