@@ -35,8 +35,8 @@ build: setup-dev configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: play
-	@# The program's normal exit status is 1; make should not call that an error.
-	cd $(BUILD)/play && { ../zebmuster || [ $$? -eq 1 ]; }
+	@# The program's normal exit status is 1, and 130 after Ctrl+C; make should not call either an error.
+	cd $(BUILD)/play && { ../zebmuster || case $$? in 1|130) ;; *) false ;; esac; }
 
 test-fast: build
 	@echo "== Running the tests"
