@@ -110,7 +110,7 @@ struct ValueRange {
 };
 inline constexpr int kMaxRecords = 1000;  // in any one section
 inline constexpr ValueRange kMpvRange{1, 99};
-inline constexpr ValueRange kBpvRange{1, 999};
+inline constexpr ValueRange kBpvRange{1, 9999};
 inline constexpr ValueRange kBatteryCostRange{1, 999};
 inline constexpr ValueRange kArmorDrmRange{-12, 12};
 inline constexpr ValueRange kSwRatioRange{1, 99};  // or -1, not available that year

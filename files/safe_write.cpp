@@ -66,6 +66,12 @@ bool copy_range(std::FILE* src, int fd, off_t from, off_t to) {
     return true;
 }
 
+// Puts a file back to its old length; when even that fails there is
+// nothing left to try.
+void cut_back(int fd, off_t size) {
+    if (::ftruncate(fd, size) != 0) return;
+}
+
 // Everything written, flushed to the disk when asked, closed; the file is
 // closed in any case.
 bool finish(std::FILE* f, bool ok, bool sync) {
@@ -161,7 +167,7 @@ bool append(const std::string& target, const Writer& write) {
     ok = std::fflush(f) == 0 && !std::ferror(f) && ok;
     ok = ok && ::fsync(fd) == 0;
     // Cut back whatever part of the report got there.
-    if (!ok) ::ftruncate(fd, st.st_size);
+    if (!ok) cut_back(fd, st.st_size);
     return std::fclose(f) == 0 && ok;
 }
 
@@ -190,13 +196,13 @@ bool write_in_place(const std::string& target, const Writer& write) {
 
     const off_t shared = std::min(size, st.st_size);
     if (size > st.st_size && !copy_range(text.get(), fd.get(), shared, size)) {
-        ::ftruncate(fd.get(), st.st_size);
+        cut_back(fd.get(), st.st_size);
         return false;
     }
     if (copy_range(text.get(), fd.get(), 0, shared) && ::ftruncate(fd.get(), size) == 0 && ::fsync(fd.get()) == 0)
         return fd.close();
     write_all(fd.get(), old.data(), old.size(), 0);
-    ::ftruncate(fd.get(), st.st_size);
+    cut_back(fd.get(), st.st_size);
     ::fsync(fd.get());
     return false;
 }

@@ -228,9 +228,9 @@ TEST(NatFile, ValuesThePurchaseComputesWithAreBounded) {
         {"free infantry", 2 + files::kInfBytes + 11, 0, 4, "infantry, record 2: mpv 0"},
         {"huge infantry price", 2 + 11, 100, 4, "mpv 100"},
         {"infantry count above the bound", 0, files::kMaxRecords + 1, 5, "infantry count 1001 is outside 1..1000"},
-        {"free vehicle", o.veh_count + 2 + 48, 0, 4, "vehicles, record 1: bpv 0 is outside 1..999"},
+        {"free vehicle", o.veh_count + 2 + 48, 0, 4, "vehicles, record 1: bpv 0 is outside 1..9999"},
         {"negative vehicle price", o.veh_count + 2 + 48, -40, 4, "bpv -40"},
-        {"huge gun price", o.ord_count + 2 + 48, 1000, 4, "ordnance, record 1: bpv 1000"},
+        {"huge gun price", o.ord_count + 2 + 48, 10000, 4, "ordnance, record 1: bpv 10000"},
         {"armor DRM", o.drm + 2 * 3, 32767, 4, "DRM for 1942 32767 is outside -12..12"},
         {"battery cost", oba_cost, -5, 4, "OBA, table 1: battery for roll 2: battery cost -5"},
         {"OBA count above the bound", o.oba_count, 2000, 4, "OBA count 2000 is outside 0..1000"},
@@ -266,7 +266,7 @@ TEST(NatFile, ValuesThePurchaseComputesWithAreBounded) {
     // The bounds themselves are fine.
     files::NatData edge = d;
     edge.infantry[0].mpv = 99;
-    edge.vehicles[0].bpv = 999;
+    edge.vehicles[0].bpv = 9999;
     edge.oba[0].battery[0].cost = 1;
     edge.armor_drm[0] = -12;
     edge.leader_ratio = 100.0f;
