@@ -115,7 +115,7 @@ bool final_target(const char* name, std::string& out) {
         }
         std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= buf.size()) return false;
+        if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) return false;
         const std::string link(buf.data(), static_cast<std::size_t>(n));
         path = link.front() == '/' ? link : folder_of(path) + "/" + link;
     }
