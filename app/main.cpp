@@ -71,9 +71,10 @@ int main(int argc, char** argv) {
     // back first.
     core::set_fatal_handler([&hand_back](int number) {
         hand_back();
-        std::fputs(core::fatal_text(number).c_str(), stdout);
-        // Usually started in the wrong directory rather than a damaged install.
-        if (number == 8) std::fputs(kWhereToStart, stdout);
+        std::fputs(core::fatal_text(number, core::fatal_reason()).c_str(), stdout);
+        // Usually started in the wrong directory rather than a damaged install;
+        // a theatre.dat that is there but unusable has its reason instead.
+        if (number == 8 && core::fatal_reason().empty()) std::fputs(kWhereToStart, stdout);
         std::fflush(stdout);
         std::exit(255);
     });

@@ -26,20 +26,29 @@ const char* const ErrorMessages[12] = {
 
 namespace {
 FatalHandler handler;
-}
+std::string pending_reason;
+}  // namespace
 
-FatalError::FatalError(int n) : std::runtime_error(fatal_text(n)), number(n) {}
+FatalError::FatalError(int n, std::string why)
+    : std::runtime_error(fatal_text(n, why)), number(n), reason(std::move(why)) {}
 
 void set_fatal_handler(FatalHandler h) { handler = std::move(h); }
 
-std::string fatal_text(int number) {
+std::string fatal_text(int number, const std::string& reason) {
     if (number < 0 || number > 11) number = 0;
-    return std::string("\n\n") + ErrorMessages[number] + "\n";
+    std::string text = std::string("\n\n") + ErrorMessages[number] + "\n";
+    if (!reason.empty()) text += reason + "\n";
+    return text;
 }
 
-void error_fun(int number) {
+const std::string& fatal_reason() { return pending_reason; }
+
+void error_fun(int number) { error_fun(number, {}); }
+
+void error_fun(int number, const std::string& reason) {
+    pending_reason = reason;
     if (handler) handler(number);
-    throw FatalError(number);
+    throw FatalError(number, reason);
 }
 
 }  // namespace core

@@ -13,7 +13,8 @@ extern const char* const ErrorMessages[12];
 
 struct FatalError : std::runtime_error {
     int number;
-    explicit FatalError(int n);
+    std::string reason;  // the real cause, when one is known
+    explicit FatalError(int n, std::string why = {});
 };
 
 // A handler must not return.
@@ -21,8 +22,15 @@ using FatalHandler = std::function<void(int number)>;
 void set_fatal_handler(FatalHandler h);
 
 [[noreturn]] void error_fun(int number);
+// The same error with its real cause ("German.dat: larger than ..."), which
+// is printed on a line of its own below the numbered message.
+[[noreturn]] void error_fun(int number, const std::string& reason);
 
-// Exact text written to standard output for an error: "\n\n%s\n".
-std::string fatal_text(int number);
+// The cause given with the error being raised; empty when there is none.
+const std::string& fatal_reason();
+
+// Exact text written to standard output for an error: "\n\n%s\n", and the
+// reason with a line end when there is one.
+std::string fatal_text(int number, const std::string& reason = {});
 
 }  // namespace core

@@ -1,8 +1,10 @@
 #include "files/config_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "files/file_read.h"
 #include "files/safe_write.h"
 #include "files/text_words.h"
 
@@ -31,23 +33,16 @@ bool write_section(std::FILE* f, const char* marker, const core::TerrainNames& n
     return ok;
 }
 
-}  // namespace
-
-std::int16_t read_config_file(const std::string& path) {
-    {
-        FilePtr f(std::fopen(path.c_str(), "r"));
-        if (!f) return -1;
-        for (auto* field : config_fields(core::myconfig)) read_number(f.get(), *field);
-    }
-    read_board_table("b_norm", core::norm_table, core::norm_terrain, path);
-    read_board_table("b_na", core::na_table, core::na_terrain, path);
-    read_board_table("b_pac", core::pac_table, core::pac_terrain, path);
-    return 0;
+// The whole file, or nothing when it is missing, is no regular file or is
+// far larger than any configuration.
+bool read_config_text(const std::string& path, std::vector<char>& text) {
+    std::string reason;
+    return read_regular_file(path, kMaxConfigBytes, text, reason) == ReadResult::ok;
 }
 
-std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
-                              const std::string& path) {
-    FilePtr f(std::fopen(path.c_str(), "r"));
+std::int16_t read_section(std::vector<char>& text, const char* name, core::BoardTable& table,
+                          core::TerrainNames& names) {
+    FilePtr f = memory_stream(text);
     if (!f) return -1;
     std::string word;
     for (;;) {
@@ -66,7 +61,38 @@ std::int16_t read_board_table(const char* name, core::BoardTable& table, core::T
     }
     for (auto& row : table)
         for (auto& v : row) read_number(f.get(), v);
+    // A board the board editor would not take cannot be laid out.
+    const bool desert = std::strcmp(name, "b_na") == 0;
+    const core::BoardTable defaults = desert                              ? core::default_na_table()
+                                      : std::strcmp(name, "b_pac") == 0 ? core::default_pac_table()
+                                                                        : core::default_norm_table();
+    core::bring_into_range(table, defaults, desert);
     return 0;
+}
+
+}  // namespace
+
+std::int16_t read_config_file(const std::string& path) {
+    std::vector<char> text;
+    if (!read_config_text(path, text)) return -1;
+    {
+        FilePtr f = memory_stream(text);
+        if (!f) return -1;
+        for (auto* field : config_fields(core::myconfig)) read_number(f.get(), *field);
+    }
+    read_section(text, "b_norm", core::norm_table, core::norm_terrain);
+    read_section(text, "b_na", core::na_table, core::na_terrain);
+    read_section(text, "b_pac", core::pac_table, core::pac_terrain);
+    // What the configuration editor would not accept cannot be laid out.
+    core::bring_into_range(core::myconfig);
+    return 0;
+}
+
+std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
+                              const std::string& path) {
+    std::vector<char> text;
+    if (!read_config_text(path, text)) return -1;
+    return read_section(text, name, table, names);
 }
 
 bool write_board_table(std::FILE* f) {

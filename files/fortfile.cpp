@@ -1,15 +1,21 @@
 #include "files/fortfile.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/errors.h"
+#include "files/file_read.h"
 
 namespace files {
 
 namespace {
+
+// Its column on the purchase screen holds three digits well.
+constexpr int kMaxFortBpv = 999;
 
 // The next blank-separated word; only its first size-1 characters are kept,
 // the rest of a longer word is skipped so it cannot be taken for the number.
@@ -37,14 +43,19 @@ std::int16_t get_entries(std::FILE* file) {
 core::FortList GetFortData(std::FILE* file, std::int16_t count) {
     core::FortList list;
     char skip[80];
-    if (!read_word(file, skip, sizeof skip) || !read_word(file, skip, sizeof skip)) core::error_fun(3);
+    if (!read_word(file, skip, sizeof skip) || !read_word(file, skip, sizeof skip))
+        core::error_fun(3, "fort.dat: the heading is missing");
     for (int i = 0; i < count; ++i) {
         core::FortRecord r;
         int bpv = 0;
-        if (!read_word(file, r.name, sizeof r.name)) core::error_fun(3);
+        const std::string entry = "fort.dat: entry " + std::to_string(i + 1);
+        if (!read_word(file, r.name, sizeof r.name)) core::error_fun(3, entry + " is missing");
         // A missing or non-numeric price, or one no list price can be, is a
         // corrupt file rather than a free or refunding fortification.
-        if (std::fscanf(file, "%d", &bpv) != 1 || bpv < 0 || bpv > INT16_MAX) core::error_fun(3);
+        if (std::fscanf(file, "%d", &bpv) != 1) core::error_fun(3, entry + ": the price is not a number");
+        if (bpv < 0 || bpv > kMaxFortBpv)
+            core::error_fun(3, entry + ": the price " + std::to_string(bpv) + " is outside 0.." +
+                                   std::to_string(kMaxFortBpv));
         core::strip_under(r.name);
         r.bpv = static_cast<std::int16_t>(bpv);
         r.purchased = 0;
@@ -54,10 +65,11 @@ core::FortList GetFortData(std::FILE* file, std::int16_t count) {
 }
 
 core::FortList read_fort_file(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "r"), &std::fclose);
-    if (!f) core::error_fun(2);
+    std::vector<char> text = read_data_file(path, kMaxTextFileBytes, 2, 3);
+    FilePtr f = memory_stream(text);
+    if (!f) core::error_fun(3, path + ": " + std::strerror(errno));
     const std::int16_t n = get_entries(f.get());
-    if (n < 1) core::error_fun(3);
+    if (n < 1) core::error_fun(3, path + ": the entry count is missing or below 1");
     return GetFortData(f.get(), n);
 }
 

@@ -18,8 +18,9 @@ std::int16_t get_entries(std::FILE* file);
 // '_', purchased 0). A missing or malformed entry: fatal error 3.
 core::FortList GetFortData(std::FILE* file, std::int16_t count);
 
-// The whole file: error 2 when it cannot be opened, 3 when the count is
-// below 1 or the entries are malformed.
+// The whole file: error 2 when it is missing or no regular file that can
+// be read (with the reason, but for a missing file), 3 when it is too big,
+// the count is below 1 or the entries are malformed.
 core::FortList read_fort_file(const std::string& path = "fort.dat");
 
 // The list releases its records itself; kept for the driver's last step.

@@ -7,13 +7,11 @@
 
 #include "core/errors.h"
 #include "core/rarity.h"
+#include "files/file_read.h"
 
 namespace files {
 
 namespace {
-
-// Larger than any nationality file we ship by two orders of magnitude.
-constexpr std::size_t kMaxFileBytes = 16u << 20;
 
 struct ShortRead {};
 
@@ -153,25 +151,40 @@ std::vector<std::uint8_t> encode(const NatData& d) {
     return out;
 }
 
+std::string range_fault(const std::string& field, int value, ValueRange range) {
+    if (value >= range.low && value <= range.high) return {};
+    return field + " " + std::to_string(value) + " is outside " + std::to_string(range.low) + ".." +
+           std::to_string(range.high);
+}
+
+std::string leader_ratio_fault(float ratio) {
+    // Below 0.1 the leader determination would divide by zero; beyond the
+    // top its scaling to an integer would overflow. NaN fails both.
+    if (ratio >= kMinLeaderRatio && ratio <= kMaxLeaderRatio) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "leader ratio %g is outside %g..%g", static_cast<double>(ratio),
+                  static_cast<double>(kMinLeaderRatio), static_cast<double>(kMaxLeaderRatio));
+    return text;
+}
+
+std::string sw_ratio_fault(std::int16_t ratio, int year_index) {
+    // 0 would divide by zero, below -1 would allow a negative number.
+    if (ratio == -1) return {};
+    return range_fault("ratio for 19" + std::to_string(39 + year_index), ratio, kSwRatioRange);
+}
+
 NatFile NatFile::open(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f) core::error_fun(1);
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buf[8192];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
-        if (bytes.size() + n > kMaxFileBytes) core::error_fun(4);
-        bytes.insert(bytes.end(), buf, buf + n);
-    }
-    if (std::ferror(f.get())) core::error_fun(1);
-    return NatFile(std::move(bytes));
+    const std::vector<char> text = read_data_file(path, kMaxNatFileBytes, 1, 4);
+    NatFile nf(std::vector<std::uint8_t>(text.begin(), text.end()));
+    nf.path_ = path;
+    return nf;
 }
 
 NatFile::NatFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
 void NatFile::fail(int error, const std::string& what) {
     failure_ = what;
-    core::error_fun(error);
+    core::error_fun(error, path_.empty() ? what : path_ + ": " + what);
 }
 
 void NatFile::expect(int section) {
@@ -199,9 +212,8 @@ static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, st
     } catch (const ShortRead&) {
         fail(c.error, std::string(c.section) + " count: file ends early");
     }
-    if (n < c.min)
-        fail(c.error, std::string(c.section) + " count " + std::to_string(n) + " is below " +
-                          std::to_string(c.min));
+    if (n < c.min || n > kMaxRecords)
+        fail(c.error, range_fault(std::string(c.section) + " count", n, {c.min, kMaxRecords}));
     if (static_cast<std::size_t>(n) * c.record_bytes > nf.remaining())
         fail(c.error, std::string(c.section) + " count " + std::to_string(n) +
                           ": file ends early (its records need at least " + std::to_string(n * c.record_bytes) +
@@ -228,6 +240,7 @@ std::vector<core::InfRecord> NatFile::read_infantry() {
         } catch (const ShortRead&) {
             fail(5, context_ + "file ends early");
         }
+        if (auto fault = range_fault("mpv", out[i].mpv, kMpvRange); !fault.empty()) fail(4, context_ + fault);
         for (auto b : out[i].bought)
             if (b != 0) {
                 note(true, "bought: not 0 in the file");
@@ -259,6 +272,7 @@ void NatFile::read_units_into(int kind, const std::function<bool(const core::Uni
         } catch (const ShortRead&) {
             fail(error, context_ + "file ends early");
         }
+        if (auto fault = range_fault("bpv", r.bpv, kBpvRange); !fault.empty()) fail(4, context_ + fault);
         r.purchased = 0;
         spare = keep && !keep(r);
     }
@@ -289,6 +303,9 @@ std::array<std::int16_t, 7> NatFile::read_armor_drms() {
     } catch (const ShortRead&) {
         fail(4, "armor-leader DRMs: file ends early");
     }
+    for (std::size_t y = 0; y < d.size(); ++y)
+        if (auto fault = range_fault("DRM for 19" + std::to_string(39 + y), d[y], kArmorDrmRange); !fault.empty())
+            fail(4, "armor-leader DRMs: " + fault);
     next_section_ = 8;
     return d;
 }
@@ -313,6 +330,9 @@ std::vector<core::ObaRecord> NatFile::read_oba_data() {
             fail(4, context_ + "file ends early");
         }
         core::ObaRecord& o = out[i];
+        for (std::size_t b = 0; b < o.battery.size(); ++b)
+            if (auto fault = range_fault("battery cost", o.battery[b].cost, kBatteryCostRange); !fault.empty())
+                fail(4, context_ + "battery for roll " + std::to_string(b + 2) + ": " + fault);
         bool dirty = o.bombard_boards != 0 || o.prereg_hexes != 0;
         for (auto v : o.battery_bought) dirty = dirty || v != 0;
         for (auto v : o.module_ammo) dirty = dirty || v != 0;
@@ -336,8 +356,7 @@ float NatFile::read_leader_ratio() {
     } catch (const ShortRead&) {
         fail(4, "leader ratio: file ends early");
     }
-    // Below 0.1 the leader determination would divide by zero; NaN fails too.
-    if (!(r >= 0.1f)) fail(4, "leader ratio " + std::to_string(r) + " is below 0.1");
+    if (auto fault = leader_ratio_fault(r); !fault.empty()) fail(4, fault);
     next_section_ = 11;
     return r;
 }
@@ -360,12 +379,9 @@ std::vector<core::SwRecord> NatFile::read_sw_data() {
         } catch (const ShortRead&) {
             fail(4, context_ + "file ends early");
         }
-        for (int y = 0; y < 7; ++y) {
-            // 0 would divide by zero, below -1 would allow a negative number.
-            if (out[i].ratio[y] == 0 || out[i].ratio[y] < -1)
-                fail(4, context_ + out[i].name + ": ratio " + std::to_string(out[i].ratio[y]) + " for 19" +
-                            std::to_string(39 + y));
-        }
+        for (int y = 0; y < 7; ++y)
+            if (auto fault = sw_ratio_fault(out[i].ratio[y], y); !fault.empty())
+                fail(4, context_ + out[i].name + ": " + fault);
         if (out[i].allowed != 0) note(true, "allowed: not 0 in the file");
         out[i].allowed = 0;
     }

@@ -103,6 +103,25 @@ void layout(A& a, core::SwRecord& r) {
     a.i16("allowed", r.allowed);
 }
 
+// Sane ranges of the numbers the purchase computes with. The reader refuses
+// a file outside them (error 4), and the data tool refuses such a source.
+struct ValueRange {
+    int low, high;
+};
+inline constexpr int kMaxRecords = 1000;  // in any one section
+inline constexpr ValueRange kMpvRange{1, 99};
+inline constexpr ValueRange kBpvRange{1, 9999};
+inline constexpr ValueRange kBatteryCostRange{1, 999};
+inline constexpr ValueRange kArmorDrmRange{-12, 12};
+inline constexpr ValueRange kSwRatioRange{1, 99};  // or -1, not available that year
+inline constexpr float kMinLeaderRatio = 0.1f, kMaxLeaderRatio = 100.0f;
+
+// Empty when the value lies in its range, else what is wrong with it
+// ("mpv -5 is outside 1..99").
+std::string range_fault(const std::string& field, int value, ValueRange range);
+std::string leader_ratio_fault(float ratio);
+std::string sw_ratio_fault(std::int16_t ratio, int year_index);
+
 // The whole content of a nationality file, unfiltered (the data tool's view).
 struct NatData {
     std::vector<core::InfRecord> infantry;
@@ -119,14 +138,16 @@ std::vector<std::uint8_t> encode(const NatData& data);
 
 // Reads a nationality file section by section. Every failure is fatal
 // through core::error_fun with the number of the section it happened in:
-// 5 infantry, 6 vehicles, 7 ordnance (count below 1 or the file ending
-// inside the section), 4 for the later sections (file ending early, a
-// negative count, a leader ratio below 0.1, a support-weapon ratio of 0)
-// and for a count too large for the bytes that are left. Before raising,
-// failure() tells where it happened. The sections must be read in order.
+// 5 infantry, 6 vehicles, 7 ordnance (count below 1 or above kMaxRecords,
+// or the file ending inside the section), 4 for the later sections (file
+// ending early, a count outside 0..kMaxRecords), for a count too large for
+// the bytes that are left and for any value outside its range above. The
+// error carries failure(), where and why it happened, as its reason. The
+// sections must be read in order.
 class NatFile {
 public:
-    // Opens "<nationality>.dat" (or any path); error 1 when it cannot be read.
+    // Reads "<nationality>.dat" (or any path): error 1 when it is missing or
+    // no regular file that can be read, 4 when it is too big.
     static NatFile open(const std::string& path);
     explicit NatFile(std::vector<std::uint8_t> bytes);
 
@@ -186,6 +207,7 @@ private:
     std::size_t pos_ = 0;
     int next_section_ = 1;
     std::string failure_;
+    std::string path_;  // when read from a file: the reason of an error names it
     std::string context_;  // "vehicles, record 3: "
     std::vector<Note>* notes_ = nullptr;
 };

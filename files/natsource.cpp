@@ -226,7 +226,7 @@ struct UnitKeysIn {
         else r.text(field, dst, required);
     }
     void i16(const char* field, std::int16_t& v) {
-        if (std::strcmp(field, "bpv") == 0) r.i16(field, v, 0, INT16_MAX, true);
+        if (std::strcmp(field, "bpv") == 0) r.i16(field, v, kBpvRange.low, kBpvRange.high, true);
         else r.i16(field, v, INT16_MIN, INT16_MAX, false);
     }
 };
@@ -457,7 +457,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
         } else {
             for (std::size_t i = 0; i < 7; ++i) {
                 long v;
-                if (top.integer_node(*a->get(i), "armor_leader_drm", INT16_MIN, INT16_MAX, v))
+                if (top.integer_node(*a->get(i), "armor_leader_drm", kArmorDrmRange.low, kArmorDrmRange.high, v))
                     data.armor_drm[i] = static_cast<std::int16_t>(v);
             }
         }
@@ -473,7 +473,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
             core::InfRecord rec;
             r.text("type", rec.type, true);
             r.text("class", rec.unit_class);
-            r.i16("mpv", rec.mpv, 1, INT16_MAX, true);
+            r.i16("mpv", rec.mpv, kMpvRange.low, kMpvRange.high, true);
             r.finish();
             data.infantry.push_back(rec);
         }
@@ -525,7 +525,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                     }
                     TableReader br(*bt, r.where() + ", battery for roll " + std::to_string(b + 2), errs);
                     br.text("name", o.battery[b].name, true);
-                    br.i16("cost", o.battery[b].cost, 1, INT16_MAX, true);
+                    br.i16("cost", o.battery[b].cost, kBatteryCostRange.low, kBatteryCostRange.high, true);
                     br.finish();
                 }
             }
@@ -551,7 +551,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                 } else {
                     for (std::size_t y = 0; y < 7; ++y) {
                         long v;
-                        if (r.integer_node(*ra->get(y), "ratio", -1, INT16_MAX, v) && ratio_ok(r, *ra->get(y), v))
+                        if (r.integer_node(*ra->get(y), "ratio", -1, kSwRatioRange.high, v) && ratio_ok(r, *ra->get(y), v))
                             s.ratio[y] = static_cast<std::int16_t>(v);
                     }
                 }
@@ -567,7 +567,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                         continue;
                     }
                     long val;
-                    if (r.integer_node(v, "ratio", -1, INT16_MAX, val) && ratio_ok(r, v, val))
+                    if (r.integer_node(v, "ratio", -1, kSwRatioRange.high, val) && ratio_ok(r, v, val))
                         s.ratio[year - 39] = static_cast<std::int16_t>(val);
                 }
             } else {
@@ -662,19 +662,28 @@ std::vector<Problem> check(const NatData& d) {
     auto err = [&](const std::string& where, const std::string& what) { out.push_back({true, where, what}); };
     auto warn = [&](const std::string& where, const std::string& what) { out.push_back({false, where, what}); };
 
-    if (!(d.leader_ratio >= 0.1f) || !std::isfinite(d.leader_ratio))
-        err("leader_ratio", "must be at least 0.1, is " + real(d.leader_ratio));
+    if (auto fault = leader_ratio_fault(d.leader_ratio); !fault.empty()) err("leader_ratio", fault);
     for (std::size_t i = 0; i < 7; ++i)
-        if (d.armor_drm[i] < -6 || d.armor_drm[i] > 6)
+        if (auto fault = range_fault("DRM for 19" + std::to_string(39 + i), d.armor_drm[i], kArmorDrmRange);
+            !fault.empty())
+            err("armor_leader_drm", fault);
+        else if (d.armor_drm[i] < -6 || d.armor_drm[i] > 6)
             warn("armor_leader_drm", "DRM " + std::to_string(d.armor_drm[i]) + " for 19" + std::to_string(39 + i) +
                                          " is unusually large");
 
     if (d.infantry.empty()) err("infantry", "at least one infantry type is needed");
+    const std::pair<const char*, std::size_t> sizes[] = {{"infantry", d.infantry.size()}, {"vehicle", d.vehicles.size()},
+                                                         {"ordnance", d.ordnance.size()}, {"oba", d.oba.size()},
+                                                         {"support_weapon", d.sw.size()}};
+    for (const auto& [section, n] : sizes)
+        if (n > static_cast<std::size_t>(kMaxRecords))
+            err(section, std::to_string(n) + " records, more than the " + std::to_string(kMaxRecords) +
+                             " the program reads");
     for (std::size_t i = 0; i < d.infantry.size(); ++i) {
         const auto& r = d.infantry[i];
         std::string w = "infantry " + std::to_string(i + 1) + " (" + r.type + ")";
         if (r.type[0] == '\0') err(w + ", field type", "is empty");
-        if (r.mpv < 1) err(w + ", field mpv", "must be at least 1, is " + std::to_string(r.mpv));
+        if (auto fault = range_fault("mpv", r.mpv, kMpvRange); !fault.empty()) err(w + ", field mpv", fault);
     }
     if (d.infantry.size() > 11) warn("infantry", "more than 11 types; the infantry screen shows 11");
 
@@ -686,7 +695,7 @@ std::vector<Problem> check(const NatData& d) {
             const auto& u = list[i];
             std::string w = std::string(kind) + " " + std::to_string(i + 1) + " (" + u.name + ")";
             if (u.name[0] == '\0') err(w + ", field name", "is empty");
-            if (u.bpv < 0) err(w + ", field bpv", "must not be negative");
+            if (auto fault = range_fault("bpv", u.bpv, kBpvRange); !fault.empty()) err(w + ", field bpv", fault);
             int total = 0;
             for (int t = 0; t < core::kTheatres; ++t) {
                 std::string wt = w + ", " + kTheatreNames[t];
@@ -731,7 +740,8 @@ std::vector<Problem> check(const NatData& d) {
         for (std::size_t b = 0; b < 11; ++b) {
             std::string wb = w + ", battery for roll " + std::to_string(b + 2);
             if (o.battery[b].name[0] == '\0') err(wb, "has no name");
-            if (o.battery[b].cost < 1) err(wb, "cost must be at least 1");
+            if (auto fault = range_fault("cost", o.battery[b].cost, kBatteryCostRange); !fault.empty())
+                err(wb, fault);
         }
         for (std::size_t j = 0; j < i; ++j) {
             const auto& p = d.oba[j];
@@ -750,9 +760,8 @@ std::vector<Problem> check(const NatData& d) {
         if (s.name[0] == '\0') err(w + ", field name", "is empty");
         bool any = false;
         for (std::size_t y = 0; y < 7; ++y) {
-            if (s.ratio[y] == 0 || s.ratio[y] < -1)
-                err(w + ", field ratio", "19" + std::to_string(39 + y) + ": " + std::to_string(s.ratio[y]) +
-                                             " (use -1 for not available, else 1 or more)");
+            if (auto fault = sw_ratio_fault(s.ratio[y], static_cast<int>(y)); !fault.empty())
+                err(w + ", field ratio", fault + " (use -1 for not available)");
             any = any || s.ratio[y] > 0;
         }
         if (!any) warn(w, "not available in any year");

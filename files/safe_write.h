@@ -2,18 +2,35 @@
 // what the file held and is never taken for success.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <functional>
 
 namespace files {
 
 // Runs `write` on the file `name`, opened for replacing (replace) or for
-// appending. `write` returns false when a write failed and must not close
-// the file. An existing file that is replaced is written beside it and
-// renamed over it only once complete; a report that cannot be appended in
-// full is cut off again, leaving the file as it was; a new file that cannot
-// be completed is removed. Devices and other non-regular files are written
-// directly. True only when everything reached the file.
+// appending; `write` returns false when a write failed and must not close
+// the stream. Nothing in the file changes unless the whole text could be
+// written:
+// - a new file is made complete or removed again; through a dangling link
+//   it is made where the link points, and the link stays as it was;
+// - an existing file is replaced by writing beside it and renaming over it,
+//   with its owner, group and mode; in place when it has other hard links
+//   or nothing can be made in its folder: the new text is made aside first,
+//   and the old content put back when the new cannot be completed;
+// - an append that cannot be completed is cut off again;
+// - a file or folder whose mode bits let nobody write it is refused, also
+//   when run by the superuser;
+// - pipes and devices are written directly; a FIFO nobody reads fails at
+//   once instead of waiting for a reader.
+// True only when everything reached the file.
 bool write_file_safely(const char* name, bool replace, const std::function<bool(std::FILE*)>& write);
+
+// For tests: the writes of an in-place rewrite go through this call, so
+// that a failure can be made to happen at any of them. nullptr for the
+// system's pwrite.
+using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size, off_t offset);
+void set_write_call(WriteCall call);
 
 }  // namespace files

@@ -19,7 +19,7 @@ bool read_word(std::FILE* f, std::string& out) {
     if (c == EOF) return false;
     out.clear();
     while (c != EOF && !std::isspace(c)) {
-        out.push_back(static_cast<char>(c));
+        if (out.size() < kMaxWordLength) out.push_back(static_cast<char>(c));
         c = std::getc(f);
     }
     if (c != EOF) std::ungetc(c, f);

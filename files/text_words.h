@@ -4,6 +4,7 @@
 // until someone reads that word as a word.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -11,7 +12,11 @@
 
 namespace files {
 
-// Next word (skipping white space), whatever its length; false at the end.
+// Longest word kept; the program's own words are far shorter.
+inline constexpr std::size_t kMaxWordLength = 255;
+
+// Next word (skipping white space); false at the end. A longer word is
+// read to its end but only its first kMaxWordLength characters are kept.
 bool read_word(std::FILE* f, std::string& out);
 
 // Next decimal integer, optional sign; false (and `out` unchanged) at the

@@ -1,8 +1,12 @@
 #include "files/theatre_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
+#include "files/file_read.h"
 #include "files/text_words.h"
 
 namespace files {
@@ -24,8 +28,9 @@ std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* cod
 }
 
 void load_theatre_data(const char* path) {
-    FilePtr f(std::fopen(path, "r"));
-    if (!f) core::error_fun(8);
+    std::vector<char> text = read_data_file(path, kMaxTextFileBytes, 8, 9);
+    FilePtr f = memory_stream(text);
+    if (!f) core::error_fun(9, std::string(path) + ": " + std::strerror(errno));
     struct Section {
         core::TheatreData* table;
         const char* code;
@@ -44,7 +49,8 @@ void load_theatre_data(const char* path) {
     // every nationality.
     if (result != 0 || unread != 0) {
         f.reset();
-        core::error_fun(9);
+        core::error_fun(9, std::string(path) + (result != 0 ? ": the section \"china\" was not found after \"pac\""
+                                                            : ": a section holds fewer numbers than it must"));
     }
 }
 

@@ -47,7 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const core::FatalError&) {
         if (failure.empty()) std::abort();  // every failure says where
     }
-    if (decoded) fuzz::check_round_trip(d);
+    if (decoded) {
+        fuzz::check_round_trip(d);
+        // What the purchase computes with lies within its bounds.
+        for (const auto& r : d.infantry)
+            if (!files::range_fault("mpv", r.mpv, files::kMpvRange).empty()) std::abort();
+        for (const auto* list : {&d.vehicles, &d.ordnance})
+            for (const auto& u : *list)
+                if (!files::range_fault("bpv", u.bpv, files::kBpvRange).empty()) std::abort();
+        if (!files::leader_ratio_fault(d.leader_ratio).empty()) std::abort();
+    }
 
     core::ForceInfo force;
     std::snprintf(force.nationality, sizeof force.nationality, "German");

@@ -57,6 +57,20 @@ std::int16_t* item_field(core::ConfigRecord& c, int n) {
     return &c.bpv_mult;
 }
 
+// Saves zeb.cfg; a save that failed must not pass for one, so it says so at
+// (x, y) for 2.5 s in red, then writes in `fg` on blue again.
+void save_config(int x, int y, int fg) {
+    if (files::write_config_file() == 0) return;
+    con::gotoxy(x, y);
+    con::clreol();
+    set(4, 7);
+    con::cprintf("Couldn't write the file %s.\a", files::kConfigFile);
+    con::delay(2500);
+    set(fg, 1);
+    con::gotoxy(x, y);
+    con::clreol();
+}
+
 const char* yn(std::int16_t v) { return v == 0 ? "y" : "n"; }
 
 void show_number(int n, std::int16_t v) {
@@ -144,7 +158,7 @@ void zeb_config() {
             con::clreol();
             continue;
         case 3: conf_select(); break;
-        case 4: files::write_config_file(); break;
+        case 4: save_config(22, 14, 14); break;
         case 5: files::read_config_file(); break;
         default: Clear(); return;
         }
@@ -319,7 +333,7 @@ void conf_select() {
     for (int n = 0; n < kItems; ++n) *item_field(core::myconfig, n) = val[n];
     con::gotoxy(40, 20);
     con::cprintf("Save Configuration? (y/n) ");
-    if (yes_no(0) == 0) files::write_config_file();
+    if (yes_no(0) == 0) save_config(40, 20, 15);
 }
 
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
@@ -410,7 +424,7 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
     }
     con::gotoxy(21, 20);
     con::cprintf("Save configuration file? (y/n) ");
-    if (yes_no(0) == 0) files::write_config_file();
+    if (yes_no(0) == 0) save_config(21, 20, 15);
 }
 
 }  // namespace scr

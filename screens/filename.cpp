@@ -1,6 +1,7 @@
 #include "screens/filename.h"
 
 #include "console/console.h"
+#include "files/file_read.h"
 #include "files/safe_write.h"
 #include "screens/input.h"
 #include "screens/windows.h"
@@ -27,6 +28,16 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
         set(15, 1);
         if (r == -1) return -1;
         if (r != 0) continue;
+        if (files::is_program_data(rec.file_name)) {
+            // A report over it would keep the program from starting.
+            const int row = con::wherey() + 1;
+            con::gotoxy(1, row);
+            con::clreol();
+            con::gotoxy(16, row);
+            con::cprintf("That is one of Zebmuster's own data files.\a");
+            con::delay(1500);
+            continue;
+        }
         const std::int16_t c = CheckFilename(rec.file_name);
         if (c == 0 || c == -2) return c;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "files/file_read.h"
 #include "screens/keys.h"
 #include "screens/windows.h"
 
@@ -256,9 +257,8 @@ std::int16_t CheckFilename(const char* name) {
         con::clreol();
         return -1;
     }
-    std::FILE* f = std::fopen(name, "r");
-    if (!f) return 0;
-    std::fclose(f);
+    // Never waits: a FIFO by that name must not hang the dialog.
+    if (!files::can_open_for_reading(name)) return 0;
     con::gotoxy(1, r);
     con::clreol();
     con::gotoxy(24, r);

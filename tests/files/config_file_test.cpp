@@ -233,3 +233,63 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     ASSERT_EQ(files::write_config_file(cfg), 0);
     EXPECT_NE(slurp(cfg).find("   26   \n"), std::string::npos);
 }
+
+// A hand-edited file with values the editor would refuse: each is brought
+// into the editor's range as it is read, so no screen or report leaves its
+// layout ("Length: 32767 Turn", board 1033 over its neighbour, "-210 Points").
+TEST_F(ConfigFile, ValuesOutsideTheEditorsRangeAreBroughtIntoIt) {
+    std::string text;
+    // Axis flags: a negative one, which would let in a nationality that was
+    // not there; 3 and 99 stay (shown as "n", summed as ever).
+    text += "-10 3 99 0 0 0 0  0 0 0 0 0 0 0 0 0 -1  0 -5 0  0 0 0 0 0 0 ";
+    text += "-3 32767 -21\n";  // max boards, game length, BPV multiplier
+    auto section = [](const char* name, const core::BoardTable& t, std::initializer_list<int> bad) {
+        std::string s = std::string("_ ") + name + " A B C D E ";
+        int i = 0;
+        for (const auto& row : t)
+            for (auto v : row) {
+                const int at = i++;
+                int value = v;
+                for (int k = 0; k < static_cast<int>(bad.size()); k += 2)
+                    if (bad.begin()[k] == at) value = bad.begin()[k + 1];
+                s += std::to_string(value) + " ";
+            }
+        return s;
+    };
+    // Cell 0: 1033; cell 7: 0; cell 12: a desert board; cell 20: 33 (fine).
+    text += section("b_norm", core::default_norm_table(), {0, 1033, 7, 0, 12, 27, 20, 33});
+    text += section("b_na", core::default_na_table(), {3, -4, 4, 27, 5, 34});
+    text += section("b_pac", core::default_pac_table(), {54, 30});
+    put(text);
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    const auto& c = core::myconfig;
+    EXPECT_EQ(c.axis_flag[0], 10);
+    EXPECT_EQ(c.axis_flag[1], 3);
+    EXPECT_EQ(c.axis_flag[2], 99);
+    EXPECT_EQ(c.allied_flag[9], 10);
+    EXPECT_EQ(c.special_flag[1], 10);
+    EXPECT_EQ(c.max_boards, 2);
+    EXPECT_EQ(c.game_length, 12);
+    EXPECT_EQ(c.bpv_mult, 25);
+    core::BoardTable norm = core::default_norm_table();
+    norm[4][0] = 33;
+    EXPECT_EQ(core::norm_table, norm) << "bad cells take the built-in board of their cell";
+    core::BoardTable na = core::default_na_table();
+    na[0][4] = 27;  // a desert board is fine in the desert table
+    EXPECT_EQ(core::na_table, na);
+    EXPECT_EQ(core::pac_table, core::default_pac_table());
+    EXPECT_EQ(name(core::norm_terrain, 0), "A");
+
+    // Only a section read alone is mended the same way.
+    put(section("b_norm", core::default_norm_table(), {1, 34}));
+    core::norm_table[0][1] = 5;
+    ASSERT_EQ(files::read_board_table("b_norm", core::norm_table, core::norm_terrain, cfg), 0);
+    EXPECT_EQ(core::norm_table, core::default_norm_table());
+
+    // The editor's own limits pass unchanged.
+    put("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 6 6 50");
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(c.max_boards, 6);
+    EXPECT_EQ(c.game_length, 6);
+    EXPECT_EQ(c.bpv_mult, 50);
+}

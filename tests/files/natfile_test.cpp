@@ -209,6 +209,71 @@ TEST(NatFile, BadCountsAndRatiosAreRefusedBeforeUse) {
     EXPECT_EQ(error_of(files::encode(tenth)), 0);
 }
 
+// Every number the purchase does arithmetic with, out of its range: error 4
+// (the section's error for a count), with the real reason carried to the
+// message's second line.
+TEST(NatFile, ValuesThePurchaseComputesWithAreBounded) {
+    const auto d = fixture::small();
+    const auto good = files::encode(d);
+    const Offsets o = offsets(d);
+    const std::size_t oba_cost = o.oba_count + 2 + 8 + 10;  // first battery's cost
+    const struct {
+        const char* what;
+        std::size_t at;
+        int value;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"negative infantry price", 2 + 11, -32768, 4, "infantry, record 1: mpv -32768 is outside 1..99"},
+        {"free infantry", 2 + files::kInfBytes + 11, 0, 4, "infantry, record 2: mpv 0"},
+        {"huge infantry price", 2 + 11, 100, 4, "mpv 100"},
+        {"infantry count above the bound", 0, files::kMaxRecords + 1, 5, "infantry count 1001 is outside 1..1000"},
+        {"free vehicle", o.veh_count + 2 + 48, 0, 4, "vehicles, record 1: bpv 0 is outside 1..9999"},
+        {"negative vehicle price", o.veh_count + 2 + 48, -40, 4, "bpv -40"},
+        {"huge gun price", o.ord_count + 2 + 48, 10000, 4, "ordnance, record 1: bpv 10000"},
+        {"armor DRM", o.drm + 2 * 3, 32767, 4, "DRM for 1942 32767 is outside -12..12"},
+        {"battery cost", oba_cost, -5, 4, "OBA, table 1: battery for roll 2: battery cost -5"},
+        {"OBA count above the bound", o.oba_count, 2000, 4, "OBA count 2000 is outside 0..1000"},
+        {"negative OBA count", o.oba_count, -1, 4, "OBA count -1 is outside 0..1000"},
+        {"huge support-weapon ratio", o.sw_count + 2 + 20, 5000, 4, "LMG: ratio for 1939 5000 is outside 1..99"},
+    };
+    for (const auto& c : cases) {
+        auto b = good;
+        set_i16(b, c.at, c.value);
+        try {
+            files::decode(b);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const core::FatalError& e) {
+            EXPECT_EQ(e.number, c.error) << c.what;
+            EXPECT_NE(e.reason.find(c.reason), std::string::npos) << c.what << ": " << e.reason;
+            EXPECT_EQ(e.what(), core::fatal_text(c.error, e.reason)) << c.what;
+        }
+    }
+    // A ratio of 1e30 gave 50 leaders through an out-of-range cast.
+    for (float r : {1e30f, 100.5f, INFINITY, std::nanf("")}) {
+        auto b = good;
+        std::memcpy(&b[o.ratio], &r, 4);
+        try {
+            files::decode(b);
+            ADD_FAILURE() << r << ": accepted";
+        } catch (const core::FatalError& e) {
+            EXPECT_EQ(e.number, 4) << r;
+            EXPECT_NE(e.reason.find("outside 0.1..100"), std::string::npos) << e.reason;
+        }
+    }
+    // The message keeps its numbered text and adds the reason below it.
+    EXPECT_EQ(core::fatal_text(4, "German.dat: why"), "\n\nOut of Memory error on record read!\nGerman.dat: why\n");
+    // The bounds themselves are fine.
+    files::NatData edge = d;
+    edge.infantry[0].mpv = 99;
+    edge.vehicles[0].bpv = 9999;
+    edge.oba[0].battery[0].cost = 1;
+    edge.armor_drm[0] = -12;
+    edge.leader_ratio = 100.0f;
+    edge.sw[0].ratio[0] = 99;
+    EXPECT_EQ(error_of(files::encode(edge)), 0);
+}
+
 TEST(NatFile, TextsAreTerminatedAndCountersClearedWhateverTheFileHolds) {
     auto bytes = files::encode(fixture::small());
     // Fill the first infantry type (8 bytes) and bought[] with junk.
@@ -250,6 +315,21 @@ TEST(NatFile, OpenReportsAMissingFileAsErrorOne) {
     auto nf = files::NatFile::open(path.string());
     EXPECT_EQ(nf.remaining(), bytes.size());
     EXPECT_EQ(nf.read_infantry().size(), 2u);
+    // The reason of an error in a file read from disk names the file.
+    auto bad = files::encode(fixture::small());
+    set_i16(bad, 2 + 11, -1);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bad.data()), static_cast<std::streamsize>(bad.size()));
+    }
+    auto damaged = files::NatFile::open(path.string());
+    try {
+        damaged.read_infantry();
+        ADD_FAILURE() << "accepted";
+    } catch (const core::FatalError& e) {
+        EXPECT_EQ(e.reason, path.string() + ": infantry, record 1: mpv -1 is outside 1..99");
+        EXPECT_EQ(damaged.failure(), "infantry, record 1: mpv -1 is outside 1..99");
+    }
     std::filesystem::remove(path);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -115,6 +116,10 @@ TEST(NatSource, MistakesAreReportedWithTheirLine) {
          "11 entries"},
         {"ratio 0", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 0, 3, 3, 3, 3]\n", "not 0"},
         {"ratio year", "[[support_weapon]]\nname = \"LMG\"\nratio = { 1946 = 3 }\n", "1939 to 1945"},
+        {"price beyond the bound", "[[vehicle]]\nname = \"V\"\nbpv = 10000\n", "'bpv' is 10000, must be 1 to 9999"},
+        {"free vehicle", "[[vehicle]]\nname = \"V\"\nbpv = 0\n", "must be 1 to 9999"},
+        {"huge squad price", "[[infantry]]\ntype = \"4-4-7\"\nclass = \"1\"\nmpv = 500\n", "must be 1 to 99"},
+        {"huge ratio", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 300, 3, 3, 3, 3]\n", "-1 to 99"},
         {"not TOML", "[[vehicle]\n", "line "},
     };
     for (const auto& c : cases) {
@@ -193,7 +198,9 @@ TEST(NatSource, CheckFindsWhatTheProgramCannotUse) {
         const char* where;
         const char* message;
     } cases[] = {
-        {"leader ratio", [](files::NatData& d) { d.leader_ratio = 0.05f; }, "leader_ratio", "at least 0.1"},
+        {"leader ratio", [](files::NatData& d) { d.leader_ratio = 0.05f; }, "leader_ratio", "outside 0.1..100"},
+        {"huge leader ratio", [](files::NatData& d) { d.leader_ratio = 1e30f; }, "leader_ratio", "outside 0.1..100"},
+        {"NaN leader ratio", [](files::NatData& d) { d.leader_ratio = std::nanf(""); }, "leader_ratio", "outside"},
         {"no infantry", [](files::NatData& d) { d.infantry.clear(); }, "infantry", "at least one"},
         {"no ordnance", [](files::NatData& d) { d.ordnance.clear(); }, "ordnance", "at least one"},
         {"sw ratio 0", [](files::NatData& d) { d.sw[0].ratio[2] = 0; }, "support_weapon 1 (LMG), field ratio", "1941"},
@@ -215,7 +222,20 @@ TEST(NatSource, CheckFindsWhatTheProgramCannotUse) {
         {"OBA order", [](files::NatData& d) { d.oba[0].to_year = 38; }, "oba 1", "year 39..45"},
         {"battery name", [](files::NatData& d) { d.oba[1].battery[4].name[0] = '\0'; }, "oba 2, battery for roll 6",
          "no name"},
-        {"mpv", [](files::NatData& d) { d.infantry[1].mpv = 0; }, "infantry 2 (4-4-7), field mpv", "at least 1"},
+        {"mpv", [](files::NatData& d) { d.infantry[1].mpv = 0; }, "infantry 2 (4-4-7), field mpv", "outside 1..99"},
+        {"negative mpv", [](files::NatData& d) { d.infantry[1].mpv = -32768; }, "infantry 2 (4-4-7), field mpv",
+         "mpv -32768 is outside 1..99"},
+        {"huge mpv", [](files::NatData& d) { d.infantry[0].mpv = 100; }, "infantry 1 (4-6-8), field mpv", "outside"},
+        {"free vehicle", [](files::NatData& d) { d.vehicles[0].bpv = 0; }, "vehicle 1 (Tank A), field bpv",
+         "outside 1..9999"},
+        {"huge bpv", [](files::NatData& d) { d.ordnance[0].bpv = 10000; }, "ordnance 1 (Gun D), field bpv", "outside"},
+        {"battery cost", [](files::NatData& d) { d.oba[0].battery[0].cost = 1000; }, "oba 1, battery for roll 2",
+         "cost 1000 is outside 1..999"},
+        {"armor DRM", [](files::NatData& d) { d.armor_drm[3] = 50; }, "armor_leader_drm", "DRM for 1942 50"},
+        {"huge sw ratio", [](files::NatData& d) { d.sw[0].ratio[4] = 100; }, "support_weapon 1 (LMG), field ratio",
+         "1943 100 is outside 1..99"},
+        {"too many records", [](files::NatData& d) { d.sw.resize(files::kMaxRecords + 1, d.sw[0]); },
+         "support_weapon", "more than the 1000"},
     };
     EXPECT_TRUE(files::check(fixture::small()).empty());
     for (const auto& c : cases) {

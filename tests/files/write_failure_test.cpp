@@ -6,7 +6,10 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <csignal>
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include "files/scenario_report.h"
 #include "screens/filename.h"
 #include "screens/windows.h"
+#include "in_child.h"
 
 namespace fs = std::filesystem;
 
@@ -238,3 +242,175 @@ TEST_F(WriteFailure, ReportDialogShowsTheFailureAndAsksAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+struct stat stat_of(const char* p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p, &st), 0) << p;
+    return st;
+}
+
+bool write_text(const char* name, bool replace, const std::string& text) {
+    return files::write_file_safely(name, replace, [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; });
+}
+
+// The n-th write from now on fails as a full disk would.
+int writes_before_failure = -1;
+ssize_t failing_write(int fd, const void* p, std::size_t n, off_t at) {
+    if (writes_before_failure-- == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return at < 0 ? ::write(fd, p, n) : ::pwrite(fd, p, n, at);
+}
+struct InjectedFailure {
+    explicit InjectedFailure(int after) {
+        writes_before_failure = after;
+        files::set_write_call(failing_write);
+    }
+    ~InjectedFailure() { files::set_write_call(nullptr); }
+};
+
+}  // namespace
+
+// A file nobody may write (mode 0444) is not replaced or appended to, also
+// when the superuser runs the program.
+TEST_F(WriteFailure, WriteProtectedFileIsLeftAlone) {
+    std::ofstream("scen.txt") << kOld;
+    fs::permissions("scen.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ino_t inode = stat_of("scen.txt").st_ino;
+    for (bool replace : {true, false}) {
+        EXPECT_FALSE(write_text("scen.txt", replace, "NEW\n")) << "replace " << replace;
+        EXPECT_EQ(slurp("scen.txt"), kOld) << "replace " << replace;
+        EXPECT_EQ(stat_of("scen.txt").st_ino, inode);
+        EXPECT_EQ(stat_of("scen.txt").st_mode & 07777, 0444u);
+    }
+    EXPECT_EQ(listing(), "scen.txt ");
+    // And the dialog says so.
+    std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
+    con::Headless h;
+    h.type("\n").type("o").press(con::key::Esc);
+    EXPECT_EQ(scr::WriteReport(scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport), -1);
+    EXPECT_GE(h.bells(), 1);
+    EXPECT_EQ(slurp("scen.txt"), kOld);
+}
+
+// Replacing keeps the file's owner, group and mode (giving a file to
+// another owner takes the superuser).
+TEST_F(WriteFailure, ReplacedFileKeepsOwnerGroupAndMode) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs to give the file to another owner";
+    std::ofstream("scen.txt") << kOld;
+    ASSERT_EQ(chown("scen.txt", 1234, 5678), 0);
+    ASSERT_EQ(chmod("scen.txt", 0640), 0);
+    ASSERT_TRUE(write_text("scen.txt", true, "NEW\n"));
+    const struct stat st = stat_of("scen.txt");
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(slurp("scen.txt"), "NEW\n");
+    EXPECT_EQ(listing(), "scen.txt ");
+}
+
+// A file with several names is written in place so that every name sees
+// the new report; while it cannot be completed every name keeps the old.
+TEST_F(WriteFailure, HardLinkedFileIsWrittenInPlace) {
+    const std::string longer = kOld + "AND A LONGER NEW ONE\n\f";
+    std::ofstream("scen.txt") << kOld;
+    ASSERT_EQ(link("scen.txt", "copy.txt"), 0);
+    const ino_t inode = stat_of("scen.txt").st_ino;
+
+    {
+        FileSizeLimit limit(kOld.size() + 5);  // the longer text cannot be completed
+        EXPECT_FALSE(write_text("scen.txt", true, longer));
+    }
+    {
+        InjectedFailure fail(0);  // the shorter text fails on its way in
+        EXPECT_FALSE(write_text("scen.txt", true, "NEW\n"));
+    }
+    {
+        InjectedFailure fail(1);  // grown, then the overwrite fails
+        EXPECT_FALSE(write_text("scen.txt", true, longer));
+    }
+    EXPECT_EQ(slurp("copy.txt"), kOld);
+    EXPECT_EQ(listing(), "copy.txt scen.txt ");
+
+    for (const std::string& text : {longer, std::string("NEW\n")}) {
+        ASSERT_TRUE(write_text("scen.txt", true, text));
+        EXPECT_EQ(slurp("copy.txt"), text);
+        EXPECT_EQ(stat_of("scen.txt").st_ino, inode);
+        EXPECT_EQ(stat_of("scen.txt").st_nlink, 2u);
+    }
+    EXPECT_EQ(listing(), "copy.txt scen.txt ");
+}
+
+// In a folder nothing can be made in, a writable report and zeb.cfg are
+// still replaced, in place, and a failure there still keeps the old text.
+TEST_F(WriteFailure, ReadOnlyFolderFallsBackToWritingInPlace) {
+    fs::create_directory("ro");
+    std::ofstream("ro/scen.txt") << kOld;
+    core::myconfig.bpv_mult = 33;
+    ASSERT_EQ(files::write_config_file("ro/zeb.cfg"), 0);
+    const std::string saved = slurp("ro/zeb.cfg");
+    fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const ino_t inode = stat_of("ro/scen.txt").st_ino;
+
+    {
+        FileSizeLimit limit(kOld.size() + 300);
+        EXPECT_FALSE(files::write_file_safely("ro/scen.txt", true, [&](std::FILE* f) { return report(f); }));
+    }
+    EXPECT_EQ(slurp("ro/scen.txt"), kOld);
+    ASSERT_TRUE(files::write_file_safely("ro/scen.txt", true, [&](std::FILE* f) { return report(f); }));
+    EXPECT_EQ(slurp("ro/scen.txt").back(), '\f');
+    EXPECT_EQ(stat_of("ro/scen.txt").st_ino, inode);
+
+    core::myconfig.bpv_mult = 44;
+    {
+        FileSizeLimit limit(100);
+        EXPECT_EQ(files::write_config_file("ro/zeb.cfg"), -1);
+    }
+    EXPECT_EQ(slurp("ro/zeb.cfg"), saved);
+    EXPECT_EQ(files::write_config_file("ro/zeb.cfg"), 0);
+    core::reset_config_defaults();
+    ASSERT_EQ(files::read_config_file("ro/zeb.cfg"), 0);
+    EXPECT_EQ(core::myconfig.bpv_mult, 44);
+
+    // A new file cannot be made there at all.
+    EXPECT_FALSE(write_text("ro/new.txt", false, "NEW\n"));
+    std::string names;
+    for (const auto& e : fs::directory_iterator("ro")) names += e.path().filename().string() + " ";
+    EXPECT_TRUE(names == "scen.txt zeb.cfg " || names == "zeb.cfg scen.txt ") << names;
+    fs::permissions("ro", fs::perms::owner_all);
+}
+
+// A new report through a link that points nowhere yet: made where the link
+// points, and when that fails the link stays and nothing is left there.
+TEST_F(WriteFailure, DanglingLinkStaysALink) {
+    fs::create_symlink("target.txt", "scen.txt");
+    for (bool replace : {true, false}) {
+        FileSizeLimit limit(300);
+        EXPECT_FALSE(files::write_file_safely("scen.txt", replace, [&](std::FILE* f) { return report(f); }));
+        EXPECT_TRUE(fs::is_symlink("scen.txt"));
+        EXPECT_FALSE(fs::exists("target.txt"));
+    }
+    ASSERT_TRUE(write_text("scen.txt", false, "NEW\n"));
+    EXPECT_TRUE(fs::is_symlink("scen.txt"));
+    EXPECT_EQ(slurp("target.txt"), "NEW\n");
+}
+
+// A FIFO as the report file: no reader, no report, and no waiting for one.
+TEST_F(WriteFailure, ReportToAFifoWithoutReaderFailsAtOnce) {
+    ASSERT_EQ(mkfifo("scen.txt", 0644), 0);
+    EXPECT_EQ(in_child([] { return write_text("scen.txt", true, "NEW\n") ? 1 : 0; }), 0);
+    EXPECT_EQ(in_child([] { return write_text("scen.txt", false, "NEW\n") ? 1 : 0; }), 0);
+    // Through the dialog: the existing-file question, then the message.
+    const int result = in_child([this] {
+        std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
+        con::Headless h;
+        h.type("\n").type("o").press(con::key::Esc);
+        const auto r = scr::WriteReport(scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
+        return r == -1 && h.bells() >= 1 && h.elapsed_ms() >= 2500 ? 0 : 1;  // the message was held
+    });
+    EXPECT_EQ(result, 0);
+}

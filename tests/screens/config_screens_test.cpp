@@ -409,3 +409,42 @@ TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     files::read_config_file();
     EXPECT_EQ(core::pac_table, expect);
 }
+
+// Every way of saving says so when zeb.cfg could not be written (here a
+// folder stands in its place), instead of passing for saved.
+TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
+    fs::create_directory("zeb.cfg");
+    struct Case {
+        const char* what;
+        std::function<void()> screen;
+        std::function<void(Headless&)> keys;
+        At at;  // where the message starts
+    };
+    const Case cases[] = {
+        {"menu entry", scr::zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
+        {"configuration editor", scr::conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
+         {42, 22}},
+        {"board editor", [] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); },
+         [](Headless& k) { k.press(key::Esc).type("y").type("y"); }, {26, 22}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snapshots snaps(h);
+        c.keys(h);
+        run(c.screen);
+        const auto msgs = snaps.messages();
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].ms, 2500);
+        EXPECT_EQ(msgs[0].text(c.at.x, c.at.y, 32), "Couldn't write the file zeb.cfg.");
+        EXPECT_EQ(msgs[0].attr(c.at.x, c.at.y), 0x74);
+        EXPECT_FALSE(Headless::contains("Couldn't write"));
+        EXPECT_GE(h.bells(), 1);
+    }
+    // Saved where it can be: no message.
+    fs::remove("zeb.cfg");
+    Snapshots snaps(h);
+    h.type("w");
+    run(scr::zeb_config);
+    EXPECT_TRUE(snaps.messages().empty());
+    EXPECT_TRUE(fs::is_regular_file("zeb.cfg"));
+}

@@ -197,3 +197,39 @@ TEST_F(FileDialogTest, RetryAfterAFailureCanSucceed) {
     EXPECT_EQ(scr::WriteReport(rec, write_hello, scr::kScenarioReport), 0);
     EXPECT_EQ(slurp("adir.txt"), "hello\n");
 }
+
+// A report written over one of the program's own data files would keep it
+// from starting or purchasing: those names are refused with a message, the
+// name asked again, whether the file is there or not, and also under
+// another name that is a link to one of them.
+TEST_F(FileDialogTest, ProgramDataFilesAreRefusedAsReportNames) {
+    make_file("Polish.dat", "data");  // a nationality outside the name lists
+    make_file("fort.dat", "1 Type BPV Trench 5");
+    std::filesystem::create_symlink("fort.dat", "link.txt");
+    make_file("zeb.cfg", "0");
+    ASSERT_EQ(link("zeb.cfg", "hard.txt"), 0);
+    for (const char* name :
+         {"theatre.dat", "fort.dat", "zeb.cfg", "German.dat", "Partisan.dat", "Polish.dat", "link.txt", "hard.txt"}) {
+        SCOPED_TRACE(name);
+        const int bells = h.bells();
+        Snapshots snaps(h);
+        std::strcpy(rec.file_name, name);
+        h.press(key::Enter).press(key::Esc);
+        EXPECT_EQ(scr::GetFilename(rec), -1);
+        const auto msgs = snaps.messages();
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].ms, 1500);
+        EXPECT_EQ(at(msgs[0].screen, 16, 8, 42), "That is one of Zebmuster's own data files.");
+        EXPECT_EQ(h.bells(), bells + 1);
+    }
+    EXPECT_EQ(slurp("fort.dat"), "1 Type BPV Trench 5");
+    EXPECT_FALSE(fs::exists("theatre.dat"));
+    // Other names, a new one and an existing report, go on as before.
+    make_file("scen.txt", "old");
+    std::strcpy(rec.file_name, "notes.dat");
+    h.press(key::Enter);
+    EXPECT_EQ(scr::GetFilename(rec), 0);
+    std::strcpy(rec.file_name, "scen.txt");
+    h.press(key::Enter).type("o");
+    EXPECT_EQ(scr::GetFilename(rec), -2);
+}

@@ -1,0 +1,137 @@
+#include "files/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "core/errors.h"
+#include "core/names.h"
+#include "files/config_file.h"
+
+namespace files {
+namespace {
+
+const char* kind_of(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
+                             std::string& reason) {
+    out.clear();
+    reason.clear();
+    auto system_reason = [&](int err) {
+        reason = path + ": " + std::strerror(err);
+        return ReadResult::refused;
+    };
+    // Looked at before it is opened: opening a device may do something.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? ReadResult::missing : system_reason(errno);
+    if (!S_ISREG(st.st_mode)) {
+        reason = path + ": not a regular file (" + kind_of(st.st_mode) + ")";
+        return ReadResult::refused;
+    }
+    const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return errno == ENOENT ? ReadResult::missing : system_reason(errno);
+    // It may have been swapped for something else since the look.
+    if (::fstat(fd.get(), &st) != 0) return system_reason(errno);
+    if (!S_ISREG(st.st_mode)) {
+        reason = path + ": not a regular file (" + kind_of(st.st_mode) + ")";
+        return ReadResult::refused;
+    }
+    auto too_big = [&] {
+        out.clear();
+        reason = path + ": larger than " + std::to_string(max_bytes) + " bytes";
+        return ReadResult::too_big;
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
+    // Read to the end, not to the size seen: the file may still be growing.
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            out.clear();
+            return system_reason(errno);
+        }
+        if (out.size() + static_cast<std::size_t>(n) > max_bytes) return too_big();
+        out.insert(out.end(), buf, buf + n);
+    }
+    return ReadResult::ok;
+}
+
+std::vector<char> read_data_file(const std::string& path, std::size_t max_bytes, int missing_error,
+                                 int too_big_error) {
+    std::vector<char> bytes;
+    std::string reason;
+    switch (read_regular_file(path, max_bytes, bytes, reason)) {
+    case ReadResult::ok: break;
+    case ReadResult::missing: core::error_fun(missing_error);
+    case ReadResult::refused: core::error_fun(missing_error, reason);
+    case ReadResult::too_big: core::error_fun(too_big_error, reason);
+    }
+    return bytes;
+}
+
+FilePtr memory_stream(std::vector<char>& text) {
+    // An empty buffer still needs an address.
+    if (text.empty()) text.reserve(1);
+    return FilePtr(::fmemopen(text.data(), text.size(), "r"));
+}
+
+bool is_program_data(const char* name) {
+    const std::string n = name;
+    auto is_dat = [](const std::string& f) { return f.size() > 4 && f.compare(f.size() - 4, 4, ".dat") == 0; };
+    if (n == "theatre.dat" || n == "fort.dat" || n == kConfigFile) return true;
+    auto nationality = [&](const auto& names) {
+        return std::any_of(names.begin(), names.end(), [&](const char* x) { return n == std::string(x) + ".dat"; });
+    };
+    if (nationality(core::axis_nat) || nationality(core::allied_nat)) return true;
+    struct stat st {};
+    if (::stat(name, &st) != 0) return false;
+    if (is_dat(n)) return true;
+    // Another name for one of them: a link, or a hard link.
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(".", ec)) {
+        const std::string other = e.path().filename().string();
+        if (other != kConfigFile && !is_dat(other)) continue;
+        struct stat ost {};
+        if (::stat(other.c_str(), &ost) == 0 && ost.st_dev == st.st_dev && ost.st_ino == st.st_ino) return true;
+    }
+    return false;
+}
+
+bool can_open_for_reading(const char* name) {
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace files

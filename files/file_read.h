@@ -1,0 +1,53 @@
+// Reading the files the program depends on so that nothing can hang it or
+// grow its memory without end: opened without blocking (a FIFO in place of
+// a file never waits for a writer), only regular files taken (a link to
+// /dev/zero is refused), and no more than a given size read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "files/text_words.h"
+
+namespace files {
+
+// Sizes beyond anything the program writes or ships, by far.
+inline constexpr std::size_t kMaxTextFileBytes = 1u << 20;  // theatre.dat, fort.dat
+inline constexpr std::size_t kMaxConfigBytes = 16u << 10;   // zeb.cfg
+inline constexpr std::size_t kMaxNatFileBytes = 16u << 20;  // <Nationality>.dat
+
+enum class ReadResult {
+    ok,
+    missing,  // no such file: the caller's own "could not find"
+    refused,  // there, but not a readable regular file
+    too_big,
+};
+
+// Reads the whole of `path` into `out`. Except for ok and missing, `reason`
+// says why in the system's words, starting with the file name
+// ("theatre.dat: not a regular file (a FIFO)").
+ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
+                             std::string& reason);
+
+// A file the program cannot do without: its bytes, or the fatal error
+// `missing_error` (with the reason, unless the file simply is not there)
+// or `too_big_error` (with the reason).
+std::vector<char> read_data_file(const std::string& path, std::size_t max_bytes, int missing_error,
+                                 int too_big_error);
+
+// A text read into memory as a stream for the word readers; `text` must
+// outlive it.
+FilePtr memory_stream(std::vector<char>& text);
+
+// Whether `name` can be opened for reading, found out without blocking.
+bool can_open_for_reading(const char* name);
+
+// Whether `name` (in the current folder) is one of the files the program
+// reads: theatre.dat, fort.dat, zeb.cfg or a nationality file — any
+// "<Nationality>.dat" of the name tables, any other ".dat" that exists —
+// by its name or, through a link, by the file it is. A report written over
+// one of them would keep the program from starting or purchasing.
+bool is_program_data(const char* name);
+
+}  // namespace files
