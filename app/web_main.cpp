@@ -34,8 +34,9 @@ int main() {
     static con::web::Web web;
     con::set_backend(&web);
     core::set_fatal_handler([](int number) {
+        con::flush();  // the page shows what the program drew last
         con::web::show_end(core::fatal_text(number).c_str());
-        emscripten_force_exit(255);
+        con::web::halt();
     });
 
     int status;

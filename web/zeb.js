@@ -22,6 +22,7 @@
   let audio = null, osc = null;
   let fileStamp = '';
   let syncing = false, syncAgain = false;
+  const savedWaiters = [];
   const timing = { firstPresent: 0, lastKey: 0, lastPresent: 0 };
 
   // ---- Screen --------------------------------------------------------------
@@ -36,7 +37,11 @@
 
   // Rebuilds one row from 80 cells (char, attribute) as runs of equal
   // attribute, touching only the spans whose class or text changed.
+  const attrs = new Uint8Array(COLS * ROWS);  // shown attributes, for the cursor
+  let cursorAt = 0;
+
   function drawRow(y, cells) {
+    for (let x = 0; x < COLS; x++) attrs[(y - 1) * COLS + x] = cells[2 * x + 1];
     const row = rowsEl.children[y - 1];
     const spans = row.children;
     let n = 0, x = 0;
@@ -66,6 +71,11 @@
     cursorEl.className = shape === 2 ? 'block' : 'underline';
     cursorEl.style.left = 'calc(' + (x - 1) + ' * var(--cw))';
     cursorEl.style.top = 'calc(' + (y - 1) + ' * var(--ch))';
+    cursorAt = (y - 1) * COLS + (x - 1);
+  }
+  // As on the PC, the cursor takes the text colour of its cell.
+  function colourCursor() {
+    cursorEl.style.background = 'var(--c' + (attrs[cursorAt] & 15) + ')';
   }
 
   // The largest cell size that fits the stage, snapped to whole device
@@ -112,7 +122,10 @@
     return toCp437 && toCp437.has(ch) ? toCp437.get(ch) : -1;
   }
 
-  function push(k) {
+  // A key pressed while the program is busy is type-ahead, which its next
+  // prompt throws away. The rest of a paste that began while the program
+  // waited is typed, not ahead, and is kept.
+  function push(k, typed) {
     if (ended) return;
     timing.lastKey = performance.now();
     if (waiter) {
@@ -120,7 +133,7 @@
       waiter = null;
       w(k);
     } else {
-      keys.push(k);
+      keys.push({ k, typed });
     }
   }
 
@@ -140,14 +153,16 @@
     if (k < 0) return;
     e.preventDefault();
     wakeAudio();
-    push(k);
+    push(k, false);
+    timing.lastKey = e.timeStamp;
   });
   screenEl.addEventListener('paste', (e) => {
     e.preventDefault();
     const text = (e.clipboardData || window.clipboardData).getData('text');
+    const typed = waiter !== null;
     for (const ch of text.replace(/\r\n?/g, '\n')) {
       const k = ch === '\n' ? 13 : ch === '\t' ? 9 : charKey(ch);
-      if (k > 0) push(k);
+      if (k > 0) push(k, typed);
     }
   });
   function focusScreen() { if (!ended) screenEl.focus({ preventScroll: true }); }
@@ -226,7 +241,9 @@
     fs().syncfs(false, (err) => {
       syncing = false;
       if (err) console.error('saving the files failed', err);
-      if (syncAgain) { syncAgain = false; persist(done); } else if (done) done();
+      if (syncAgain) { syncAgain = false; persist(done); return; }
+      if (done) done();
+      savedWaiters.splice(0).forEach((w) => w());
     });
   }
 
@@ -403,16 +420,21 @@
     row: drawRow,
     cursor: drawCursor,
     presented() {
+      colourCursor();
       timing.lastPresent = performance.now();
       if (!timing.firstPresent) timing.firstPresent = timing.lastPresent;
     },
     waitKey() {
       filesChanged();
-      if (keys.length) return Promise.resolve(keys.shift());
+      if (keys.length) return Promise.resolve(keys.shift().k);
       return new Promise((resolve) => { waiter = resolve; });
     },
     keyWaiting() { return keys.length; },
-    discardKeys() { keys.length = 0; },
+    discardKeys() {
+      const typed = keys.filter((e) => e.typed);
+      keys.length = 0;
+      keys.push(...typed);
+    },
     tone(hz) { if (hz > 0) startTone(hz); else stopTone(); },
     bell() {
       screenEl.classList.remove('flash');
@@ -427,6 +449,10 @@
     end,
     // For the tests and the benchmark.
     timing,
+    saved() {
+      filesChanged();
+      return new Promise((resolve) => { if (syncing) savedWaiters.push(resolve); else resolve(); });
+    },
     printable,
     text() { return [...rowsEl.children].map((r) => r.textContent).join('\n'); },
   };

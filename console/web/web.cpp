@@ -15,6 +15,8 @@ EM_JS(void, zeb_js_discard, (), { Zeb.discardKeys(); });
 EM_JS(void, zeb_js_tone, (int hz), { Zeb.tone(hz); });
 EM_JS(void, zeb_js_bell, (), { Zeb.bell(); });
 EM_JS(void, zeb_js_end, (const char* msg), { Zeb.end(UTF8ToString(msg)); });
+// Never resumes: the run is over, the page keeps showing its end.
+EM_ASYNC_JS(void, zeb_js_halt, (), { await new Promise(() => {}); });
 
 namespace con::web {
 
@@ -51,5 +53,10 @@ void Web::sleep_ms(int ms) { emscripten_sleep(static_cast<unsigned>(ms > 0 ? ms 
 std::time_t Web::now() { return std::time(nullptr); }
 
 void show_end(const char* message) { zeb_js_end(message); }
+
+void halt() {
+    zeb_js_halt();
+    __builtin_unreachable();
+}
 
 }  // namespace con::web

@@ -32,5 +32,7 @@ private:
 // Shows the end of the program in the page (message and a button to start
 // again) and saves the files; the message may be empty.
 void show_end(const char* message);
+// Suspends the program for good, using no CPU.
+[[noreturn]] void halt();
 
 }  // namespace con::web
