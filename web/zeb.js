@@ -59,7 +59,12 @@
         row.appendChild(span);
       }
       if (span.className !== c) span.className = c;
-      if (span.textContent !== text) span.textContent = text;
+      if (span.textContent !== text) {
+        // Each run is as wide as its cells, so that every row puts a column
+        // at the same place however it is split into runs.
+        if (span.textContent.length !== text.length) span.style.width = 'calc(' + text.length + ' * var(--cw))';
+        span.textContent = text;
+      }
       n++;
     }
     while (spans.length > n) row.removeChild(row.lastChild);

@@ -79,7 +79,6 @@ try {
   // A scenario, printed to the default file.
   await key('g', 'Is this OK?');
   const axis = (await at(14, 4, 12)).replace(/,.*/, '').trim();
-  await shot('scenario');
   await key('y', 'Print to file?');
   await key('y', 'File name or <ENTER> for default?');
   await key('Enter', 'Scenario data written to file:');
@@ -175,6 +174,7 @@ try {
   // Keys typed fast and a paste reach a text field without a key lost or
   // doubled.
   await key('g', 'Is this OK?');
+  await shot('scenario');
   await key('y', 'Print to file?');
   await key('y', 'File name or <ENTER> for default?');
   for (let i = 0; i < 'scen.txt'.length; i++) await page.keyboard.press('Delete');  // the default name
