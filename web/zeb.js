@@ -132,7 +132,6 @@
   // waited is typed, not ahead, and is kept.
   function push(k, typed) {
     if (ended) return;
-    timing.lastKey = performance.now();
     if (waiter) {
       const w = waiter;
       waiter = null;
@@ -158,13 +157,14 @@
     if (k < 0) return;
     e.preventDefault();
     wakeAudio();
-    push(k, false);
     timing.lastKey = e.timeStamp;
+    push(k, false);
   });
   screenEl.addEventListener('paste', (e) => {
     e.preventDefault();
     const text = (e.clipboardData || window.clipboardData).getData('text');
     const typed = waiter !== null;
+    timing.lastKey = performance.now();
     for (const ch of text.replace(/\r\n?/g, '\n')) {
       const k = ch === '\n' ? 13 : ch === '\t' ? 9 : charKey(ch);
       if (k > 0) push(k, typed);
@@ -396,14 +396,16 @@
     try { filesChanged(); persist(); } catch (err) { /* the runtime may be gone */ }
   }
 
+  // Whatever goes wrong ends the run visibly, never in a frozen screen.
+  // The runtime's own way out of a finished program is no error.
+  const isExit = (e) => e === 'unwind' || (e && e.name === 'ExitStatus');
   window.addEventListener('error', (e) => {
-    if (e.message && /ExitStatus|unwind/.test(e.message)) return;
+    if (isExit(e.error) || (e.message && /ExitStatus|unwind/.test(e.message))) return;
     end('Internal error: ' + (e.message || 'unknown'));
   });
   window.addEventListener('unhandledrejection', (e) => {
-    const r = e.reason;
-    if (r && (r.name === 'ExitStatus' || r === 'unwind')) return;
-    end('Internal error: ' + (r && r.message ? r.message : String(r)));
+    if (isExit(e.reason)) return;
+    end('Internal error: ' + (e.reason && e.reason.message ? e.reason.message : String(e.reason)));
   });
 
   // ---- What the program calls (console/web/web.cpp) -------------------------
@@ -429,10 +431,17 @@
       timing.lastPresent = performance.now();
       if (!timing.firstPresent) timing.firstPresent = timing.lastPresent;
     },
-    waitKey() {
+    waitKey(resume) {
       filesChanged();
-      if (keys.length) return Promise.resolve(keys.shift().k);
-      return new Promise((resolve) => { waiter = resolve; });
+      const deliver = (k) => {
+        try {
+          resume(k);
+        } catch (e) {
+          if (!isExit(e)) end('Internal error: ' + (e && e.message ? e.message : String(e)));
+        }
+      };
+      if (keys.length) deliver(keys.shift().k);
+      else waiter = deliver;
     },
     keyWaiting() { return keys.length; },
     discardKeys() {

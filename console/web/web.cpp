@@ -9,7 +9,9 @@ EM_JS(void, zeb_js_init, (const char32_t* glyphs), { Zeb.init(HEAPU32.subarray(g
 EM_JS(void, zeb_js_row, (int y, const void* cells), { Zeb.row(y, HEAPU8.subarray(cells, cells + 160)); });
 EM_JS(void, zeb_js_cursor, (int x, int y, int shape), { Zeb.cursor(x, y, shape); });
 EM_JS(void, zeb_js_presented, (), { Zeb.presented(); });
-EM_ASYNC_JS(int, zeb_js_wait_key, (), { return await Zeb.waitKey(); });
+// Suspends until the page hands over a key; the page resumes the program
+// itself so that an error in the rest of the run reaches the page.
+EM_JS(int, zeb_js_wait_key, (), { return Asyncify.handleSleep((resume) => Zeb.waitKey(resume)); });
 EM_JS(int, zeb_js_key_waiting, (), { return Zeb.keyWaiting(); });
 EM_JS(void, zeb_js_discard, (), { Zeb.discardKeys(); });
 EM_JS(void, zeb_js_tone, (int hz), { Zeb.tone(hz); });

@@ -195,6 +195,23 @@ try {
   await key('y');
   await page.waitForSelector('#end:not([hidden])');
   check(await page.$eval('#restart', (b) => b === document.activeElement), 'end of the run offers to start again');
+
+  // An internal error (here: the page failing to draw) ends in the page
+  // too, never in a frozen screen.
+  await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+  await waitForText(page, 'Hit ENTER to Continue');
+  await page.evaluate(() => { Zeb.row = () => { throw new Error('drawing failed'); }; });
+  await key('Enter');
+  await page.waitForSelector('#end:not([hidden])');
+  const internal = await page.$eval('#end-message', (e) => e.textContent);
+  check(internal.includes('Internal error') && internal.includes('drawing failed'), 'internal error shown: ' + internal);
+  errors.length = 0;  // that error was the point
+
+  // The whole-war switch lives in the address.
+  await Promise.all([page.waitForNavigation(), page.click('#whole-war')]);
+  await waitForText(page, 'Hit ENTER to Continue');
+  check(new URL(page.url()).search === '?whole-war' && await page.$eval('#whole-war', (b) => b.checked) &&
+        await page.evaluate(() => Zeb.wholeWar()), 'whole war from the checkbox: ' + page.url());
 } catch (e) {
   console.log('FAIL ' + e.message);
   await shot('failure');
