@@ -290,9 +290,10 @@
     frame.className = 'print-frame';
     frame.srcdoc = printable(name);
     frame.onload = () => {
-      frame.contentWindow.focus();
       frame.contentWindow.print();
-      setTimeout(() => { frame.remove(); focusScreen(); }, 1000);
+      focusScreen();
+      // Some browsers print after print() has returned: keep the frame a while.
+      setTimeout(() => frame.remove(), 60000);
     };
     document.body.appendChild(frame);
   }

@@ -91,6 +91,10 @@ try {
         `viewer shows the scenario (${axis})`);
   await page.click('#viewer-close');
   check(await page.evaluate(() => document.activeElement.id === 'screen'), 'focus back on the screen after the viewer');
+  await page.click('#files button[aria-label="Print scen.txt"]');
+  await page.waitForSelector('iframe.print-frame');
+  await page.waitForFunction(() => document.activeElement.id === 'screen');
+  check(true, 'printing leaves the focus on the screen');
 
   // A small force for the Axis side, appended to the same file.
   await key('p', 'Current Scenario Query');
