@@ -22,7 +22,7 @@ fi
 # Only the data files go into the bundle, never what a player left in play/.
 mkdir -p "$WEB_BUILD/bundle"
 rm -f "$WEB_BUILD"/bundle/*
-cp "$BUILD"/play/*.dat "$WEB_BUILD/bundle/"
+cp -p "$BUILD"/play/*.dat "$WEB_BUILD/bundle/"
 
 if [ ! -f "$WEB_BUILD/build.ninja" ]; then
   emcmake cmake -S . -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \

@@ -35,11 +35,11 @@
 
   function cls(attr) { return 'f' + (attr & 15) + ' b' + ((attr >> 4) & 7); }
 
-  // Rebuilds one row from 80 cells (char, attribute) as runs of equal
-  // attribute, touching only the spans whose class or text changed.
   const attrs = new Uint8Array(COLS * ROWS);  // shown attributes, for the cursor
   let cursorAt = 0;
 
+  // Rebuilds one row from 80 cells (char, attribute) as runs of equal
+  // attribute, touching only the spans whose class or text changed.
   function drawRow(y, cells) {
     for (let x = 0; x < COLS; x++) attrs[(y - 1) * COLS + x] = cells[2 * x + 1];
     const row = rowsEl.children[y - 1];
