@@ -1,65 +1,45 @@
 // Program entry: takes over the terminal, runs the shell, hands the
 // terminal back whichever way the run ends.
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/scenario_command.h"
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/terminal/terminal.h"
 #include "core/dice.h"
 #include "core/errors.h"
 #include "core/extensions.h"
-
-namespace {
-
-const char kUsage[] =
-    "Usage: zebmuster [--whole-war] | --help | --version\n"
-    "Random scenarios and force purchase for the Zeberon wargame, on an 80 x 25\n"
-    "colour terminal. Reads and writes its files in the current directory:\n"
-    "theatre.dat, the nationality files (German.dat, ...), fort.dat, zeb.cfg and\n"
-    "the report file (scen.txt by default).\n"
-    "\n"
-    "  --whole-war  also China/Burma and the Pacific, Japanese and Chinese forces\n";
-
-// A fresh seed for every generation run and purchase.
-std::uint32_t entropy_seed() {
-    std::uint32_t s = 0;
-    if (getrandom(&s, sizeof s, 0) == static_cast<ssize_t>(sizeof s)) return s;
-    return static_cast<std::uint32_t>(std::time(nullptr)) ^ static_cast<std::uint32_t>(getpid()) << 16;
-}
-
-}  // namespace
+#include "zeb_version.h"
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--whole-war") {
-        core::extensions().whole_war = true;
-    } else if (argc > 1) {
-        std::string arg = argv[1];
-        if (argc == 2 && arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (argc == 2 && arg == "--version") {
-            std::puts("zebmuster 1.00");
-            return 0;
-        }
-        std::fputs(kUsage, stderr);
+    const app::CommandLine cl = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    switch (cl.action) {
+    case app::CommandLine::Action::Help: std::fputs(app::kUsage, stdout); return 0;
+    case app::CommandLine::Action::Version: std::puts("zebmuster " ZEB_VERSION); return 0;
+    case app::CommandLine::Action::Refuse:
+        if (cl.error.empty())
+            std::fputs(app::kUsage, stderr);
+        else
+            std::fprintf(stderr, "%s\n", cl.error.c_str());
         return 2;
+    case app::CommandLine::Action::Scenarios: return app::run_scenarios(cl.scenarios, stdout, stderr);
+    case app::CommandLine::Action::Play: break;
     }
+    core::extensions().whole_war = cl.whole_war;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("zebmuster: needs an interactive terminal\n", stderr);
         return 2;
     }
 
-    core::set_seed_source(entropy_seed);
+    core::set_seed_source(app::entropy_seed);
 
     std::unique_ptr<con::term::Terminal> terminal;
     try {

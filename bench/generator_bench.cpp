@@ -1,37 +1,26 @@
-// Scenarios generated per second by the core generator, with a small
-// in-memory theatre table so no data file is needed.
+// Scenarios generated per second by the core generator, on the theatre data
+// the program ships with (every redraw of a date or nationality that the
+// data refuse counts).
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 #include "core/config.h"
 #include "core/dice.h"
 #include "core/generator.h"
 #include "core/scenario.h"
-#include "core/theatre_data.h"
+#include "files/theatre_file.h"
 
 namespace {
 
-void fill_theatres() {
-    // Every month: Germans, Italians and Rumanians against Russians,
-    // Americans and British in every theatre, with a few gaps.
-    for (int t = 0; t < 6; ++t) {
-        auto& table = core::theatre_table(t);
-        for (int y = 0; y < 6; ++y)
-            for (int m = 1; m <= 12; ++m) {
-                auto& v = table[y][m];
-                v.fill(9);
-                v[0] = 1;
-                v[2] = (y + m) % 3 == 0 ? 9 : 3;
-                v[3] = 2;
-                v[7] = t == 0 ? 0 : 9;
-                v[8] = y >= 2 && t != 0 ? 2 : 9;
-                v[10] = t != 0 ? 3 : 9;
-            }
-    }
-}
-
 void BM_GenerateScenario(benchmark::State& state) {
+    const std::string path = std::string(ZEB_PLAY_DIR) + "/theatre.dat";
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError(("no " + path).c_str());
+        return;
+    }
     core::reset_config_defaults();
-    fill_theatres();
+    files::load_theatre_data(path.c_str());
     core::srand(17);
     core::ScenarioRecord r;
     for (auto _ : state) {
@@ -40,6 +29,7 @@ void BM_GenerateScenario(benchmark::State& state) {
         benchmark::DoNotOptimize(r.points);
     }
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel("bundled theatre.dat");
 }
 BENCHMARK(BM_GenerateScenario);
 

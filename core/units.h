@@ -127,6 +127,21 @@ public:
         if (before) before->next = &added;
         return added;
     }
+    // Appends a default record, linked after the current last one, for a
+    // reader to fill in place.
+    R& emplace_back() {
+        R* before = last();
+        R& added = nodes_.emplace_back();
+        added.prev = before;
+        if (before) before->next = &added;
+        return added;
+    }
+    // Removes the last record.
+    void pop_back() {
+        nodes_.pop_back();
+        if (R* l = last()) l->next = nullptr;
+    }
+    R& back() { return nodes_.back(); }
     void clear() { nodes_.clear(); }
 
 private:

@@ -240,35 +240,43 @@ std::vector<core::InfRecord> NatFile::read_infantry() {
     return out;
 }
 
-std::vector<core::UnitRecord> NatFile::read_units(int kind,
-                                                  const std::function<bool(const core::UnitRecord&)>& keep) {
+template <class List>
+void NatFile::read_units_into(int kind, const std::function<bool(const core::UnitRecord&)>& keep, List& out) {
     const int section = kind == 1 ? 3 : 5;
     const int error = kind == 1 ? 6 : 7;
     expect(section);
     auto f = [this](int e, const std::string& w) { fail(e, w); };
     const std::int16_t n = read_count(*this, bytes_, pos_, {section_name(kind), error, 1, kUnitMinBytes}, f);
-    std::vector<core::UnitRecord> out;
+    if constexpr (requires { out.reserve(std::size_t{}); }) out.reserve(static_cast<std::size_t>(n));
     InArchive a(bytes_, pos_, this);
-    core::UnitRecord r;  // reused for rejected records
+    // Each record is read where it stays; a rejected one's place takes the next.
+    bool spare = false;
     for (int i = 0; i < n; ++i) {
-        r = core::UnitRecord{};
+        core::UnitRecord& r = spare ? out.back() : out.emplace_back();
         context_ = std::string(section_name(kind)) + ", record " + std::to_string(i + 1) + ": ";
         try {
-            layout(a, r);
+            layout(a, r);  // every field of the file form, texts and lists cleared first
         } catch (const ShortRead&) {
             fail(error, context_ + "file ends early");
         }
-        if (!keep || keep(r)) out.push_back(r);
+        r.purchased = 0;
+        spare = keep && !keep(r);
     }
+    if (spare) out.pop_back();
     context_.clear();
     next_section_ = section + 2;
+}
+
+std::vector<core::UnitRecord> NatFile::read_units(int kind,
+                                                  const std::function<bool(const core::UnitRecord&)>& keep) {
+    std::vector<core::UnitRecord> out;
+    read_units_into(kind, keep, out);
     return out;
 }
 
 core::UnitList NatFile::ReadRecords(int kind, const core::ForceInfo& force, float max_rf) {
-    auto kept = read_units(kind, [&](const core::UnitRecord& r) { return core::CheckRF(force, r, max_rf) != 0; });
     core::UnitList list;
-    for (const auto& r : kept) list.push_back(r);
+    read_units_into(kind, [&](const core::UnitRecord& r) { return core::CheckRF(force, r, max_rf) != 0; }, list);
     return list;
 }
 

@@ -175,6 +175,10 @@ public:
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
 private:
+    // Reads a unit section straight into the records of `out` (a vector or a
+    // RecordList), keeping those keep() accepts.
+    template <class List>
+    void read_units_into(int kind, const std::function<bool(const core::UnitRecord&)>& keep, List& out);
     [[noreturn]] void fail(int error, const std::string& what);
     void expect(int section);
 

@@ -242,10 +242,14 @@ bool print_sr(const core::ScenarioRecord& r, std::FILE* f) {
     return out.ok();
 }
 
-bool write_scenario_report(const core::ScenarioRecord& r, std::FILE* f) {
+bool print_scenario_report(const core::ScenarioRecord& r, std::FILE* f) {
     bool ok = print_final(r, f);
     ok = print_turns(r, f) && ok;
-    ok = print_sr(r, f) && ok;
+    return print_sr(r, f) && ok;
+}
+
+bool write_scenario_report(const core::ScenarioRecord& r, std::FILE* f) {
+    const bool ok = print_scenario_report(r, f);
     // Buffered writes only fail when they reach the file.
     return std::fflush(f) == 0 && ok && !std::ferror(f);
 }

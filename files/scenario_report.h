@@ -18,8 +18,10 @@ bool print_turns(const core::ScenarioRecord& r, std::FILE* f);
 // Ends with "\n\f".
 bool print_sr(const core::ScenarioRecord& r, std::FILE* f);
 
-// The whole report: print_final, print_turns, print_sr, flushed; false when
-// any write or the flush failed.
+// The whole report: print_final, print_turns, print_sr; false when a write
+// failed. Left in the stream's buffer.
+bool print_scenario_report(const core::ScenarioRecord& r, std::FILE* f);
+// The same, flushed; false when any write or the flush failed.
 bool write_scenario_report(const core::ScenarioRecord& r, std::FILE* f);
 
 }  // namespace files

@@ -1,10 +1,16 @@
 #include "files/text_out.h"
 
 #include <cstdarg>
+#include <cstring>
 
 namespace files {
 
 void TextOut::operator()(const char* fmt, ...) {
+    // Most pieces are plain text; formatting them costs most of a report.
+    if (!std::strchr(fmt, '%')) {
+        if (std::fputs(fmt, f_) == EOF) ok_ = false;
+        return;
+    }
     std::va_list ap;
     va_start(ap, fmt);
     if (std::vfprintf(f_, fmt, ap) < 0) ok_ = false;
@@ -12,8 +18,12 @@ void TextOut::operator()(const char* fmt, ...) {
 }
 
 void TextOut::repeat(char c, int n) {
-    for (int i = 0; i < n; ++i)
-        if (std::fputc(c, f_) == EOF) ok_ = false;
+    char chunk[80];
+    std::memset(chunk, c, sizeof chunk);
+    for (; n > 0; n -= static_cast<int>(sizeof chunk)) {
+        const std::size_t k = n < static_cast<int>(sizeof chunk) ? static_cast<std::size_t>(n) : sizeof chunk;
+        if (std::fwrite(chunk, 1, k, f_) != k) ok_ = false;
+    }
 }
 
 void write_banner(TextOut& out, int title_indent) {

@@ -8,7 +8,8 @@ BUILD=${1:-build}
 
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo
-csv=$("$BUILD/bench/zeb_bench" --benchmark_format=csv --benchmark_min_time=0.5 2>/dev/null)
+# Warnings (a debug build, CPU scaling) go to standard error and stay visible.
+csv=$("$BUILD/bench/zeb_bench" --benchmark_format=csv --benchmark_min_time=0.5)
 echo "$csv" | sed -n '/^name,/,$p' | column -s, -t
 echo
 

@@ -1,15 +1,20 @@
 // Whole-program figures: the real program on a pseudo-terminal of 80 x 25
 // (TERM=xterm-256color, UTF-8), driven by keys and timed from outside.
+//   - scenarios per second of `zebmuster scenario` writing its reports to a file
 //   - start-up to the first complete title screen
 //   - bytes of that first paint and of a full repaint (after a resize)
 //   - bytes of one highlight move in the main menu, against the bytes of
 //     rewriting the two changed lines outright
+//   - bytes of one move and one page down in a purchase list
 //   - CPU used while the main menu waits 3 s for a key
-//   - peak resident memory over a session (scenarios generated, written)
+//   - peak memory (VmHWM) over a session with scenarios and a purchase
+//   - the same terminal figures of a plain ncurses peer (peer.cpp) in the
+//     same run, as ratios
 // Prints one line per figure: name, value, goal, verdict.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -42,12 +47,21 @@ double ms_since(Clock::time_point t0, Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t - t0).count();
 }
 
+// Removed however the harness ends, also when it gives up on a step.
+fs::path play_dir;
+void remove_play_dir() {
+    std::error_code ec;
+    if (!play_dir.empty()) fs::remove_all(play_dir, ec);
+}
+
 // A play directory with every data file; a theatre file in which everybody
 // fights everywhere when none is bundled yet.
 fs::path make_play_dir() {
     char tmpl[] = "/tmp/zeb_bench_XXXXXX";
     if (!mkdtemp(tmpl)) std::exit(2);
     fs::path dir = tmpl;
+    play_dir = dir;
+    std::atexit(remove_play_dir);
     for (const auto& e : fs::directory_iterator(ZEB_PLAY_DIR))
         if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename());
     if (!fs::exists(dir / "theatre.dat")) {
@@ -65,7 +79,7 @@ fs::path make_play_dir() {
 
 class Program {
 public:
-    explicit Program(const fs::path& dir) {
+    explicit Program(const fs::path& dir, const char* binary = ZEB_BINARY) {
         struct winsize ws {};
         ws.ws_row = 25;
         ws.ws_col = 80;
@@ -79,7 +93,7 @@ public:
             if (chdir(dir.c_str()) != 0) _exit(99);
             setenv("TERM", "xterm-256color", 1);
             setenv("LC_ALL", "C.UTF-8", 1);
-            execl(ZEB_BINARY, ZEB_BINARY, static_cast<char*>(nullptr));
+            execl(binary, binary, static_cast<char*>(nullptr));
             _exit(98);
         }
     }
@@ -96,7 +110,8 @@ public:
 
     // Reads until `needle` has come (if given) and then nothing more for
     // quiet_ms; returns the bytes read. last_byte is when the last one came.
-    std::size_t read_until(const std::string& needle, int quiet_ms = 100, int timeout_ms = 5000) {
+    std::size_t read_until(const std::string& needle, int quiet_ms = 100, int timeout_ms = 5000,
+                           std::string* seen_out = nullptr) {
         std::string got;
         const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
         bool seen = needle.empty();
@@ -119,6 +134,7 @@ public:
             got.append(buf, static_cast<std::size_t>(n));
             if (!seen && got.find(needle) != std::string::npos) seen = true;
         }
+        if (seen_out) *seen_out = got;
         return got.size();
     }
 
@@ -144,28 +160,46 @@ public:
         return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
-    // Ends the program with the menu's own exit and returns its peak RSS in KB.
-    long exit_and_peak_rss_kb() {
+    // The program's own peak resident memory so far (VmHWM), in KB.
+    long peak_kb() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        return -1;
+    }
+
+    // Ends the program with the menu's own exit.
+    void exit_through_menu() {
         send("\x1b");
         read_until("Exit to DOS?");
         send("y");
         int status = 0;
-        rusage ru{};
         // Keep draining so the program never blocks on a full pty.
         for (;;) {
-            const pid_t r = wait4(pid_, &status, WNOHANG, &ru);
+            const pid_t r = waitpid(pid_, &status, WNOHANG);
             if (r == pid_) break;
             pollfd p{fd_, POLLIN, 0};
             if (poll(&p, 1, 50) > 0) {
                 char buf[4096];
                 if (read(fd_, buf, sizeof buf) <= 0) {
-                    wait4(pid_, &status, 0, &ru);
+                    waitpid(pid_, &status, 0);
                     break;
                 }
             }
         }
         pid_ = -1;
-        return ru.ru_maxrss;
+    }
+
+    // One key, then everything the program writes for it.
+    std::size_t key(const std::string& k, int quiet_ms = 150) {
+        send(k);
+        return read_until("", quiet_ms);
+    }
+    // One key, then the output up to `needle`.
+    void key_until(const std::string& k, const std::string& needle) {
+        send(k);
+        read_until(needle);
     }
 
     // Shrinks the terminal below 80 x 25 (the program shows its notice) and
@@ -241,21 +275,126 @@ void add(const std::string& name, double v, const char* fmt, const std::string& 
     figures.push_back({name, buf, goal, met});
 }
 
+// The median of 15 starts to the complete first screen (`needle`); the
+// bytes of that screen go to first_paint.
+double startup_ms(const fs::path& dir, const char* binary, const char* needle, std::size_t& first_paint) {
+    std::vector<double> starts;
+    for (int i = 0; i < 15; ++i) {
+        Program p(dir, binary);
+        first_paint = p.read_until(needle);
+        starts.push_back(ms_since(p.started(), p.last_byte));
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts[starts.size() / 2];
+}
+
+// `zebmuster scenario` on one core, its reports appended to a new file.
+double scenarios_per_second(const fs::path& dir, long count) {
+    const fs::path out = dir / "bench_reports.txt";
+    const auto t0 = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+        if (chdir(dir.c_str()) != 0) _exit(99);
+        const std::string n = std::to_string(count);
+        execl(ZEB_BINARY, ZEB_BINARY, "scenario", "--seed", "1", "--count", n.c_str(), "-o", out.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(98);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double seconds = ms_since(t0, Clock::now()) / 1000.0;
+    const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && fs::file_size(out) > 0;
+    fs::remove(out);
+    if (!ok) {
+        std::fprintf(stderr, "zebmuster scenario failed (status %d)\n", status);
+        return 0;
+    }
+    return static_cast<double>(count) / seconds;
+}
+
+struct ListMoves {
+    std::size_t move = 0, page_down = 0;
+};
+
+// What a player who buys nothing answers to the last output of a purchase.
+const char* decline(const std::string& out) {
+    if (out.find(" Purchase") != std::string::npos) return "\x1b";  // leave a purchase screen
+    if (out.size() <= 16) return "\r";  // only the answer echoed: confirm it
+    if (out.find('?') != std::string::npos) return "n";
+    return "\r";
+}
+
+// A force purchase for a scenario of one's own (German, Eastern Front, June
+// 1944, 1200 points) that declines every offer; one move and one page down
+// in the fortification list (longer than a page) are measured on the way.
+// Starts and ends at the main menu.
+ListMoves purchase(Program& p) {
+    p.key_until("p", "Nationalities");
+    p.key_until("\r", "Theatres");
+    p.key_until("\r", "In what year");
+    p.key("4");
+    p.key("4");
+    p.key_until("\r", "What month");
+    p.key("6");
+    p.key_until("\r", "Total Point Value");
+    for (const char* k : {"1", "2", "0", "0"}) p.key(k);
+    p.key_until("\r", "rarity factor");
+    ListMoves m;
+    std::string out;
+    const char* next = "n";
+    bool oba = false;  // Esc declines one battery after the other
+    for (int i = 0; i < 60; ++i) {
+        p.send(next);
+        p.read_until("", 300, 6000, &out);
+        if (out.find("Main Menu") != std::string::npos) return m;
+        if (out.find("Fortification Purchase") != std::string::npos && m.move == 0) {
+            if (out.find("-more-") == std::string::npos) p.read_until("-more-");
+            m.move = p.key("\x1bOB");
+            m.page_down = p.key("\x1b[6~");
+            next = "\x1b";
+            continue;
+        }
+        if (out.find("OBA Purchase ") != std::string::npos) oba = true;
+        if (out.find("preregister") != std::string::npos) oba = false;
+        next = oba ? "\x1b" : decline(out);
+    }
+    std::fprintf(stderr, "the purchase never came back to the main menu; last output:\n%s\n", out.c_str());
+    std::exit(3);
+}
+
+// The same steps on the ncurses peer.
+struct PeerFigures {
+    double startup;
+    std::size_t first_paint, highlight, move, page_down;
+};
+PeerFigures peer(const fs::path& dir) {
+    PeerFigures f{};
+    f.startup = startup_ms(dir, ZEB_PEER, "<ESC> Exit Zebmuster", f.first_paint);
+    Program p(dir, ZEB_PEER);
+    p.read_until("<ESC> Exit Zebmuster");
+    f.highlight = p.key("\x1bOB");
+    p.key("\x1bOA");
+    p.key_until("\r", "Vehicle Purchase");
+    p.read_until("");
+    f.move = p.key("\x1bOB");
+    f.page_down = p.key("\x1b[6~");
+    return f;
+}
+
 }  // namespace
 
 int main() {
     const fs::path dir = make_play_dir();
 
-    // Start-up: the median of several starts.
-    std::vector<double> starts;
+    const long count = 200000;
+    const double rate = scenarios_per_second(dir, count);
+
     std::size_t first_paint = 0;
-    for (int i = 0; i < 7; ++i) {
-        Program p(dir);
-        first_paint = p.read_until("Hit ENTER to Continue");
-        starts.push_back(ms_since(p.started(), p.last_byte));
-    }
-    std::sort(starts.begin(), starts.end());
-    const double startup = starts[starts.size() / 2];
+    const double startup = startup_ms(dir, ZEB_BINARY, "Hit ENTER to Continue", first_paint);
 
     Program p(dir);
     p.read_until("Hit ENTER to Continue");
@@ -264,10 +403,7 @@ int main() {
 
     // Highlight moves: Down four times goes once round the menu.
     std::vector<std::size_t> moves;
-    for (int i = 0; i < 4; ++i) {
-        p.send("\x1bOB");  // Down, as sent in the keypad mode the program sets
-        moves.push_back(p.read_until("", 150));
-    }
+    for (int i = 0; i < 4; ++i) moves.push_back(p.key("\x1bOB"));  // Down, as sent in keypad mode
     const std::size_t first_move = moves[0];
     const std::size_t most_move = *std::max_element(moves.begin(), moves.end());
     const std::size_t baseline = two_changed_rows();
@@ -279,23 +415,22 @@ int main() {
 
     const std::size_t repaint = p.shrink_and_restore();
 
-    // A session: scenarios rejected and kept, one written, then leave.
+    // A session: a purchase, then scenarios rejected and kept, one written.
+    const ListMoves list = purchase(p);
     p.send("g");
     p.read_until("Is this OK?");
     // The question stays where it is, so later scenarios only change the rest.
-    for (int i = 0; i < 5; ++i) {
-        p.send("n");
-        p.read_until("", 200);
-    }
-    p.send("y");
-    p.read_until("Print to file?");
-    p.send("y");
-    p.read_until("File name or");
+    for (int i = 0; i < 5; ++i) p.key("n", 200);
+    p.key_until("y", "Print to file?");
+    p.key_until("y", "File name or");
     p.send("\r");
     p.read_until("Main Menu", 100, 10000);
-    const long peak_kb = p.exit_and_peak_rss_kb();
-    fs::remove_all(dir);
+    const long peak_kb = p.peak_kb();
+    p.exit_through_menu();
 
+    const PeerFigures pf = peer(dir);
+
+    add("scenario reports written per second (one core)", rate, "%.0f /s", "> 100000 /s", rate > 100000);
     add("start-up to the complete title screen", startup, "%.1f ms", "< 30 ms", startup < 30);
     add("first paint of the title screen", static_cast<double>(first_paint), "%.0f bytes", "< 12 KB",
         first_paint < 12 * 1024);
@@ -305,14 +440,28 @@ int main() {
         "<= 1.5 x " + std::to_string(baseline) + " bytes", ratio <= 1.5);
     figures.back().value += " / " + std::to_string(most_move) + " bytes";
     add("  ratio to rewriting the two lines", ratio, "%.2f", "<= 1.5", ratio <= 1.5);
+    add("purchase list: one move down", static_cast<double>(list.move), "%.0f bytes", "", true);
+    add("purchase list: page down", static_cast<double>(list.page_down), "%.0f bytes", "", true);
     add("CPU while waiting 3 s at the menu", idle_cpu, "%.0f ms", "0 ms", idle_cpu == 0);
-    add("peak resident memory over a session", static_cast<double>(peak_kb) / 1024.0, "%.1f MB", "< 10 MB",
-        peak_kb < 10 * 1024);
+    add("peak memory (VmHWM), session with a purchase", static_cast<double>(peak_kb) / 1024.0, "%.1f MB",
+        "< 10 MB", peak_kb > 0 && peak_kb < 10 * 1024);
 
-    int missed = 0;
-    for (const auto& f : figures) {
-        std::printf("%-46s %-24s %-22s %s\n", f.name.c_str(), f.value.c_str(), f.goal.c_str(), f.met ? "met" : "MISSED");
-        missed += !f.met;
-    }
+    // Against the plain ncurses peer, program / peer.
+    auto vs = [](const char* what, double ours, double theirs, const char* unit = "") {
+        const double r = ours / theirs;
+        char value[64];
+        std::snprintf(value, sizeof value, *unit ? "%.2f (%.1f / %.1f%s)" : "%.2f (%.0f / %.0f%s)", r, ours, theirs,
+                      unit);
+        figures.push_back({std::string("vs. ncurses peer: ") + what, value, "<= 1.5", r <= 1.5});
+    };
+    vs("highlight move", static_cast<double>(first_move), static_cast<double>(pf.highlight));
+    vs("list move", static_cast<double>(list.move), static_cast<double>(pf.move));
+    vs("page down", static_cast<double>(list.page_down), static_cast<double>(pf.page_down));
+    vs("first paint", static_cast<double>(first_paint), static_cast<double>(pf.first_paint));
+    vs("start-up", startup, pf.startup, " ms");
+
+    for (const auto& f : figures)
+        std::printf("%-46s %-24s %-22s %s\n", f.name.c_str(), f.value.c_str(), f.goal.c_str(),
+                    f.goal.empty() ? "" : f.met ? "met" : "MISSED");
     return 0;
 }

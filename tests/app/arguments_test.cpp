@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "zeb_version.h"
+
 namespace {
 
 struct Outcome {
@@ -12,8 +14,9 @@ struct Outcome {
     std::string out;
 };
 
-Outcome run(const std::string& args) {
-    std::string cmd = std::string(ZEB_BINARY) + " " + args + " </dev/null 2>&1";
+// The program with `args`, run in `dir` when given; standard error is in the output.
+Outcome run(const std::string& args, const std::string& dir = "") {
+    std::string cmd = (dir.empty() ? "" : "cd '" + dir + "' && ") + ZEB_BINARY + " " + args + " </dev/null 2>&1";
     Outcome r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -33,7 +36,7 @@ TEST(Arguments, HelpVersionAndRefusals) {
 
     Outcome version = run("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "zebmuster 1.00\n");
+    EXPECT_EQ(version.out, "zebmuster " ZEB_VERSION "\n");
 
     for (const char* bad : {"-x", "--help extra", "scen.txt"}) {
         Outcome r = run(bad);
@@ -46,4 +49,21 @@ TEST(Arguments, NonTerminalInputIsRefusedCleanly) {
     Outcome r = run("");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "zebmuster: needs an interactive terminal\n");
+}
+
+TEST(Arguments, ScenariosWithoutATerminal) {
+    // Standard input and output are no terminal here.
+    Outcome r = run("scenario --seed 3 --count 2 --print-seed", ZEB_PLAY_DIR);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("seed 3\n", 0), 0u) << r.out.substr(0, 200);
+    std::size_t reports = 0;
+    for (auto i = r.out.find("\n\f"); i != std::string::npos; i = r.out.find("\n\f", i + 1)) ++reports;
+    EXPECT_EQ(reports, 2u);
+
+    for (const char* bad : {"scenario --count 0", "scenario --seed x", "scenario --frobnicate"}) {
+        Outcome b = run(bad);
+        EXPECT_EQ(b.status, 2) << bad;
+        EXPECT_EQ(b.out.find("zebmuster scenario: "), 0u) << bad;
+        EXPECT_EQ(b.out.find('\n'), b.out.size() - 1) << bad << ": " << b.out;
+    }
 }

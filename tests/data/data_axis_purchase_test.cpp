@@ -2,53 +2,17 @@
 // at dates in each theatre where those armies fought.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <ostream>
-#include <string>
-#include <vector>
 
-#include "core/force.h"
-#include "files/natfile.h"
+#include "tests/data/offered.h"
 
 namespace {
 
 enum Theatre { EF = 0, WF = 1, IB = 2, NA = 4 };
 
-struct Offer {
-    std::size_t infantry = 0;
-    std::vector<std::string> vehicles, guns;
-    bool oba = false;
-    int weapons = 0;  // support weapons with a ratio in the side's year
-};
-
-bool has(const std::vector<std::string>& list, const char* name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-// Reads the whole file in purchase order, as a side of that date would.
-Offer offered(const char* nationality, int theatre, int year, int month, float rf) {
-    core::ForceInfo force;
-    std::strcpy(force.nationality, nationality);
-    force.theatre_no = static_cast<std::int16_t>(theatre);
-    force.year = static_cast<std::int16_t>(year);
-    force.month = static_cast<std::int16_t>(month);
-    auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + nationality + ".dat");
-    Offer o;
-    o.infantry = file.read_inf_data(force).size();
-    for (int kind : {1, 2}) {
-        auto list = file.ReadRecords(kind, force, rf);
-        for (auto* r = list.first(); r; r = r->next) (kind == 1 ? o.vehicles : o.guns).push_back(r->name);
-    }
-    file.ReadArmordrms(force);
-    const int date = year * 100 + month;
-    for (const auto& t : file.read_oba_data())
-        if (t.from_year * 100 + t.from_month <= date && date <= t.to_year * 100 + t.to_month) o.oba = true;
-    file.read_leader_ratio(force);
-    for (const auto& w : file.read_sw_data())
-        if (w.ratio[year - 39] != -1) ++o.weapons;
-    return o;
-}
+using data_test::has;
+using data_test::Offer;
+using data_test::offered;
 
 struct Case {
     const char* nationality;
@@ -70,7 +34,7 @@ TEST_P(AxisPurchase, OffersEverySectionWhereTheArmyFought) {
     EXPECT_TRUE(has(o.vehicles, c.vehicle)) << c.vehicle;
     EXPECT_TRUE(has(o.guns, c.gun)) << c.gun;
     EXPECT_TRUE(o.oba);
-    EXPECT_GE(o.weapons, 3);
+    EXPECT_GE(o.weapons.size(), 3u);
     // The commonest roll still finds transport and a gun.
     const Offer common = offered(c.nationality, c.theatre, c.year, c.month, 0.9f);
     EXPECT_FALSE(common.vehicles.empty());

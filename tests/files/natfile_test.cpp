@@ -102,9 +102,10 @@ TEST(NatFile, KeptListHoldsOnlyAcceptedRecordsInFileOrder) {
     files::NatData d = fixture::small();
     d.vehicles = {fixture::unit("V1", "MT", 1, {{0, 1, 40, 12, 45, 1.0f}}),
                   fixture::unit("V2", "MT", 1, {{1, 1, 40, 12, 45, 1.0f}}),
-                  fixture::unit("V3", "MT", 1, {{0, 1, 40, 12, 45, 1.6f}}),
+                  fixture::unit("V3", "MT", 1, {{0, 1, 40, 12, 45, 1.6f}, {1, 1, 40, 12, 45, 1.2f}}),
                   fixture::unit("V4", "MT", 1, {{0, 1, 40, 12, 45, 0.9f}}),
-                  fixture::unit("V5", "MT", 1, {{0, 1, 40, 12, 45, 1.0f}})};
+                  fixture::unit("V5", "MT", 1, {{0, 1, 40, 12, 45, 1.0f}}),
+                  fixture::unit("V6", "MT", 1, {{1, 1, 40, 12, 45, 1.0f}})};
     files::NatFile nf{files::encode(d)};
     auto force = side("German", 0, 42, 3);
     nf.read_inf_data(force);
@@ -118,6 +119,13 @@ TEST(NatFile, KeptListHoldsOnlyAcceptedRecordsInFileOrder) {
     for (auto* r = veh.last(); r; r = r->prev) back.push_back(r->name);
     EXPECT_EQ(fwd, (std::vector<std::string>{"V1", "V4", "V5"}));
     EXPECT_EQ(back, (std::vector<std::string>{"V5", "V4", "V1"}));
+    EXPECT_EQ(veh.last()->next, nullptr);
+    // V4 is read where the rejected V3 was: nothing of V3's Western Front period is left.
+    const core::UnitRecord& v4 = *veh.first()->next;
+    EXPECT_EQ(v4.dates[1][0], -1);
+    EXPECT_EQ(v4.dates[1][1], 0);
+    EXPECT_EQ(v4.rf[1][0], 0.0f);
+    EXPECT_EQ(v4.rf[0][1], 0.0f);
 
     // None kept: an empty list, and the ordnance is read after it all the same.
     auto none = side("German", 5, 42, 3);

@@ -212,11 +212,14 @@ std::string nation_name(int entry) {
     return "Polish";
 }
 
-// The nationalities with a compiled data file.
+// The nationalities the menu offers that have a data file; the Japanese and
+// Chinese are offered only in the whole war.
 std::vector<std::string> nations_with_files(const fs::path& dir) {
     std::vector<std::string> out;
-    for (int i = 0; i < scr::kNations; ++i)
-        if (fs::exists(dir / (nation_name(i) + ".dat"))) out.push_back(nation_name(i));
+    for (int i = 0; i < scr::kNations; ++i) {
+        const std::string n = nation_name(i);
+        if (n != "Japanese" && n != "Chinese" && fs::exists(dir / (n + ".dat"))) out.push_back(n);
+    }
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "files/natfile.h"
 #include "files/natsource.h"
 #include "theatre_reader.h"
+#include "zeb_version.h"
 
 namespace fs = std::filesystem;
 
@@ -255,6 +256,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string cmd = args[0];
+    if (cmd == "--version" && args.size() == 1) {
+        std::puts("zebdata " ZEB_VERSION);
+        return 0;
+    }
     if (cmd == "compile" && args.size() == 3) return cmd_compile(args[1], args[2]);
     if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
         return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);

@@ -1,0 +1,105 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <limits>
+
+namespace app {
+
+const char kUsage[] =
+    "Usage: zebmuster [--whole-war] | --help | --version\n"
+    "       zebmuster scenario [--count N] [--seed S] [--whole-war] [-o FILE] [--print-seed]\n"
+    "Random scenarios and force purchase for the Zeberon wargame, on an 80 x 25\n"
+    "colour terminal. Reads and writes its files in the current directory:\n"
+    "theatre.dat, the nationality files (German.dat, ...), fort.dat, zeb.cfg and\n"
+    "the report file (scen.txt by default).\n"
+    "\n"
+    "  --whole-war  also China/Burma and the Pacific, Japanese and Chinese forces\n"
+    "\n"
+    "zebmuster scenario rolls scenarios as \"Generate a Random Scenario\" does and\n"
+    "writes their reports to standard output, without the screen:\n"
+    "  --count N     N scenarios (default 1)\n"
+    "  --seed S      the same seed (0 to 4294967295), configuration and data give\n"
+    "                the same reports, byte for byte\n"
+    "  -o FILE       append the reports to FILE instead\n"
+    "  --print-seed  write the seed used as \"seed S\" to standard error\n";
+
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc{} && p == end;
+}
+
+CommandLine refuse(std::string message) {
+    CommandLine c;
+    c.action = CommandLine::Action::Refuse;
+    c.error = "zebmuster scenario: " + std::move(message);
+    return c;
+}
+
+CommandLine parse_scenario(const std::vector<std::string>& args) {
+    CommandLine c;
+    c.action = CommandLine::Action::Scenarios;
+    ScenarioOptions& o = c.scenarios;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const bool takes_value = name == "--count" || name == "--seed" || name == "-o";
+        if (takes_value && !value) {
+            if (i + 1 == args.size()) return refuse(name + " needs a value");
+            value = args[++i];
+        } else if (!takes_value && value) {
+            return refuse(name + " takes no value");
+        }
+
+        if (name == "--count") {
+            if (!parse_number(*value, o.count) || o.count == 0)
+                return refuse("--count: '" + *value + "' is not a positive whole number");
+        } else if (name == "--seed") {
+            std::uint32_t s = 0;
+            if (!parse_number(*value, s))
+                return refuse("--seed: '" + *value + "' is not a number from 0 to " +
+                              std::to_string(std::numeric_limits<std::uint32_t>::max()));
+            o.seed = s;
+        } else if (name == "-o") {
+            if (value->empty()) return refuse("-o needs a file name");
+            o.output = *value;
+        } else if (name == "--whole-war") {
+            o.whole_war = true;
+        } else if (name == "--print-seed") {
+            o.print_seed = true;
+        } else if (name == "--help" || name == "-h") {
+            c.action = CommandLine::Action::Help;
+            return c;
+        } else {
+            return refuse("unknown option '" + args[i] + "' (see zebmuster --help)");
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(const std::vector<std::string>& args) {
+    CommandLine c;
+    if (args.empty()) return c;
+    if (args[0] == "scenario") return parse_scenario(args);
+    if (args.size() == 1 && args[0] == "--whole-war") {
+        c.whole_war = true;
+    } else if (args.size() == 1 && args[0] == "--help") {
+        c.action = CommandLine::Action::Help;
+    } else if (args.size() == 1 && args[0] == "--version") {
+        c.action = CommandLine::Action::Version;
+    } else {
+        c.action = CommandLine::Action::Refuse;
+    }
+    return c;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// The program's command line, taken apart without touching the terminal or
+// any file: what to run and with which options.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The usage text of --help (standard output) and of a refused command line
+// (standard error).
+extern const char kUsage[];
+
+// `zebmuster scenario ...`
+struct ScenarioOptions {
+    std::uint64_t count = 1;
+    std::optional<std::uint32_t> seed;  // none: from the entropy source
+    bool whole_war = false;
+    std::string output;  // empty: standard output; else appended to this file
+    bool print_seed = false;
+};
+
+struct CommandLine {
+    enum class Action {
+        Play,       // the interactive program
+        Help,       // kUsage on standard output, status 0
+        Version,    // the version line, status 0
+        Scenarios,  // scenario reports without the screen
+        Refuse,     // status 2: `error` on standard error, or kUsage when it is empty
+    };
+    Action action = Action::Play;
+    bool whole_war = false;  // Play
+    ScenarioOptions scenarios;
+    std::string error;  // one line, without its line end
+};
+
+// `args` are the arguments after the program name.
+CommandLine parse_command_line(const std::vector<std::string>& args);
+
+}  // namespace app

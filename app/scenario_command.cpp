@@ -1,0 +1,118 @@
+#include "app/scenario_command.h"
+
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <stdio_ext.h>
+
+#include <ctime>
+#include <optional>
+
+#include "app/actions.h"
+#include "core/dice.h"
+#include "core/errors.h"
+#include "core/extensions.h"
+#include "core/generator.h"
+#include "core/scenario.h"
+#include "files/safe_write.h"
+#include "files/scenario_report.h"
+
+namespace app {
+
+std::uint32_t entropy_seed() {
+    std::uint32_t s = 0;
+    if (getrandom(&s, sizeof s, 0) == static_cast<ssize_t>(sizeof s)) return s;
+    return static_cast<std::uint32_t>(std::time(nullptr)) ^ static_cast<std::uint32_t>(getpid()) << 16;
+}
+
+std::uint32_t scenario_seed(std::uint32_t run_seed, std::uint64_t index) {
+    // splitmix64 of the pair: fixed-width unsigned arithmetic only.
+    std::uint64_t z = (std::uint64_t{run_seed} << 32 ^ index) + 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+namespace {
+
+// Leaves the program's switches and seed source as it found them.
+class RunScope {
+public:
+    explicit RunScope(bool whole_war) : whole_war_(core::extensions().whole_war) {
+        core::extensions().whole_war = whole_war;
+    }
+    ~RunScope() {
+        core::extensions().whole_war = whole_war_;
+        core::set_seed_source({});
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    bool whole_war_;
+};
+
+// Rolls and writes every report; false when a write failed. A fatal error of
+// the data comes out as core::FatalError.
+bool write_reports(std::uint64_t count, std::uint32_t run_seed, std::FILE* f) {
+    // One thread writes; whole buffers go out at a time.
+    __fsetlocking(f, FSETLOCKING_BYCALLER);
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    std::uint64_t index = 0;
+    core::set_seed_source([run_seed, &index] { return scenario_seed(run_seed, index); });
+    core::ScenarioRecord r;
+    for (; index < count; ++index) {
+        // Each scenario is a generation run of its own, seeded as one.
+        core::seed_for_run(0);
+        core::reset_for_generation(r);
+        core::generate_scenario(r);
+        if (!files::print_scenario_report(r, f)) return false;
+    }
+    return std::fflush(f) == 0 && !std::ferror(f);
+}
+
+}  // namespace
+
+int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err) {
+    RunScope scope(options.whole_war);
+    const std::uint32_t run_seed = options.seed ? *options.seed : entropy_seed();
+    if (options.print_seed) {
+        std::fprintf(err, "seed %u\n", static_cast<unsigned>(run_seed));
+        std::fflush(err);
+    }
+
+    std::optional<int> fatal;
+    const auto reports = [&](std::FILE* f) {
+        try {
+            return write_reports(options.count, run_seed, f);
+        } catch (const core::FatalError& e) {
+            fatal = e.number;
+            return false;
+        }
+    };
+    bool written = false;
+    try {
+        load_config();
+        load_theatre_data();
+        written = options.output.empty() ? reports(out)
+                                         : files::write_file_safely(options.output.c_str(), false, reports);
+    } catch (const core::FatalError& e) {
+        fatal = e.number;
+    }
+    if (fatal) {
+        std::fflush(out);
+        std::fputs(core::fatal_text(*fatal).c_str(), out);
+        std::fflush(out);
+        return 255;
+    }
+    if (!written) {
+        if (options.output.empty())
+            std::fputs("zebmuster scenario: could not write the reports to standard output\n", err);
+        else
+            std::fprintf(err, "zebmuster scenario: couldn't write the file %s\n", options.output.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/scenario_command.h"
+#include "core/config.h"
+#include "core/errors.h"
+#include "core/extensions.h"
+#include "core/theatre_data.h"
+#include "files/config_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A theatre file in which everybody fights everywhere, every month.
+void write_theatre_file(const fs::path& path) {
+    std::ofstream out(path);
+    for (const char* code : {"ef", "wf", "ib", "na", "pac", "china"}) {
+        out << "_ " << code << "\n";
+        for (int i = 0; i < 72; ++i) {
+            for (int v = 0; v < 17; ++v) out << "1 ";
+            out << "\n";
+        }
+    }
+}
+
+std::string slurp(std::FILE* f) {
+    std::string s;
+    std::rewind(f);
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    return s;
+}
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::size_t occurrences(const std::string& s, const std::string& what) {
+    std::size_t n = 0;
+    for (auto i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
+    return n;
+}
+
+class ScenarioCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        char tmpl[] = "/tmp/zeb_scen_cmd_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        fs::current_path(dir_);
+        write_theatre_file("theatre.dat");
+        for (int t = 0; t < 6; ++t) saved_[t] = core::theatre_table(t);
+        core::reset_config_defaults();
+    }
+    void TearDown() override {
+        for (int t = 0; t < 6; ++t) core::theatre_table(t) = saved_[t];
+        core::reset_config_defaults();
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+
+    struct Run {
+        int status;
+        std::string out, err;
+    };
+    Run run(const app::ScenarioOptions& o) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        Run r{app::run_scenarios(o, out, err), slurp(out), slurp(err)};
+        std::fclose(out);
+        std::fclose(err);
+        return r;
+    }
+    static app::ScenarioOptions seeded(std::uint32_t seed, std::uint64_t count) {
+        app::ScenarioOptions o;
+        o.seed = seed;
+        o.count = count;
+        return o;
+    }
+
+    fs::path old_, dir_;
+    core::TheatreData saved_[6];
+};
+
+}  // namespace
+
+TEST_F(ScenarioCommand, ASeedGivesTheSameReportsByteForByte) {
+    const Run a = run(seeded(20261222, 3));
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(occurrences(a.out, "Z E B E R O N"), 3u);
+    EXPECT_EQ(occurrences(a.out, "\n\f"), 3u);
+    EXPECT_EQ(a.out.substr(a.out.size() - 2), "\n\f");
+    EXPECT_EQ(run(seeded(20261222, 3)).out, a.out);
+
+    // Every scenario has a seed of its own: the first of three is the run of one.
+    const Run one = run(seeded(20261222, 1));
+    EXPECT_EQ(a.out.rfind(one.out, 0), 0u);
+    EXPECT_NE(run(seeded(20261223, 3)).out, a.out);
+
+    // Fixed-width arithmetic all the way: this is the text on every platform.
+    std::uint64_t h = 1469598103934665603u;
+    for (unsigned char c : a.out) h = (h ^ c) * 1099511628211u;
+    EXPECT_EQ(h, 3230739997341151362u) << "FNV-1a of the three reports; the first begins:\n" << a.out.substr(0, 600);
+}
+
+TEST_F(ScenarioCommand, PrintedSeedReproducesTheRun) {
+    app::ScenarioOptions o;
+    o.count = 2;
+    o.print_seed = true;
+    const Run a = run(o);
+    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(a.err.rfind("seed ", 0), 0u) << a.err;
+    ASSERT_EQ(a.err.back(), '\n');
+    const auto seed = std::stoul(a.err.substr(5));
+    EXPECT_EQ(run(seeded(static_cast<std::uint32_t>(seed), 2)).out, a.out);
+}
+
+TEST_F(ScenarioCommand, WholeWarSwitchOnlyForTheRun) {
+    app::ScenarioOptions o = seeded(5, 2);
+    o.whole_war = true;
+    ASSERT_EQ(run(o).status, 0);
+    EXPECT_FALSE(core::extensions().whole_war);
+}
+
+TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
+    {
+        std::ofstream("reports.txt") << "kept\n";
+    }
+    app::ScenarioOptions o = seeded(9, 2);
+    o.output = "reports.txt";
+    const Run r = run(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(read_file("reports.txt"), "kept\n" + run(seeded(9, 2)).out);
+
+    // A configuration under which no scenario can be rolled: fatal error 10
+    // after the retry limit, with nothing of the run left in the file.
+    const std::string before = read_file("reports.txt");
+    for (auto& f : core::myconfig.theatre_flag) f = 10;
+    ASSERT_EQ(files::write_config_file(), 0);
+    core::reset_config_defaults();
+    const Run fatal = run(o);
+    EXPECT_EQ(fatal.status, 255);
+    EXPECT_EQ(fatal.out, core::fatal_text(10));
+    EXPECT_EQ(read_file("reports.txt"), before);
+
+    fs::create_directory("a_directory");
+    o.output = "a_directory";
+    fs::remove("zeb.cfg");
+    const Run unwritable = run(o);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.err, "zebmuster scenario: couldn't write the file a_directory\n");
+}
+
+TEST_F(ScenarioCommand, DamagedTheatreFileIsFatal) {
+    fs::remove("theatre.dat");
+    Run r = run(seeded(1, 1));
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\n");
+
+    std::ofstream("theatre.dat") << "_ wf 1 2 3\n";
+    r = run(seeded(1, 1));
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, "\n\nTheatre data file corrupt!\n");
+}
+
+TEST(ScenarioSeeds, NeighboursDiffer) {
+    EXPECT_NE(app::scenario_seed(1, 0), app::scenario_seed(1, 1));
+    EXPECT_NE(app::scenario_seed(1, 0), app::scenario_seed(2, 0));
+    EXPECT_NE(app::scenario_seed(0, 1), app::scenario_seed(1, 0));
+    EXPECT_EQ(app::scenario_seed(77, 3), app::scenario_seed(77, 3));
+}
