@@ -4,57 +4,78 @@ SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test test-fast bench fuzz install package clean web web-run web-test
+.PHONY: all setup setup-dev configure play build run test test-fast bench fuzz install package clean web web-run web-test
 
 all: build
 
+# Packages: playing needs a compiler and two libraries; the tests, benchmarks
+# and fuzzers add their own (installed by the targets that use them).
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh play
+
+setup-dev:
+	@scripts/setup.sh dev
 
 $(BUILD)/build.ninja: | setup
+	@echo "== Configuring the build in $(BUILD)"
 	cmake -S . -B $(BUILD) -G Ninja
 
 configure: $(BUILD)/build.ninja
 
-build: setup configure
+# The program, the data tool and the compiled data files only.
+play: setup configure
+	@echo "== Building the program, the data tool and the data files"
+	cmake --build $(BUILD) --target play -j $(JOBS)
+
+# Everything, tests and benchmarks included; configures again so that test
+# libraries installed since the first configure are found.
+build: setup-dev configure
+	@cmake -S . -B $(BUILD) >/dev/null
+	@echo "== Building the program, the tests, the benchmarks and the fuzz replays"
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@# The program's normal exit status is 1; make should not call that an error.
-	cd $(BUILD)/play && { ../zebmuster || [ $$? -eq 1 ]; }
+run: play
+	@# The program's normal exit status is 1, and 130 after Ctrl+C; make should not call either an error.
+	cd $(BUILD)/play && { ../zebmuster || case $$? in 1|130) ;; *) false ;; esac; }
 
 test-fast: build
+	@echo "== Running the tests"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test: test-fast web-test
+	@echo "== Building with AddressSanitizer and UndefinedBehaviorSanitizer in $(SAN_BUILD)"
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DZEB_SANITIZE=ON -DZEB_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
+	@echo "== Running the tests under the sanitizers"
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
+	@if command -v lintian >/dev/null; then $(MAKE) --no-print-directory package && scripts/check_package.sh $(BUILD); \
+	 else echo "== lintian not installed: the Debian package is not checked"; fi
 
 # The program as a static web page in $(BUILD)/web, and its browser test.
-web: build
+web: play
 	@scripts/setup.sh web
 	scripts/web_build.sh $(BUILD) $(JOBS)
 
 web-run: web
 	scripts/web_run.sh $(BUILD)/web
 
-web-test: build
+web-test: play
 	@scripts/setup.sh web
 	scripts/web_test.sh $(BUILD) $(JOBS) || [ $$? -eq 77 ]
 
 bench: build
 	scripts/bench.sh $(BUILD)
 
-fuzz: setup
+fuzz: setup-dev
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz build-web
 
 PREFIX ?= /usr/local
-install: build
+install: play
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
+package: play
+	@echo "== Making the Debian package"
 	cd $(BUILD) && cpack -G DEB

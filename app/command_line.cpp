@@ -21,7 +21,9 @@ const char kUsage[] =
     "  --seed S      the same seed (0 to 4294967295), configuration and data give\n"
     "                the same reports, byte for byte\n"
     "  -o FILE       append the reports to FILE instead\n"
-    "  --print-seed  write the seed used as \"seed S\" to standard error\n";
+    "  --print-seed  write the seed used as \"seed S\" to standard error\n"
+    "\n"
+    "The installed launcher, away from a theatre.dat, uses ~/.local/share/zebmuster.\n";
 
 namespace {
 

@@ -19,6 +19,13 @@
 #include "core/extensions.h"
 #include "zeb_version.h"
 
+namespace {
+
+const char kWhereToStart[] =
+    "Start it with \"make run\" in its source tree, or run the installed zebmuster.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const app::CommandLine cl = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     switch (cl.action) {
@@ -59,6 +66,8 @@ int main(int argc, char** argv) {
     core::set_fatal_handler([&hand_back](int number) {
         hand_back();
         std::fputs(core::fatal_text(number).c_str(), stdout);
+        // Usually started in the wrong directory rather than a damaged install.
+        if (number == 8) std::fputs(kWhereToStart, stdout);
         std::fflush(stdout);
         std::exit(255);
     });

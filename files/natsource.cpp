@@ -12,6 +12,7 @@
 
 #include "core/names.h"
 #include "core/rarity.h"
+#include "core/unit_layout.h"
 
 namespace files {
 
@@ -598,43 +599,48 @@ std::string to_toml(const NatData& d, const std::string& title) {
 
 namespace {
 
-// What the list and the detail windows would show wrongly. The list cuts
-// names at 25 columns; a marked value loses its last character, so the mark
-// must be that character; the vehicle Special value starts at column 13 and
-// the AAMG label at column 30 of the same row.
-constexpr std::size_t kListNameCols = 25;
-constexpr std::size_t kSpecialCols = 30 - 13;
-
+// What the list, the detail windows, the force summary and the report would
+// show wrongly: a text longer than its field there (the screens cut it), or
+// a mark that is not the last character (the window drops the last one).
 template <class Warn>
 void display_warnings(const core::UnitRecord& u, bool ord, const std::string& w, Warn warn) {
-    if (std::strlen(u.name) > kListNameCols)
-        warn(w + ", field name", "longer than " + std::to_string(kListNameCols) + " characters; the list cuts it");
-    struct Marked {
-        const char* key;
-        const char* text;
+    auto key = [ord](const char* field) {
+        const char* alias = ord ? ordnance_alias(field) : nullptr;
+        return std::string(alias ? alias : field);
     };
-    const Marked vehicle[] = {{"ma", u.ma}, {"sa", u.sa}, {"mp", u.mp}, {"bd", u.bd}, {"cs", u.cs}};
-    const Marked gun[] = {{"bd", u.bd}, {"mnum", u.ppt}};
-    auto check_mark = [&](const Marked& m) {
-        const std::size_t n = std::strlen(m.text);
+    if (std::strlen(u.name) > static_cast<std::size_t>(core::kLineNameCols))
+        warn(w + ", field name", "longer than " + std::to_string(core::kLineNameCols) +
+                                     " characters, the name column of the force summary and report (the list cuts at " +
+                                     std::to_string(core::kListNameCols) + ")");
+    if (std::to_string(u.note_no).size() > static_cast<std::size_t>(core::kListNoteCols))
+        warn(w + ", field note_no", std::to_string(u.note_no) + " is wider than the note column of " +
+                                     std::to_string(core::kListNoteCols));
+    if (std::to_string(u.bpv).size() > static_cast<std::size_t>(core::kListBpvCols))
+        warn(w + ", field bpv", std::to_string(u.bpv) + " is wider than the BPV column of the list (" +
+                                    std::to_string(core::kListBpvCols) + ")");
+    auto check_mark = [&](const std::string& field, const char* text) {
+        const std::size_t n = std::strlen(text);
         for (std::size_t i = 0; i + 1 < n; ++i)
-            if (m.text[i] == 'R' || m.text[i] == 'C') {
-                warn(w + ", field " + m.key, "\"" + std::string(m.text) + "\": the mark " + m.text[i] +
+            if (text[i] == 'R' || text[i] == 'C') {
+                warn(w + ", field " + field, "\"" + std::string(text) + "\": the mark " + text[i] +
                                                  " must be the last character (the window drops the last one)");
                 return;
             }
         // A word ending in the letter ("81 MTR", "Boys ATR") is taken for a mark too.
-        if (n >= 2 && (m.text[n - 1] == 'R' || m.text[n - 1] == 'C') && std::isalpha(static_cast<unsigned char>(m.text[n - 2])))
-            warn(w + ", field " + m.key, "\"" + std::string(m.text) + "\" ends in a word; the window shows it as a mark " +
-                                             m.text[n - 1] + " and drops that letter");
+        if (n >= 2 && (text[n - 1] == 'R' || text[n - 1] == 'C') && std::isalpha(static_cast<unsigned char>(text[n - 2])))
+            warn(w + ", field " + field, "\"" + std::string(text) + "\" ends in a word; the window shows it as a mark " +
+                                             text[n - 1] + " and drops that letter");
     };
-    if (ord)
-        for (const auto& m : gun) check_mark(m);
-    else
-        for (const auto& m : vehicle) check_mark(m);
-    if (!ord && u.aamg[0] != '\0' && std::strlen(u.special) > kSpecialCols)
-        warn(w + ", field special", "longer than " + std::to_string(kSpecialCols) +
-                                        " characters; it runs into the AAMG label of the detail window");
+    const core::DetailLayout& layout = ord ? core::gun_detail() : core::vehicle_detail();
+    for (const core::DetailField& f : layout.fields) {
+        if (f.text == nullptr) continue;
+        if (f.mark != core::Mark::None) check_mark(key(f.field), f.text(u));
+        const char* stop = nullptr;
+        const int room = core::value_cols(layout, f, &stop);
+        if (core::shown(f.text(u), f.mark).text.size() > static_cast<std::size_t>(room))
+            warn(w + ", field " + key(f.field), "longer than " + std::to_string(room) +
+                                                    " characters; the detail window cuts it at " + stop);
+    }
 }
 
 }  // namespace

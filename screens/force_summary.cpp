@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "core/leaders.h"
+#include "core/unit_layout.h"
 #include "screens/keys.h"
 #include "screens/oba_purchase.h"  // print_notes
 #include "screens/windows.h"
@@ -55,9 +56,10 @@ void show_paged(const WindowSpec& w, int col, int top, int rows, int width, int 
 }
 
 // The unit and fortification lines keep to 55 columns from column 18, short
-// of the box's last cell (writing that one would scroll the box): the names
-// are cut to what the rest of the line leaves.
-constexpr int kUnitName = 55 - 28;
+// of the box's last cell (writing that one would scroll the box). Unit names
+// are cut at their column, so that type, BPV and count stay under their
+// headings; fortification names to what the rest of the line leaves.
+constexpr int kUnitName = core::kLineNameCols;
 constexpr int kFortName = 55 - 19;
 
 const WindowSpec kInfantryWin{14, 1, 2, 3, 47, 23, "Infantry"};

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "core/unit_layout.h"
 #include "screens/paged_list.h"
 
 namespace scr {
@@ -12,58 +13,36 @@ bool more_shown = false;
 
 namespace {
 
-// A value that may carry a mark: "R" anywhere shows it in red without its
-// last character; with also_c, a "C" (and no "R") shows it in blue the same way.
-void marked(int x, int y, const char* text, bool also_c = false) {
-    con::gotoxy(x, y);
-    const std::size_t n = std::strlen(text);
-    int colour = -1;
-    if (std::strchr(text, 'R')) colour = 4;
-    else if (also_c && std::strchr(text, 'C')) colour = 1;
-    if (colour < 0) {
-        set(15, 3);
-        con::cputs(text);
-        return;
-    }
-    set(static_cast<std::int16_t>(colour), 3);
-    con::cprintf("%.*s", static_cast<int>(n - 1), text);
-    set(15, 3);
-}
-
-void value(int x, int y, const char* text) {
-    con::gotoxy(x, y);
-    set(15, 3);
-    con::cputs(text);
-}
-
-struct Label {
-    int x, y;
-    const char* text;
-};
-
-template <std::size_t N>
-void labels(const Label (&list)[N]) {
+// Both detail windows draw from their layout; a value is cut where its
+// field ends, so a long text never covers the label after it.
+void draw_labels(const core::DetailLayout& w) {
     set(0, 3);
-    for (const Label& l : list) {
-        con::gotoxy(l.x, l.y);
-        con::cputs(l.text);
+    con::gotoxy(w.name_x, w.name_y - 1);
+    con::cputs("Name:");
+    for (const core::DetailField& f : w.fields) {
+        con::gotoxy(f.label_x, f.y);
+        con::cputs(f.label);
     }
 }
 
-// Both detail windows are 59 columns inside.
-constexpr int kDetailCols = 59;
-
-// The name on light grey and the three values both windows open with. The
-// name stops at the frame: past it, it would wrap over the labels below.
-void name_type_bpv_note(const core::UnitRecord& r, int name_x, int name_y) {
-    con::gotoxy(name_x, name_y);
+void draw_values(const core::DetailLayout& w, const core::UnitRecord& r) {
+    con::gotoxy(w.name_x, w.name_y);
     set(0, 7);
-    con::cprintf("%.*s", kDetailCols - name_x + 1, r.name);
-    value(9, 1, r.type);
-    con::gotoxy(8, 2);
-    con::cprintf("%d", r.bpv);
-    con::gotoxy(10, 3);
-    con::cprintf("%d", r.note_no);
+    con::cprintf("%.*s", w.cols() - w.name_x + 1, r.name);
+    set(15, 3);
+    for (const core::DetailField& f : w.fields) {
+        con::gotoxy(f.value_x, f.y);
+        if (f.text == nullptr) {
+            con::cprintf("%d", std::strcmp(f.field, "bpv") == 0 ? r.bpv : r.note_no);
+            continue;
+        }
+        const core::Shown v = core::shown(f.text(r), f.mark);
+        if (v.colour >= 0) set(static_cast<std::int16_t>(v.colour), 3);
+        const int room = core::value_cols(w, f);
+        con::cprintf("%.*s", static_cast<int>(v.text.size()) < room ? static_cast<int>(v.text.size()) : room,
+                     v.text.data());
+        set(15, 3);
+    }
 }
 
 void hit_any_key(int y) {
@@ -101,7 +80,8 @@ void PrintRecord(const core::UnitRecord& record, int row) {
     con::gotoxy(3, row);
     // Names are cut at the column width so that a long one cannot wrap into
     // the next row.
-    con::cprintf("%-5s  %-25.25s    %-6s       %-3d            ", note, record.name, record.type, record.bpv);
+    con::cprintf("%-5s  %-*.*s    %-6s       %-3d            ", note, core::kListNameCols, core::kListNameCols,
+                 record.name, record.type, record.bpv);
     if (record.purchased != 0) con::cprintf("%-8d", record.purchased);
     else con::cputs("        ");
 }
@@ -119,72 +99,30 @@ void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec&
     }
 }
 
-void DrawDetailVehWind() {
-    static const Label list[] = {
-        {25, 1, "Name:"},      {3, 1, "Type: "},      {3, 2, "BPV: "},     {3, 3, "Note#: "},
-        {3, 4, "MA: "},        {30, 4, "SA: "},       {3, 5, "MP: "},      {3, 6, "ROF(IFE): "},
-        {3, 7, "B#: "},        {3, 8, "PP/T#: "},     {3, 9, "Size: "},    {3, 10, "Special: "},
-        {3, 11, "AF: "},       {3, 12, "OT: "},       {3, 13, "CS: "},     {3, 14, "GP: "},
-        {3, 15, "GT: "},       {3, 16, "IF: "},       {3, 17, "WGT: "},    {30, 8, "BMG: "},
-        {30, 9, "CMG: "},      {30, 10, "AAMG: "},    {30, 11, "s#: "},    {30, 12, "sD: "},
-        {30, 13, "sM#: "},
-    };
-    labels(list);
+void DrawDetailVehWind() { draw_labels(core::vehicle_detail()); }
+
+void DrawOrdDetWindow() { draw_labels(core::gun_detail()); }
+
+namespace {
+
+void detail(const core::DetailLayout& l, const core::UnitRecord& r, const WindowSpec& window, int key_row) {
+    const WindowSpec box{0, 3, static_cast<std::int16_t>(l.x1), static_cast<std::int16_t>(l.y1),
+                         static_cast<std::int16_t>(l.x2), static_cast<std::int16_t>(l.y2), l.title};
+    detail_window(box, window, [&] {
+        draw_labels(l);
+        draw_values(l, r);
+        hit_any_key(key_row);
+    });
 }
 
-void DrawOrdDetWindow() {
-    static const Label list[] = {
-        {30, 5, "Name:"},      {3, 1, "Type: "},     {3, 2, "BPV: "},   {3, 3, "Note#: "},
-        {3, 4, "CSize: "},     {3, 5, "Range: "},    {3, 6, "ROF(IFE): "}, {3, 7, "B#: "},
-        {3, 8, "M#: "},        {3, 9, "Size: "},     {3, 10, "Special: "},
-    };
-    labels(list);
-}
+}  // namespace
 
 void DisplayVehInfo(const core::UnitRecord& r, const WindowSpec& window) {
-    const WindowSpec box{0, 3, 10, 2, 70, 22, "Detailed Vehicle Info"};
-    detail_window(box, window, [&] {
-        DrawDetailVehWind();
-        name_type_bpv_note(r, 25, 2);
-        marked(7, 4, r.ma);
-        marked(35, 4, r.sa);
-        marked(7, 5, r.mp);
-        value(13, 6, r.rof);
-        marked(7, 7, r.bd, true);
-        value(10, 8, r.ppt);
-        value(9, 9, r.size);
-        value(13, 10, r.special);
-        value(7, 11, r.af);
-        value(7, 12, r.ot);
-        marked(7, 13, r.cs);
-        value(7, 14, r.gp);
-        value(7, 15, r.gt);
-        value(7, 16, r.ifp);
-        value(8, 17, r.wgt);
-        value(36, 8, r.bmg);
-        value(36, 9, r.cmg);
-        value(37, 10, r.aamg);
-        value(35, 11, r.sn);
-        value(35, 12, r.sd);
-        value(36, 13, r.smn);
-        hit_any_key(19);
-    });
+    detail(core::vehicle_detail(), r, window, 19);
 }
 
 void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
-    const WindowSpec box{0, 3, 10, 7, 70, 22, "Detailed Ordnance Info"};
-    detail_window(box, window, [&] {
-        DrawOrdDetWindow();
-        name_type_bpv_note(r, 30, 6);
-        value(10, 4, r.ma);
-        value(11, 5, r.af);
-        value(12, 6, r.rof);
-        marked(7, 7, r.bd);
-        marked(7, 8, r.ppt);
-        value(9, 9, r.size);
-        value(13, 10, r.special);
-        hit_any_key(14);
-    });
+    detail(core::gun_detail(), r, window, 14);
 }
 
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,

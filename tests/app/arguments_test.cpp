@@ -33,6 +33,7 @@ TEST(Arguments, HelpVersionAndRefusals) {
     Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: zebmuster", 0), 0u);
+    EXPECT_NE(help.out.find("launcher, away from a theatre.dat, uses ~/.local/share/zebmuster"), std::string::npos);
 
     Outcome version = run("--version");
     EXPECT_EQ(version.status, 0);

@@ -62,7 +62,9 @@ TEST(TerminalColours, PairsAreDistinctAndInRange) {
         }
         for (int i = 0; i < pair_count(p); ++i)
             EXPECT_LE(colours_of_pair[i].size(), 1u) << "pair " << i << " shared";
-        if (p == Palette::Sixteen) EXPECT_TRUE(colours_of_pair[0].empty());
+        if (p == Palette::Sixteen) {
+            EXPECT_TRUE(colours_of_pair[0].empty());
+        }
         if (p == Palette::Eight) {
             ASSERT_EQ(colours_of_pair[0].size(), 1u);
             EXPECT_EQ(*colours_of_pair[0].begin(), std::make_pair(7, 0));

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <utility>
 
 #include "core/dice.h"
 #include "core/errors.h"
+#include "core/rarity.h"
 
 TEST(Dice, FacesStayInRangeAndAreFair) {
     core::srand(7);
@@ -42,6 +45,53 @@ TEST(Dice, TimeSeedKeepsSignOfLow16Bits) {
     EXPECT_EQ(core::time_seed(37 * 5), 0);
     EXPECT_EQ(core::time_seed(0xFFFF), -1);  // -1 as a signed 16-bit number
     EXPECT_EQ(core::time_seed(0x18000), -32768 % 37);
+}
+
+// Seeds of generation runs and purchases: the installed source when there is
+// one (once per run), else the time seed; the draws after seeding depend on
+// the seed alone.
+TEST(SeedForRun, TakesTheInstalledSourceOncePerRun) {
+    int calls = 0;
+    core::set_seed_source([&calls] { return static_cast<std::uint32_t>(1000 + calls++); });
+    std::vector<int> with_source;
+    for (int run = 0; run < 2; ++run) {
+        core::seed_for_run(37 * 5);  // the time seed would be 0 both times
+        with_source.push_back(core::rand());
+    }
+    core::set_seed_source({});
+    EXPECT_EQ(calls, 2);
+    core::srand(1000);
+    EXPECT_EQ(with_source[0], core::rand());
+    core::srand(1001);
+    EXPECT_EQ(with_source[1], core::rand());
+
+    core::seed_for_run(37 * 5 + 3);
+    const int timed = core::rand();
+    core::srand(3);
+    EXPECT_EQ(timed, core::rand());
+}
+
+// The purchase rolls the vehicle RF, then the ordnance RF. Over the 73 time
+// seeds only some of the 64 pairs can come up; over real seeds all do.
+TEST(SeedForRun, EveryPairOfRarityFactorsIsReachable) {
+    auto pairs_over = [](auto seeds) {
+        std::set<std::pair<float, float>> seen;
+        for (auto s : seeds) {
+            core::set_seed_source([s] { return static_cast<std::uint32_t>(s); });
+            core::seed_for_run(0);
+            const float vehicle = core::det_rf();
+            seen.insert({vehicle, core::det_rf()});
+        }
+        core::set_seed_source({});
+        return seen.size();
+    };
+    std::vector<std::uint32_t> real;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 20000; ++i) real.push_back(x = x * 2654435761u + 1);
+    EXPECT_EQ(pairs_over(real), 64u);
+    std::vector<std::uint32_t> timed;
+    for (int t = -36; t <= 36; ++t) timed.push_back(static_cast<std::uint32_t>(t));
+    EXPECT_LT(pairs_over(timed), 64u);
 }
 
 TEST(Errors, FatalTextAndThrowWithoutHandler) {

@@ -171,10 +171,12 @@ TEST(EastPurchase, ListsAreLargeEnoughAndSquadsRankByClass) {
         EXPECT_TRUE(std::any_of(inf.begin(), inf.end(),
                                 [&](const core::InfRecord& r) { return std::strcmp(r.unit_class, c.must_have_class) == 0; }));
         for (const auto& hi : inf)
-            for (const auto& lo : inf)
-                if (rank(hi.unit_class) > rank(lo.unit_class) && rank(lo.unit_class) >= 0)
+            for (const auto& lo : inf) {
+                if (rank(hi.unit_class) > rank(lo.unit_class) && rank(lo.unit_class) >= 0) {
                     EXPECT_GT(hi.mpv, lo.mpv) << hi.type << " " << hi.unit_class << " vs " << lo.type << " "
                                               << lo.unit_class;
+                }
+            }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "tests/data/offered.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -64,10 +65,13 @@ INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
     Case{"Italian", IB, 43, 9, "P40", "Cannone da 90/53"},
     Case{"Italian", IB, 44, 12, "M15/42", "Obice da 100/17"},
     Case{"Italian", NA, 40, 9, "M11/39", "Obice da 149/13"},
-    Case{"Italian", NA, 42, 6, "Semovente M40 da 75/18", "Cannone da 75/46"},
+    Case{"Italian", NA, 42, 6, "Semovente M40 75/18", "Cannone da 75/46"},
     Case{"Italian", NA, 43, 5, "AS 42 Sahariana", "Breda 37/54"},
     Case{"Italian", EF, 41, 8, "L3/35", "Cannone da 75/27"},
-    Case{"Italian", EF, 43, 2, "L6/40", "Cannone da 105/28"}));
+    Case{"Italian", EF, 43, 2, "L6/40", "Cannone da 105/28"}),
+    [](const ::testing::TestParamInfo<Case>& i) {
+        return test_names::dated(i.param.nationality, i.param.theatre, i.param.month, i.param.year);
+    });
 
 // Types are offered only inside their service periods.
 TEST(AxisPurchase, KeepsUnitsToTheirServiceDates) {

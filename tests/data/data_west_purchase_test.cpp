@@ -9,6 +9,7 @@
 
 #include "core/force.h"
 #include "files/natfile.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -73,12 +74,12 @@ TEST_P(WestPurchase, OffersInfantryUnitsAndArtilleryWhereTheNationFought) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, WestPurchase,
-    ::testing::Values(Case{"American", 5, 12, 41, "M3 Light Tank", "75mm M1897A4 Field Gun"},
-                      Case{"American", 5, 8, 42, "M2A4 Light Tank", "75mm M1A1 Pack Howitzer"},
+    ::testing::Values(Case{"American", 5, 12, 41, "M3 Light Tank", "75mm M1897A4 Gun"},
+                      Case{"American", 5, 8, 42, "M2A4 Light Tank", "75mm M1A1 Pack How"},
                       Case{"American", 5, 4, 45, "M4A3R3 Flame Tank", "90mm M1 AA Gun"},
                       Case{"American", 4, 11, 42, "M3 Medium Tank", "37mm M3 AT Gun"},
-                      Case{"American", 4, 5, 43, "M10 Gun Motor Carriage", "155mm M1 Howitzer"},
-                      Case{"American", 2, 7, 43, "DUKW Amphibious Truck", "4.2in M2 Chemical Mortar"},
+                      Case{"American", 4, 5, 43, "M10 GMC", "155mm M1 Howitzer"},
+                      Case{"American", 2, 7, 43, "DUKW Amphibian Truck", "4.2in M2 Mortar"},
                       Case{"American", 2, 5, 45, "M24 Light Tank", "57mm M1 AT Gun"},
                       Case{"American", 1, 6, 44, "M4A1 DD Medium Tank", "3in M5 AT Gun"},
                       Case{"American", 1, 2, 45, "M26 Heavy Tank", "8in M1 Howitzer"},
@@ -93,13 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"British", 1, 8, 42, "Churchill III", "3in Mortar"},
                       Case{"British", 1, 6, 44, "Sherman Vc Firefly", "17pdr AT Gun"},
                       Case{"British", 1, 3, 45, "Buffalo", "7.2in Howitzer"},
-                      Case{"British", 3, 12, 41, "Lanchester Armoured Car", "3.7in Mountain Howitzer"},
+                      Case{"British", 3, 12, 41, "Lanchester Arm. Car", "3.7in Mountain How"},
                       Case{"British", 3, 3, 45, "Sherman V", "5.5in Medium Gun"},
-                      Case{"British", 5, 1, 42, "Lanchester Armoured Car", "2pdr AT Gun"},
+                      Case{"British", 5, 1, 42, "Lanchester Arm. Car", "2pdr AT Gun"},
                       Case{"British", 5, 12, 43, "Infantry Tank Mk II", "25pdr Short"}),
     [](const ::testing::TestParamInfo<Case>& i) {
-        return std::string(i.param.nat) + "_" + std::to_string(i.param.theatre) + "_" +
-               std::to_string(i.param.month) + "_" + std::to_string(i.param.year);
+        return test_names::dated(i.param.nat, i.param.theatre, i.param.month, i.param.year);
     });
 
 // Where the nation was not in the field nothing is offered, even at RF 1.6.

@@ -258,21 +258,27 @@ TEST(NatSource, CheckWarnsOfWhatTheScreensShowWrongly) {
          nullptr},
         {"unmarked gun field", [](files::NatData& d) { put(d.ordnance[0].ma, "C 3"); }, nullptr},
         {"vehicle PP/T# is not marked", [](files::NatData& d) { put(d.vehicles[0].ppt, "PP 12, T 2R"); }, nullptr},
-        {"name of 26", [](files::NatData& d) { put(d.ordnance[1].name, "12345678901234567890123456"); },
-         "ordnance 2 (12345678901234567890123456), field name"},
-        {"name of 25", [](files::NatData& d) { put(d.vehicles[0].name, "1234567890123456789012345"); }, nullptr},
-        {"special of 18 before an AAMG", [](files::NatData& d) {
-             put(d.vehicles[2].special, "123456789012345678");
-             put(d.vehicles[2].aamg, "2");
-         },
-         "vehicle 3 (Car C), field special"},
+        {"name of 21", [](files::NatData& d) { put(d.ordnance[1].name, "123456789012345678901"); },
+         "ordnance 2 (123456789012345678901), field name"},
+        {"name of 20", [](files::NatData& d) { put(d.vehicles[0].name, "12345678901234567890"); }, nullptr},
+        {"BPV of 4 digits", [](files::NatData& d) { d.vehicles[1].bpv = 1000; }, "vehicle 2 (Tank B), field bpv"},
+        {"BPV of 3 digits", [](files::NatData& d) { d.vehicles[1].bpv = 999; }, nullptr},
+        {"note of 6 characters", [](files::NatData& d) { d.ordnance[0].note_no = -10000; },
+         "ordnance 1 (Gun D), field note_no"},
+        {"note of 5 characters", [](files::NatData& d) { d.ordnance[0].note_no = 32767; }, nullptr},
         {"special of 17 before an AAMG", [](files::NatData& d) {
              put(d.vehicles[2].special, "12345678901234567");
              put(d.vehicles[2].aamg, "2");
          },
+         "vehicle 3 (Car C), field special"},
+        {"special of 16 before an AAMG", [](files::NatData& d) {
+             put(d.vehicles[2].special, "1234567890123456");
+             put(d.vehicles[2].aamg, "2");
+         },
          nullptr},
-        {"long special, no AAMG", [](files::NatData& d) { put(d.vehicles[2].special, "Radio; drives both ways"); },
-         nullptr},
+        // The label stands there with or without a value.
+        {"special of 17, no AAMG", [](files::NatData& d) { put(d.vehicles[2].special, "12345678901234567"); },
+         "vehicle 3 (Car C), field special"},
         {"long gun special", [](files::NatData& d) {
              put(d.ordnance[0].special, "Dual purpose AA/AT, tall");
              put(d.ordnance[0].aamg, "2");

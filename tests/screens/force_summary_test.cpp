@@ -178,7 +178,8 @@ TEST_F(Summary, ShortListsAreNotPagedAndOrdnanceHasNoArmorLeaders) {
 
 TEST_F(Summary, LongNamesAreCutSoNoLineLeavesItsColumns) {
     // The longest names the records hold. Uncut, the fifteenth gun line would
-    // run past the box's last cell and scroll the box.
+    // run past the box's last cell and scroll the box; cut at the name's
+    // column, type, BPV and count stay under their headings.
     core::UnitList ord;
     for (int i = 0; i < 15; ++i) {
         core::UnitRecord u;
@@ -191,7 +192,9 @@ TEST_F(Summary, LongNamesAreCutSoNoLineLeavesItsColumns) {
     h.type("x");
     scr::PrintFinalRecords(force, ord.first(), ord.count(), "Ordnance");
     EXPECT_EQ(in(3, 3, 18, 3, 5), " Name");
-    EXPECT_EQ(in(3, 3, 18, 19, 56), "Gun 14 with a name of 34 le  ATG       30      2        ");
+    EXPECT_EQ(in(3, 3, 18, 19, 56), "Gun 14 with a name o  ATG       30      2               ");
+    EXPECT_EQ(in(3, 3, 18, 3, 26), " Name               Type  ");
+    EXPECT_EQ(in(3, 3, 40, 19, 3), "ATG");
     EXPECT_EQ(in(3, 3, 1, 20, 73), std::string(73, '\xCD'));  // the frame, not a wrapped line
 
     Headless h2;

@@ -26,9 +26,10 @@ namespace fs = std::filesystem;
 
 constexpr std::time_t kTime = 1234567;
 
-// The n-th scenario (0-based) a generation run started at kTime produces.
-core::ScenarioRecord nth_scenario(int n) {
-    core::srand(core::time_seed(kTime));
+// The n-th scenario (0-based) a generation run started at kTime produces,
+// or one whose seed is `seed`.
+core::ScenarioRecord nth_scenario(int n, int seed = core::time_seed(kTime)) {
+    core::srand(seed);
     core::ScenarioRecord r;
     for (int i = 0; i <= n; ++i) {
         core::reset_for_generation(r);
@@ -98,6 +99,26 @@ TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
     EXPECT_EQ(scr::pop, 1);
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
+}
+
+// The program installs an entropy source: runs started in the same second
+// differ, and each one is the scenario of the seed it was given.
+TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
+    const std::uint32_t seeds[] = {4242, 977};
+    std::size_t taken = 0;
+    core::set_seed_source([&] { return seeds[taken++ % 2]; });
+    struct Reset {
+        ~Reset() { core::set_seed_source({}); }
+    } reset;
+    core::ScenarioRecord runs[2];
+    for (auto& run : runs) {
+        h.press(con::key::Esc);
+        scr::zebgen(run);
+    }
+    EXPECT_EQ(taken, 2u);
+    EXPECT_TRUE(same(runs[0], nth_scenario(0, 4242)));
+    EXPECT_TRUE(same(runs[1], nth_scenario(0, 977)));
+    EXPECT_FALSE(same(runs[0], runs[1]));
 }
 
 TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {

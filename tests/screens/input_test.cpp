@@ -13,6 +13,7 @@
 #include "screens/input.h"
 #include "screens/windows.h"
 #include "snapshots.h"
+#include "tests/param_names.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -234,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"typed past the end is shown not kept", "ab", 6, {R, R, R, R, 'z', ENT}, 0, "ab", "ab  z "},
         EditCase{"control characters ignored", "", 4, {1, 31, 128, 0xE9, 'a', ENT}, 0, "a", "a   "},
         EditCase{"left at start then right", "ab", 4, {L, R, 'x', ENT}, 0, "axb", "axb "},
-        EditCase{"right stops at last cell", "", 3, {R, R, R, R, 'q', ENT}, 0, "", "  q"}));
+        EditCase{"right stops at last cell", "", 3, {R, R, R, R, 'q', ENT}, 0, "", "  q"}),
+    [](const ::testing::TestParamInfo<EditCase>& i) { return test_names::words(i.param.what); });
 
 TEST(GetStringBeeps, AtTheEdges) {
     Headless h;
@@ -320,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"left right move inside", 12, 2, {R, '7', L, L, '3', ENT}, 0, 37, "37"},
         IntCase{"backspace and delete", 123, 3, {END, BS, HOME, DEL, ENT}, 0, 3, "3  "},
         IntCase{"leading blank skipped", 0, 3, {' ', '4', ENT}, 0, 4, " 4 "},
-        IntCase{"five nines stay positive", 0, 5, {'9', '9', '9', '9', '9', ENT}, 0, 32767, "99999"}));
+        IntCase{"five nines stay positive", 0, 5, {'9', '9', '9', '9', '9', ENT}, 0, 32767, "99999"}),
+    [](const ::testing::TestParamInfo<IntCase>& i) { return test_names::words(i.param.what); });
 
 TEST(GetInt, TooWideRefusedDrawingNothing) {
     Headless h;

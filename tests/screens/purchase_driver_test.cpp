@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "core/dice.h"
 #include "core/errors.h"
 #include "core/force.h"
+#include "core/rarity.h"
 #include "core/theatre_data.h"
 #include "screens/purchase_driver.h"
 #include "tests/screens/purchase_fixture.h"
@@ -187,6 +189,36 @@ TEST_F(Driver, WholePurchaseForAScenarioSide) {
     EXPECT_EQ(Headless::text(17, 2, 6), "German");
     EXPECT_EQ(core::scen_flag, 0);
     EXPECT_FALSE(std::filesystem::exists("scen.txt"));
+}
+
+// The purchase seeds from the installed source: its RFs are those the seed
+// rolls, whatever the clock says.
+TEST_F(Driver, RarityFactorsComeFromTheSeedSource) {
+    purchase_test::write_nation("German", purchase_test::small_nation());
+    purchase_test::write_forts();
+    auto rolled = [](std::uint32_t seed) {
+        core::srand(static_cast<int>(seed));
+        char text[32];
+        const double vehicle = core::det_rf();
+        std::snprintf(text, sizeof text, "%1.1f %1.1f", core::det_rf(), vehicle);
+        return std::string(text);
+    };
+    std::uint32_t second = 2;
+    while (rolled(second) == rolled(1)) ++second;
+    struct Reset {
+        ~Reset() { core::set_seed_source({}); }
+    } reset;
+    for (std::uint32_t seed : {1u, second}) {
+        SCOPED_TRACE(seed);
+        int calls = 0;
+        core::set_seed_source([&] { return ++calls, seed; });
+        Headless h;  // one clock for both purchases
+        decline_everything(h);
+        core::ScenarioRecord s = purchase_test::scenario();
+        scr::dyo(s, 0);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(Headless::text(72, 2, 3) + " " + Headless::text(71, 3, 3), rolled(seed));
+    }
 }
 
 TEST_F(Driver, WholePurchaseForADifferentScenario) {

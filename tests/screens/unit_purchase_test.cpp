@@ -3,6 +3,9 @@
 #include <string>
 
 #include "screens/unit_purchase.h"
+
+#include <cstring>
+#include "core/unit_layout.h"
 #include "purchase_test_util.h"
 #include "snapshots.h"
 
@@ -269,6 +272,62 @@ TEST_F(UnitPurchase, DetailWindowsKeepALongNameInsideTheFrame) {
         row.resize(static_cast<std::size_t>(59 - c.name_x + 1), ' ');
         EXPECT_EQ(open.text(x, y, static_cast<int>(row.size()) + 1), row + "\xB3");
         EXPECT_EQ(open.text(c.left + 3, c.top + 7, 6), "B#: 12");
+    }
+}
+
+TEST_F(UnitPurchase, ALongSpecialStopsAtTheAamgLabel) {
+    // With an AAMG value the long text ran over the label up to the value;
+    // without one the label was lost altogether. Now it stops a blank short.
+    for (const char* aamg : {"2", ""}) {
+        SCOPED_TRACE(aamg);
+        fill(1);
+        core::UnitRecord& r = *list.first();
+        std::strcpy(r.name, "PzKpfw IIIN");
+        std::strcpy(r.special, "Close support; smoke mortars");
+        std::strcpy(r.aamg, aamg);
+        Snapshots shots(h);
+        h.type("i").press(key::Esc).press(key::Esc);
+        run();
+        const Shot& open = shots.at_keys().at(1);
+        EXPECT_EQ(open.text(10 + 3, 2 + 10, 34 + static_cast<int>(std::strlen(aamg))),
+                  std::string("Special:  Close support; s AAMG:  ") + aamg);
+        EXPECT_EQ(open.attr(10 + 30, 2 + 10) & 15, 0);  // the label's own black
+    }
+}
+
+// Every text field filled to the most its record holds: no value covers a
+// label, the name or the frame of either window.
+TEST_F(UnitPurchase, FullFieldsLeaveEveryLabelReadable) {
+    for (std::int16_t kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        const core::DetailLayout& l = kind == 1 ? core::vehicle_detail() : core::gun_detail();
+        fill(1);
+        core::UnitRecord& r = *list.first();
+        auto full = [](char* f, std::size_t n) {
+            std::memset(f, 'W', n - 1);
+            f[n - 1] = '\0';
+        };
+#define ZEB_FULL(f) full(r.f, sizeof r.f)
+        ZEB_FULL(name); ZEB_FULL(wgt); ZEB_FULL(type); ZEB_FULL(size); ZEB_FULL(af); ZEB_FULL(ot);
+        ZEB_FULL(cs); ZEB_FULL(mp); ZEB_FULL(gp); ZEB_FULL(gt); ZEB_FULL(ma); ZEB_FULL(sa); ZEB_FULL(rof);
+        ZEB_FULL(bd); ZEB_FULL(ifp); ZEB_FULL(bmg); ZEB_FULL(cmg); ZEB_FULL(aamg); ZEB_FULL(special);
+        ZEB_FULL(sn); ZEB_FULL(sd); ZEB_FULL(smn); ZEB_FULL(ppt);
+#undef ZEB_FULL
+        r.bpv = -32768;
+        r.note_no = -32768;
+        Snapshots shots(h);
+        h.type("i").press(key::Esc).press(key::Esc);
+        run(kind);
+        const Shot& open = shots.at_keys().at(1);
+        for (const core::DetailField& f : l.fields) {
+            // The gun window writes ROF(IFE) on its label's closing blank.
+            const std::string label = trim(f.label);
+            EXPECT_EQ(open.text(l.x1 + f.label_x, l.y1 + f.y, static_cast<int>(label.size())), label);
+            EXPECT_EQ(open.attr(l.x1 + f.label_x, l.y1 + f.y) & 15, 0) << f.label;
+        }
+        EXPECT_EQ(open.text(l.x1 + l.name_x, l.y1 + l.name_y - 1, 5), "Name:");
+        EXPECT_EQ(open.attr(l.x1 + l.name_x, l.y1 + l.name_y) >> 4, 7);
+        for (int y = l.y1 + 1; y < l.y2; ++y) EXPECT_EQ(open.text(l.x2, y, 1), "\xB3") << "row " << y;
     }
 }
 

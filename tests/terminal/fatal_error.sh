@@ -13,7 +13,9 @@ zt_wait_exit
 [ "$ZT_STATUS" = 255 ] || zt_fail "exit status $ZT_STATUS, expected 255"
 zt_wait_for "Could not find a Theatre data file!"
 zt_check_sane
-# The message is the last text, on the user's own screen.
-[ "$(zt_screen | grep -v '^$' | tail -1)" = "Could not find a Theatre data file!" ] ||
-    zt_fail "message not the last line"
+# The message and how to start the program are the last text, on the
+# user's own screen.
+[ "$(zt_screen | grep -v '^$' | tail -2)" = "Could not find a Theatre data file!
+Start it with \"make run\" in its source tree, or run the installed zebmuster." ] ||
+    zt_fail "message and hint not the last lines"
 echo "PASS"

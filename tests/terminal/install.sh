@@ -10,8 +10,11 @@ home="$ZT_WORK/home"
 mkdir -p "$home" "$ZT_WORK/empty"
 cmake --install "$build" --prefix "$prefix" >"$ZT_WORK/install.log" 2>&1 ||
     { cat "$ZT_WORK/install.log"; zt_fail "cmake --install failed"; }
-for f in bin/zebmuster bin/zebdata libexec/zebmuster share/man/man6/zebmuster.6 share/man/man1/zebdata.1 \
+for f in bin/zebmuster bin/zebdata libexec/zebmuster share/man/man6/zebmuster.6.gz share/man/man1/zebdata.1.gz \
          share/zebmuster/theatre.dat share/zebmuster/fort.dat share/zebmuster/German.dat; do
+    [ -e "$prefix/$f" ] || zt_fail "not installed: $f"
+done
+for f in share/doc/zebmuster/copyright share/doc/zebmuster/changelog.gz; do
     [ -e "$prefix/$f" ] || zt_fail "not installed: $f"
 done
 "$prefix/bin/zebmuster" --version | grep -q "^zebmuster 1.00$" || zt_fail "--version through the launcher"
@@ -25,6 +28,10 @@ LAUNCH
 chmod +x "$ZT_WORK/launch.sh"
 
 data="$home/.local/share/zebmuster"
+# A run that only prints usage must not use up the first-start notice.
+rc=0
+(cd "$ZT_WORK/empty" && HOME="$home" XDG_DATA_HOME= "$prefix/bin/zebmuster" --bogus </dev/null >/dev/null 2>&1) || rc=$?
+[ "$rc" = 2 ] || zt_fail "--bogus through the launcher: status $rc, expected 2"
 echo "edited" > "$ZT_WORK/marker"
 zt_start "$ZT_WORK/launch.sh" "$ZT_WORK/empty"
 zt_wait_for "Zebmuster keeps its data"

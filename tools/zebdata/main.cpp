@@ -20,13 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
+// Asked for (--help): on standard output, success; otherwise a mistake.
+int usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr,
                  "usage: zebdata compile SRC.toml OUT.dat\n"
                  "       zebdata decompile IN.dat [OUT.toml]\n"
                  "       zebdata check FILE...              (.toml or .dat)\n"
                  "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 bool read_file(const std::string& path, std::string& out) {
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
         std::puts("zebdata " ZEB_VERSION);
         return 0;
     }
+    if (cmd == "--help" || cmd == "-h") return usage(true);
     if (cmd == "compile" && args.size() == 3) return cmd_compile(args[1], args[2]);
     if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
         return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);

@@ -16,11 +16,14 @@
 ZT_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zebterm.XXXXXX")
 ZT_SOCK="zebterm_$$_${RANDOM}"
 ZT_SESSION=zt
+# Where tmux puts the server's socket; kill-server leaves the file behind.
+ZT_SOCK_PATH="${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$ZT_SOCK"
 
 zt_tmux() { tmux -L "$ZT_SOCK" -f "$ZT_WORK/tmux.conf" "$@"; }
 
 zt_cleanup() {
     zt_tmux kill-server >/dev/null 2>&1
+    rm -f "$ZT_SOCK_PATH"
     rm -rf "$ZT_WORK"
 }
 trap zt_cleanup EXIT
