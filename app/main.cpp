@@ -2,6 +2,7 @@
 // terminal back whichever way the run ends.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,9 +25,14 @@ namespace {
 const char kWhereToStart[] =
     "Start it with \"make run\" in its source tree, or run the installed zebmuster.\n";
 
+// A file-size limit makes writes fail, handled where they are made, instead
+// of ending the program in the middle of one.
+void set_up_signals() { std::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    set_up_signals();
     const app::CommandLine cl = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     switch (cl.action) {
     case app::CommandLine::Action::Help: std::fputs(app::kUsage, stdout); return 0;

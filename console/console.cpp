@@ -29,6 +29,7 @@ struct State {
     int cx = 1, cy = 1;  // window-relative cursor
     std::uint8_t attr = 7;
     int pending_scan = -1;  // second byte of an extended key
+    bool typeahead_stale = true;
 };
 State st;
 
@@ -180,12 +181,21 @@ void discard_typeahead() {
     current->discard_typeahead();
 }
 
+void mark_typeahead_stale() { st.typeahead_stale = true; }
+
+void discard_stale_typeahead() {
+    if (!st.typeahead_stale) return;
+    st.typeahead_stale = false;
+    discard_typeahead();
+}
+
 void sound(int hz) { current->tone(hz); }
 void nosound() { current->silence(); }
 
 void delay(int ms) {
     flush();
     current->sleep_ms(ms);
+    st.typeahead_stale = true;
 }
 
 std::time_t now() { return current->now(); }

@@ -93,10 +93,17 @@ CursorShape cursor_shape();
 int getch();
 bool kbhit();
 void discard_typeahead();
+// Keys typed before a question was shown must not answer it, but nothing
+// typed into the question may be lost. mark_typeahead_stale() says a new
+// question starts (so does a timed pause: keys typed during a held message
+// are stale too); discard_stale_typeahead() throws away the waiting keys
+// when one has started since its last call. Stale at start.
+void mark_typeahead_stale();
+void discard_stale_typeahead();
 
 void sound(int hz);
 void nosound();
-void delay(int ms);
+void delay(int ms);  // also marks type-ahead stale
 std::time_t now();
 
 // Hand the current screen to the backend.

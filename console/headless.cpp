@@ -10,40 +10,59 @@ Headless::Headless(std::time_t fixed_time) : time_(fixed_time) {
 Headless::~Headless() { set_backend(nullptr); }
 
 Headless& Headless::type(const std::string& text) {
-    for (unsigned char c : text) keys_.push_back(c == '\n' ? key::Enter : c);
+    for (unsigned char c : text) keys_.push_back({c == '\n' ? key::Enter : c, false});
     return *this;
 }
 
 Headless& Headless::press(int key_event, int times) {
-    for (int i = 0; i < times; ++i) keys_.push_back(key_event);
+    for (int i = 0; i < times; ++i) keys_.push_back({key_event, false});
     return *this;
 }
 
 Headless& Headless::keys(std::initializer_list<int> events) {
-    for (int k : events) keys_.push_back(k);
+    for (int k : events) keys_.push_back({k, false});
+    return *this;
+}
+
+Headless& Headless::burst(const std::string& text) {
+    bool first = true;
+    for (unsigned char c : text) {
+        keys_.push_back({c == '\n' ? key::Enter : c, !first});
+        first = false;
+    }
+    return *this;
+}
+
+Headless& Headless::burst(std::initializer_list<int> events) {
+    bool first = true;
+    for (int k : events) {
+        keys_.push_back({k, !first});
+        first = false;
+    }
     return *this;
 }
 
 Headless& Headless::type_ahead(const std::string& text) {
-    for (unsigned char c : text) ahead_.push_back(c);
+    for (unsigned char c : text) arrived_.push_back(c);
     return *this;
 }
 
 int Headless::read_key() {
-    if (!ahead_.empty()) {
-        int k = ahead_.front();
-        ahead_.pop_front();
-        return k;
+    if (arrived_.empty()) {
+        if (keys_.empty()) throw OutOfKeys();
+        do {
+            arrived_.push_back(keys_.front().key);
+            keys_.pop_front();
+        } while (!keys_.empty() && keys_.front().with_previous);
     }
-    if (keys_.empty()) throw OutOfKeys();
-    int k = keys_.front();
-    keys_.pop_front();
+    const int k = arrived_.front();
+    arrived_.pop_front();
     return k;
 }
 
-bool Headless::key_waiting() { return !ahead_.empty() || !keys_.empty(); }
+bool Headless::key_waiting() { return !arrived_.empty() || !keys_.empty(); }
 
-void Headless::discard_typeahead() { ahead_.clear(); }
+void Headless::discard_typeahead() { arrived_.clear(); }
 
 std::string Headless::row(int y) { return text(1, y, kCols); }
 

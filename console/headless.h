@@ -27,10 +27,16 @@ public:
     Headless& operator=(const Headless&) = delete;
 
     // Queue keys: each character of text as typed, or key events (con::key).
+    // Each arrives on its own, once the program waits for a key.
     Headless& type(const std::string& text);
     Headless& press(int key_event, int times = 1);
     Headless& keys(std::initializer_list<int> events);
-    std::size_t keys_left() const { return keys_.size(); }
+    // Keys that arrive together, in one read, as a paste or a fast typist
+    // over a slow link sends them: the first ends the program's wait, the
+    // rest are then waiting, and a discard_typeahead throws them away.
+    Headless& burst(const std::string& text);
+    Headless& burst(std::initializer_list<int> events);
+    std::size_t keys_left() const { return keys_.size() + arrived_.size(); }
 
     // Keys that arrive "while busy": flushed by discard_typeahead, so a test
     // can check that type-ahead is never acted upon.
@@ -61,8 +67,12 @@ public:
     std::time_t now() override { return time_ + static_cast<std::time_t>(clock_ms_ / 1000); }
 
 private:
-    std::deque<int> keys_;
-    std::deque<int> ahead_;
+    struct Queued {
+        int key;
+        bool with_previous;  // arrives in the same read as the key before
+    };
+    std::deque<Queued> keys_;
+    std::deque<int> arrived_;  // arrived, waiting to be read
     long long clock_ms_ = 0;
     int bells_ = 0;
     std::vector<int> tones_;

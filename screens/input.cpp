@@ -37,8 +37,9 @@ enum class FieldKind { Text, Number, SidewaysNumber };
 std::int16_t edit_field(char* copy, int n, int fx, int fy, bool insert, FieldKind kind) {
     int pos = 0;
     const bool number = kind != FieldKind::Text;
+    Question q;  // keys typed quickly or pasted into the field all count
     for (;;) {
-        const int c = mygetchar();
+        const int c = q.key();
         if (c == 0) {
             switch (con::getch()) {
             case scan::Left:
@@ -190,8 +191,9 @@ std::int16_t yes_no(std::int16_t mode) {
     const int x = con::wherex(), y = con::wherey();
     con::putch(mode == 0 ? 'y' : 'n');
     con::gotoxy(x, y);
+    Question q;
     for (;;) {
-        const int c = mygetchar();
+        const int c = q.key();
         if (c == 0) {
             const int s = con::getch();
             if (s == scan::Down) {
@@ -263,8 +265,9 @@ std::int16_t CheckFilename(const char* name) {
     con::cprintf("The file already exists.");
     con::gotoxy(11, r + 1);
     con::cprintf("Would you like to (A)ppend, (O)verwrite, or (ESC)?");
+    Question q;
     for (;;) {
-        const int c = mygetchar();
+        const int c = q.key();
         if (c == 0) {
             con::getch();  // an extended key's scan code is not an answer
             continue;

@@ -1,6 +1,7 @@
 // Prompts and input fields: yes/no, the exit question, the file-name check,
-// the one-line text editor and the whole-number field. All wait with
-// mygetchar() and answer with the codes of keys.h (scr::code).
+// the one-line text editor and the whole-number field. All read
+// their keys as one scr::Question each and answer with the codes of keys.h
+// (scr::code).
 #pragma once
 
 #include <cstdint>

@@ -37,8 +37,18 @@ std::int16_t letter_code(int c) {
 }  // namespace
 
 std::int16_t mygetchar() {
-    con::discard_typeahead();
+    con::discard_stale_typeahead();
     return static_cast<std::int16_t>(con::getch());
+}
+
+Question::Question() { con::mark_typeahead_stale(); }
+
+Question::~Question() { con::mark_typeahead_stale(); }
+
+std::int16_t Question::key() {
+    if (!first_) return static_cast<std::int16_t>(con::getch());
+    first_ = false;
+    return mygetchar();
 }
 
 std::int16_t control() {

@@ -48,9 +48,29 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
 // ignored. Draws nothing.
 std::int16_t control();
 
-// Throws away waiting keys, then waits for one: its character, or 0 for an
-// extended key whose scan code the caller reads with con::getch().
+// Waits for a key: its character, or 0 for an extended key whose scan code
+// the caller reads with con::getch(). When a question has begun or ended
+// since the last key, or a message was held, the keys waiting were typed
+// before what is now shown and are thrown away first; otherwise nothing
+// is, so a menu, which calls this for every key, loses nothing typed
+// quickly.
 std::int16_t mygetchar();
+
+// The keys of one question (a prompt or an input field): what was typed
+// before it is thrown away at its first key, nothing typed into it after
+// that; whatever reads keys after it starts a new question.
+class Question {
+public:
+    Question();
+    ~Question();
+    Question(const Question&) = delete;
+    Question& operator=(const Question&) = delete;
+    // The next key, as mygetchar() gives it.
+    std::int16_t key();
+
+private:
+    bool first_ = true;
+};
 
 // Writes text at the cursor in the current colours and rewrites its hot part
 // (the character at pos, or the five characters of a leading "<ESC>") in

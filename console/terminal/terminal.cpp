@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,19 +27,20 @@
 
 #include "console/terminal/colours.h"
 #include "console/terminal/cp437.h"
+#include "console/terminal/key_decoder.h"
+#include "console/terminal/terminfo_check.h"
 
 namespace con::term {
 namespace {
 
 // ---- State the signal handlers may touch (async-signal-safe only) ----
 
-volatile sig_atomic_t g_quit_signal = 0;  // SIGINT/SIGTERM/SIGHUP received
-volatile sig_atomic_t g_stop = 0;         // SIGTSTP received
-volatile sig_atomic_t g_cont = 0;         // SIGCONT received
-volatile sig_atomic_t g_winch = 0;        // SIGWINCH received
-int g_wake[2] = {-1, -1};                 // self-pipe: wakes the key wait
+volatile sig_atomic_t g_stop = 0;   // SIGTSTP received
+volatile sig_atomic_t g_cont = 0;   // SIGCONT received
+volatile sig_atomic_t g_winch = 0;  // SIGWINCH received
+int g_wake[2] = {-1, -1};           // self-pipe: wakes the key wait
 
-volatile sig_atomic_t g_armed = 0;  // the emergency reset below is valid
+volatile sig_atomic_t g_armed = 0;  // the terminal is in program mode
 int g_tty = -1;
 struct termios g_saved_tty;
 char g_reset[512];
@@ -55,7 +57,6 @@ void wake() {
 extern "C" void on_event_signal(int sig) {
     const int saved = errno;
     switch (sig) {
-    case SIGINT: case SIGTERM: case SIGHUP: g_quit_signal = sig; break;
     case SIGTSTP: g_stop = 1; break;
     case SIGCONT: g_cont = 1; break;
     case SIGWINCH: g_winch = 1; break;
@@ -65,10 +66,13 @@ extern "C" void on_event_signal(int sig) {
     errno = saved;
 }
 
-// Fixed bytes and one tcsetattr: nothing here may allocate or lock.
+// Fixed bytes and one tcsetattr: nothing here may allocate or lock. Only
+// while the program owns the terminal: in the background it would write
+// over the shell's screen.
 void emergency_reset() {
     if (!g_armed) return;
     g_armed = 0;
+    if (tcgetpgrp(g_tty) != getpgrp()) return;
     std::size_t off = 0;
     while (off < g_reset_len) {
         ssize_t r = write(g_tty, g_reset + off, g_reset_len - off);
@@ -78,16 +82,32 @@ void emergency_reset() {
     tcsetattr(g_tty, TCSANOW, &g_saved_tty);
 }
 
-extern "C" void on_crash_signal(int sig) {
+// A signal that ends the process: the terminal first, then the end the
+// signal itself gives (status, core dump), wherever the program was, also
+// inside a blocking call. The handler is reset on entry (SA_RESETHAND) and
+// the signal not held back (SA_NODEFER), so raise() ends the process.
+extern "C" void on_fatal_signal(int sig) {
     emergency_reset();
-    signal(sig, SIG_DFL);
     raise(sig);
+    _exit(128 + sig);
 }
 
-constexpr int kEventSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+constexpr int kEventSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
-bool is_quit_signal(int sig) { return sig == SIGINT || sig == SIGTERM || sig == SIGHUP; }
+// Every signal whose default action ends the process.
+std::vector<int> fatal_signals() {
+    std::vector<int> v = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,
+                          SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM,
+                          SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGSYS};
+#ifdef SIGSTKFLT
+    v.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+    v.push_back(SIGPWR);
+#endif
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) v.push_back(s);
+    return v;
+}
 
 const char* cap(const char* name) {
     char* s = tigetstr(name);
@@ -160,7 +180,10 @@ struct Terminal::Impl {
     int ox = 0, oy = 0;    // terminal position of screen cell (1,1)
     int lines = -1, cols = -1;  // terminal size the layout is for
 
-    int pending = -1;  // a key read by key_waiting
+    KeyDecoder decoder;
+    std::deque<int> ready;    // keys decoded and not yet read
+    std::string paste_on;     // bracketed paste: on, off, empty when unknown
+    std::string paste_off;
 
     ~Impl() = default;
 
@@ -189,10 +212,13 @@ struct Terminal::Impl {
     void draw_notice();
     void put_cell(int x, int y, Cell c);
     void set_shape(CursorShape s);
-    int poll_key();
-    int map_function_key(int k);
-    int map_char(wint_t c);
-    bool wait_input(int timeout_ms);
+    void enter_modes();
+    void leave_modes();
+    void add_terminfo_keys();
+    bool read_input();
+    void take_keys();
+    enum class Wait { Input, Signal, Timeout };
+    Wait wait_input(int timeout_ms);
 };
 
 void Terminal::Impl::setup() {
@@ -232,28 +258,28 @@ void Terminal::Impl::setup() {
     if (sigaltstack(&ss, &old_ss) == 0) step([old_ss] { sigaltstack(&old_ss, nullptr); });
 
     // Handlers go in before newterm, so the curses library keeps out of them.
-    g_quit_signal = 0;
     g_stop = 0;
     g_cont = 0;
     g_winch = 0;
     for (int sig : kEventSignals) {
-        struct sigaction old{};
-        sigaction(sig, nullptr, &old);
-        // A shell that started us with the signal ignored (nohup, &) meant it.
-        if (is_quit_signal(sig) && old.sa_handler == SIG_IGN) continue;
-        struct sigaction sa{};
+        struct sigaction sa{}, old{};
         sa.sa_handler = on_event_signal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
-        sigaction(sig, &sa, nullptr);
+        sigaction(sig, &sa, &old);
         step([sig, old] { sigaction(sig, &old, nullptr); });
     }
-    for (int sig : kCrashSignals) {
-        struct sigaction sa{}, old{};
-        sa.sa_handler = on_crash_signal;
+    for (int sig : fatal_signals()) {
+        struct sigaction old{};
+        if (sigaction(sig, nullptr, &old) != 0) continue;
+        // Ignored by whoever started us (nohup, a background job, a file
+        // size limit the program handles as a write error): meant so.
+        if (old.sa_handler == SIG_IGN) continue;
+        struct sigaction sa{};
+        sa.sa_handler = on_fatal_signal;
         sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND | SA_ONSTACK;
-        sigaction(sig, &sa, &old);
+        sa.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+        sigaction(sig, &sa, nullptr);
         step([sig, old] { sigaction(sig, &old, nullptr); });
     }
 
@@ -264,6 +290,8 @@ void Terminal::Impl::setup() {
 
     const char* term_name = std::getenv("TERM");
     if (!term_name || !*term_name) throw Unavailable("the TERM variable is not set");
+    if (const std::string missing = missing_capabilities(term_name, fd); !missing.empty())
+        throw Unavailable(std::string("terminal type '") + term_name + "' cannot show the screen: " + missing);
     sp = newterm(nullptr, fp, fp);
     if (!sp) throw Unavailable(std::string("unknown terminal type '") + term_name + "'");
     set_term(sp);
@@ -280,7 +308,7 @@ void Terminal::Impl::setup() {
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     nodelay(stdscr, TRUE);  // waiting for keys is done with poll()
-    set_escdelay(25);
+    typeahead(-1);  // draw the whole screen even when keys are waiting
 
     if (has_colors()) {
         start_color();
@@ -322,18 +350,34 @@ void Terminal::Impl::setup() {
         shape_sent = false;
     });
 
+    // Pastes marked as such, so they can be told from typing.
+    if (const char* be = cap("BE")) {
+        paste_on = be;
+        const char* bd = cap("BD");
+        paste_off = bd ? bd : "\033[?2004l";
+    } else if (knows_cursor_shapes(term_name)) {
+        paste_on = "\033[?2004h";
+        paste_off = "\033[?2004l";
+    }
+    decoder = KeyDecoder(utf8);
+    add_terminfo_keys();
+
     // The emergency reset: attributes off, cursor shown, keypad and
-    // alternate screen left, cursor shape back to the user's.
+    // alternate screen left, cursor shape and paste mode back to the user's.
     std::string reset;
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
         if (const char* s = cap(name)) reset += s;
     if (reset.empty()) reset = "\033[0m\033[?25h\033[?1049l";
     if (shape_seq) reset += shape_reset;
+    reset += paste_off;
     reset += "\r\n";
     g_reset_len = std::min(reset.size(), sizeof g_reset);
     std::memcpy(g_reset, reset.data(), g_reset_len);
     g_armed = 1;
     step([] { g_armed = 0; });
+
+    write_tty(paste_on);
+    step([this] { write_tty(paste_off); });
 
     curs_set(0);
     shown_shape = static_cast<int>(CursorShape::Hidden);
@@ -352,7 +396,6 @@ void Terminal::Impl::teardown() {
 void Terminal::Impl::service() {
     char buf[64];
     while (read(g_wake[0], buf, sizeof buf) > 0) {}
-    if (g_quit_signal) quit(g_quit_signal);
     if (g_stop) {
         g_stop = 0;
         suspend();
@@ -370,16 +413,41 @@ void Terminal::Impl::service() {
     }
 }
 
+// Ends the program as signal `sig` would, the terminal handed back first.
 void Terminal::Impl::quit(int sig) {
     con::set_backend(nullptr);
     open = false;
     teardown();
-    std::exit(128 + sig);
+    signal(sig, SIG_DFL);
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, sig);
+    sigprocmask(SIG_UNBLOCK, &s, nullptr);
+    raise(sig);
+    _exit(128 + sig);
 }
 
-void Terminal::Impl::suspend() {
+void Terminal::Impl::leave_modes() {
     if (shape_sent) write_tty(shape_reset);
+    write_tty(paste_off);
     endwin();
+    g_armed = 0;
+}
+
+void Terminal::Impl::enter_modes() {
+    refresh();  // re-enters program mode after endwin
+    if (const char* kx = cap("smkx")) write_tty(kx, std::strlen(kx));
+    write_tty(paste_on);
+    g_armed = 1;
+}
+
+// Stops the whole job, as the terminal's own suspend key would: under a
+// make or a script, stopping only this process would leave them holding
+// the terminal, and the shell would never get it back.
+void Terminal::Impl::suspend() {
+    // The leader's group has no shell to go back to: nothing would resume us.
+    if (getpgrp() == getsid(0)) return;
+    leave_modes();
     struct sigaction dfl{}, mine{};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
@@ -388,7 +456,7 @@ void Terminal::Impl::suspend() {
     sigemptyset(&s);
     sigaddset(&s, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &s, &old);
-    raise(SIGTSTP);  // stops here until continued
+    kill(0, SIGTSTP);  // stops here until continued
     sigprocmask(SIG_SETMASK, &old, nullptr);
     sigaction(SIGTSTP, &mine, nullptr);
     g_cont = 0;
@@ -397,8 +465,7 @@ void Terminal::Impl::suspend() {
 
 // Back from endwin: curses mode again and everything drawn anew.
 void Terminal::Impl::resume() {
-    refresh();  // re-enters program mode after endwin
-    if (const char* kx = cap("smkx")) write_tty(kx, std::strlen(kx));
+    enter_modes();
     shape_sent = false;
     shown_shape = -1;
     check_size(true);
@@ -521,67 +588,64 @@ void Terminal::Impl::draw() {
     shown_valid = true;
 }
 
-int Terminal::Impl::map_function_key(int k) {
-    switch (k) {
-    case KEY_HOME: case KEY_A1: return kExt | 71;
-    case KEY_UP: return kExt | 72;
-    case KEY_PPAGE: case KEY_A3: return kExt | 73;
-    case KEY_LEFT: return kExt | 75;
-    case KEY_B2: return kExt | 76;
-    case KEY_RIGHT: return kExt | 77;
-    case KEY_END: case KEY_C1: return kExt | 79;
-    case KEY_DOWN: return kExt | 80;
-    case KEY_NPAGE: case KEY_C3: return kExt | 81;
-    case KEY_IC: return kExt | 82;
-    case KEY_DC: return kExt | 83;
-    case KEY_BTAB: return kExt | 15;
-    case KEY_ENTER: return key::Enter;
-    case KEY_BACKSPACE: return key::Backspace;
-    default: break;
-    }
-    if (k >= KEY_F(1) && k <= KEY_F(10)) return kExt | (59 + k - KEY_F(1));
-    if (k == KEY_F(11)) return kExt | 133;
-    if (k == KEY_F(12)) return kExt | 134;
-    if (k >= KEY_F(13) && k <= KEY_F(22)) return kExt | (84 + k - KEY_F(13));  // shifted F1..F10
-    return -2;
+// The terminal's own key sequences, where they differ from the usual ones.
+void Terminal::Impl::add_terminfo_keys() {
+    struct Entry {
+        const char* cap;
+        int key;
+    };
+    static const Entry kKeys[] = {
+        {"khome", key::Home}, {"kend", key::End},   {"kcuu1", key::Up},    {"kcud1", key::Down},
+        {"kcub1", key::Left}, {"kcuf1", key::Right}, {"kpp", key::PgUp},   {"knp", key::PgDn},
+        {"kich1", key::Insert}, {"kdch1", key::Delete}, {"kcbt", kExt | 15}, {"kent", key::Enter},
+        {"ka1", key::Home},   {"ka3", key::PgUp},   {"kb2", kExt | 76},   {"kc1", key::End},
+        {"kc3", key::PgDn},   {"kf1", kExt | 59},   {"kf2", kExt | 60},   {"kf3", kExt | 61},
+        {"kf4", kExt | 62},   {"kf5", kExt | 63},   {"kf6", kExt | 64},   {"kf7", kExt | 65},
+        {"kf8", kExt | 66},   {"kf9", kExt | 67},   {"kf10", kExt | 68},  {"kf11", kExt | 133},
+        {"kf12", kExt | 134},
+    };
+    for (const Entry& e : kKeys)
+        if (const char* s = cap(e.cap)) decoder.add(s, e.key);
 }
 
-int Terminal::Impl::map_char(wint_t c) {
-    switch (c) {
-    case L'\n': case L'\r': return key::Enter;
-    case 127: case 8: return key::Backspace;
-    case 3: quit(SIGINT);  // Ctrl+C: raw mode keeps it from being a signal
-    case 26: suspend(); return -2;  // Ctrl+Z
-    case 0: return -2;
-    default: break;
+// Reads what the terminal has sent, without blocking; false when nothing.
+bool Terminal::Impl::read_input() {
+    char buf[4096];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+        decoder.feed(std::string_view(buf, static_cast<std::size_t>(n)));
+        return true;
     }
-    if (c < 0x80) return static_cast<int>(c);
-    const int b = unicode_to_cp437(static_cast<char32_t>(c));
-    return b > 0 ? b : -2;
+    // The terminal has gone away; reading it again would only spin.
+    if (n == 0 || (errno != EINTR && errno != EAGAIN)) quit(SIGHUP);
+    return false;
 }
 
-// One key if curses has one ready: the event, -2 for one to ignore, -1 none.
-int Terminal::Impl::poll_key() {
-    wint_t wc = 0;
-    const int r = wget_wch(stdscr, &wc);
-    if (r == ERR) return -1;
-    if (r == KEY_CODE_YES) {
-        if (wc == KEY_RESIZE) {
-            check_size();
-            return -2;
+// Moves decoded keys to the ready queue. Ctrl+C and Ctrl+Z act at once,
+// even among keys that are about to be thrown away.
+void Terminal::Impl::take_keys() {
+    for (int k; (k = decoder.next()) != KeyDecoder::kNone;) {
+        if (k == 3) quit(SIGINT);  // raw mode keeps Ctrl+C from being a signal
+        if (k == 26) {
+            suspend();
+            continue;
         }
-        return map_function_key(static_cast<int>(wc));
+        // Keys typed while the screen cannot be seen would act blindly.
+        if (!notice) ready.push_back(k);
     }
-    return map_char(wc);
 }
 
-// Blocks until input or a signal; no wake-ups otherwise.
-bool Terminal::Impl::wait_input(int timeout_ms) {
+// Blocks until input, a signal or the timeout (-1: none): Input, Signal
+// or Timeout.
+Terminal::Impl::Wait Terminal::Impl::wait_input(int timeout_ms) {
     struct pollfd p[2] = {{fd, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
     const int r = ::poll(p, 2, timeout_ms);
-    // The terminal has gone away; reading it again would only spin.
-    if (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL))) quit(SIGHUP);
-    return r > 0;
+    if (r == 0) return Wait::Timeout;
+    if (r < 0) return Wait::Signal;
+    if (p[0].revents & POLLIN) return Wait::Input;
+    // The terminal has gone away; waiting on it again would only spin.
+    if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) quit(SIGHUP);
+    return Wait::Signal;
 }
 
 // ---- Terminal ----
@@ -614,42 +678,38 @@ void Terminal::present(const Screen& s) {
 
 int Terminal::read_key() {
     Impl& m = *impl_;
-    if (m.pending >= 0) {
-        const int k = m.pending;
-        m.pending = -1;
-        return k;
-    }
     if (!m.open) return key::Esc;
     for (;;) {
         m.service();
-        const int k = m.poll_key();
-        if (k == -1) {
-            m.wait_input(-1);
-            continue;
+        if (!m.ready.empty()) {
+            const int k = m.ready.front();
+            m.ready.pop_front();
+            return k;
         }
-        // Keys typed while the screen cannot be seen would act blindly.
-        if (k < 0 || m.notice) continue;
-        return k;
+        const Impl::Wait w = m.wait_input(m.decoder.wait_ms());
+        if (w == Impl::Wait::Input) m.read_input();
+        if (w == Impl::Wait::Timeout) m.decoder.expire();
+        m.take_keys();
     }
 }
 
 bool Terminal::key_waiting() {
     Impl& m = *impl_;
-    if (m.pending >= 0) return true;
     if (!m.open) return false;
     m.service();
-    for (;;) {
-        const int k = m.poll_key();
-        if (k == -1) return false;
-        if (k < 0 || m.notice) continue;
-        m.pending = k;
-        return true;
-    }
+    while (m.ready.empty() && m.wait_input(0) == Impl::Wait::Input && m.read_input()) m.take_keys();
+    return !m.ready.empty();
 }
 
+// What has arrived so far, read and dropped; a sequence or paste that has
+// begun is dropped to its end.
 void Terminal::discard_typeahead() {
-    impl_->pending = -1;
-    if (impl_->open) flushinp();
+    Impl& m = *impl_;
+    if (!m.open) return;
+    while (m.wait_input(0) == Impl::Wait::Input && m.read_input()) m.take_keys();
+    m.take_keys();
+    m.ready.clear();
+    m.decoder.discard();
 }
 
 void Terminal::tone(int hz) {

@@ -1,11 +1,16 @@
 // The console on a real terminal (ncursesw on /dev/tty).
 //
 // Opening takes over the terminal; close() (or destruction) hands it back
-// exactly as it was found. The terminal is also handed back when the
-// process is ended by SIGINT, SIGTERM or SIGHUP (exit status 128 + signal),
-// on a crash signal (then re-raised), and around a suspend (SIGTSTP), after
-// which the screen is drawn again. Ctrl+C typed at a key prompt ends the
-// program like SIGINT; Ctrl+Z suspends it like SIGTSTP.
+// exactly as it was found. Every signal whose default ends the process
+// hands the terminal back first and then ends it as the signal would,
+// wherever the program is, also inside a blocking call (signals ignored
+// when the program started stay ignored). Around a suspend (Ctrl+Z or
+// SIGTSTP) the terminal is handed back, the whole job stops, and after it
+// is continued the screen is drawn again. Ctrl+C typed at a key prompt ends
+// the program like SIGINT.
+//
+// Keys are read whole (key_decoder.h): unknown sequences are dropped,
+// pastes arrive as typed text.
 //
 // Only one Terminal may be open at a time.
 #pragma once
@@ -17,7 +22,8 @@
 
 namespace con::term {
 
-// No usable terminal: no controlling tty, or an unknown terminal type.
+// No usable terminal: no controlling tty, an unknown terminal type, or one
+// that cannot show the screen.
 struct Unavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -180,6 +180,33 @@ TEST(TerminalPty, SendsLittleIdlesQuietlyAndRestoresTheTerminal) {
     EXPECT_NE(tail.find("\033[?25h"), std::string::npos) << "cursor not shown again";
 }
 
+// A sequence the program does not know is read whole and dropped: it acts
+// neither as Esc nor as the letters in it. A lone Esc still answers within
+// a few tens of milliseconds.
+TEST(TerminalPty, UnknownSequencesAreDroppedEscAnswersQuickly) {
+    PtyRun run(ZEB_PLAY_DIR);
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE((run.read_until("Hit ENTER to Continue"), run.found()));
+    run.send("\r");
+    ASSERT_TRUE((run.read_until("Exit Zebmuster"), run.found())) << run.output();
+    const std::size_t at_menu = run.output().size();
+    // F5 in the VT220 form, Ctrl+Up, a mouse report, a colour reply, Alt+G:
+    // as Esc they would ask "Exit to DOS?", as letters start a generation.
+    run.send("\033[15~\033[1;5A\033[<0;10;5M\033]11;rgb:0/0/0\007\033g");
+    run.read_for(400);
+    const std::string after = run.output().substr(at_menu);
+    EXPECT_EQ(after.find("(y/n)"), std::string::npos) << "an unknown sequence acted as Esc";
+    EXPECT_EQ(after.find("Is this OK?"), std::string::npos) << "an unknown sequence acted as a letter";
+
+    const auto sent = Clock::now();
+    run.send("\033");
+    ASSERT_TRUE((run.read_until("(y/n)", 20), run.found())) << run.output();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count();
+    EXPECT_LT(took, 250) << "Esc took " << took << " ms";
+    run.send("y");
+    EXPECT_EQ(run.wait_exit(), 1);
+}
+
 // Too small a terminal shows a notice and keeps keys from acting on a
 // screen nobody can see; enlarged again, the screen comes back as it was.
 TEST(TerminalPty, SmallTerminalShowsNoticeThenScreenAgain) {
@@ -203,7 +230,8 @@ TEST(TerminalPty, SignalsHandTheTerminalBack) {
         int status;
     };
     for (const Case c : {Case{SIGTERM, 128 + SIGTERM}, Case{SIGHUP, 128 + SIGHUP},
-                         Case{SIGSEGV, 128 + SIGSEGV}}) {
+                         Case{SIGSEGV, 128 + SIGSEGV}, Case{SIGUSR1, 128 + SIGUSR1},
+                         Case{SIGPIPE, 128 + SIGPIPE}, Case{SIGALRM, 128 + SIGALRM}}) {
         PtyRun run(ZEB_PLAY_DIR);
         ASSERT_TRUE(run.started());
         ASSERT_TRUE((run.read_until("Hit ENTER to Continue"), run.found()));

@@ -361,3 +361,42 @@ TEST(GetBoardInt, LeftAndRightEndTheFieldReadingTheValue) {
     std::int16_t v = 1;
     EXPECT_EQ(scr::GetBoardInt(&v, 6), -100);
 }
+
+// ------------------------------------------------- keys arriving together
+
+// A burst is what a fast typist over a slow link, a paste or a key-repeat
+// sends: every key of it belongs to the field or prompt it arrives in.
+// What was waiting before the field was shown still does not count.
+TEST(TypedQuickly, EveryKeyOfABurstCounts) {
+    {
+        Headless h;
+        h.type_ahead("9").burst("44\n");
+        std::int16_t year = 0;
+        EXPECT_EQ(scr::GetInt(&year, 2), 0);
+        EXPECT_EQ(year, 44);
+    }
+    {
+        Headless h;
+        char name[39] = "";
+        h.type_ahead("q").burst("../reports/game 12.txt").burst({key::Home, key::Delete, key::End, '!', key::Enter});
+        EXPECT_EQ(scr::GetString(name, 38), 0);
+        EXPECT_STREQ(name, "./reports/game 12.txt!");
+    }
+    {
+        Headless h;
+        h.burst({'x', key::F1, 'y'});
+        EXPECT_EQ(scr::yes_no(1), 0);
+        EXPECT_EQ(h.keys_left(), 0u);
+    }
+}
+
+// A field that ends starts a new question: keys that were waiting behind
+// its Enter do not answer the next one.
+TEST(TypedQuickly, KeysBehindTheEndOfAFieldDoNotAnswerTheNext) {
+    Headless h;
+    h.burst("12\nn").type("y");
+    std::int16_t v = 0;
+    EXPECT_EQ(scr::GetInt(&v, 3), 0);
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(scr::yes_no(1), 0);
+}

@@ -50,12 +50,42 @@ TEST(Control, ExtendedKeyScanCodeIsNotReadAsALetter) {
     EXPECT_EQ(scr::control(), 0);
 }
 
-TEST(Mygetchar, DiscardsTypeAhead) {
+// Keys waiting when a question or screen starts were typed before it was
+// shown: thrown away. Keys of one menu arriving together are all read.
+TEST(Mygetchar, DiscardsTypeAheadOnlyWhereAQuestionStarts) {
     Headless h;
     h.type_ahead("xyz").type("a");
-    EXPECT_EQ(scr::mygetchar(), 'a');
+    EXPECT_EQ(scr::mygetchar(), 'a');  // the program's first key
+
+    // One menu: a burst of arrows moves twice, nothing is lost.
+    h.burst({key::Down, key::Down, 'g'});
+    EXPECT_EQ(scr::control(), -4);
+    EXPECT_EQ(scr::control(), -4);
+    EXPECT_EQ(scr::control(), -105);
+
+    // A held message: what was typed during it does not answer the menu.
+    con::delay(1000);
     h.type_ahead("G").press(key::Esc);
     EXPECT_EQ(scr::control(), -1);
+
+    // After a question the next menu starts afresh.
+    { scr::Question q; }
+    h.type_ahead("G").press(key::Enter);
+    EXPECT_EQ(scr::control(), 0);
+}
+
+TEST(Question, DropsWhatCameBeforeKeepsEverythingTypedIntoIt) {
+    Headless h;
+    h.type("m");
+    EXPECT_EQ(scr::mygetchar(), 'm');
+    h.type_ahead("x").burst("abc");
+    scr::Question q;
+    EXPECT_EQ(q.key(), 'a');
+    h.type_ahead("d");  // typed while the first key was handled
+    EXPECT_EQ(q.key(), 'b');
+    con::delay(100);  // a field's beep is no new question
+    EXPECT_EQ(q.key(), 'c');
+    EXPECT_EQ(q.key(), 'd');
 }
 
 class MenuPrintTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 # Drives the real program in a real terminal: a detached tmux session of
 # exactly 80 x 25 on a private server. Source it, then:
-#   zt_start BINARY DIR       start BINARY in DIR
+#   zt_start BINARY DIR       start BINARY in DIR (with the variables
+#                             in ZT_ENV, e.g. ZT_ENV="TERM=dumb")
 #   zt_keys KEY...            tmux send-keys (Enter, Escape, Down, y, ...)
 #   zt_wait_for TEXT [SECS]   wait until the screen shows TEXT
 #   zt_wait_at X Y TEXT [SECS]  wait until TEXT stands at column X of row Y
@@ -10,6 +11,7 @@
 #   zt_resize COLS ROWS       resize the terminal
 #   zt_wait_exit [SECS]       wait for the program to end; status in ZT_STATUS
 #   zt_check_sane             terminal modes, screen and cursor as before
+#   zt_to_file_name           main menu to the report's file-name field
 #   zt_fail MESSAGE           report, show the screen, exit 1
 # Everything is cleaned up when the script exits.
 
@@ -52,6 +54,8 @@ CONF
     locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' && utf8="LC_ALL=C.UTF-8; export LC_ALL"
     cat > "$ZT_WORK/run.sh" <<RUN
 $utf8
+${ZT_ENV:+export $ZT_ENV}
+ulimit -c 0
 stty -g > "$ZT_WORK/stty.before"
 cd "$dir" || exit 99
 "$bin"
@@ -117,6 +121,17 @@ zt_check_sane() {
     state=$(zt_tmux display -p -t "$ZT_SESSION" '#{alternate_on} #{cursor_flag}')
     [ "$state" = "0 1" ] ||
         zt_fail "terminal left in the alternate screen or with the cursor hidden ($state)"
+}
+
+# From the main menu: generate a scenario, accept it, and stop in the
+# report's file-name field.
+zt_to_file_name() {
+    zt_keys g
+    zt_wait_for "Is this OK?"
+    zt_keys y
+    zt_wait_for "Print to file?"
+    zt_keys y
+    zt_wait_for "File name or <ENTER> for default?"
 }
 
 # At "Is this OK?": accept the scenario and print it to the default file.
