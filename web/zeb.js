@@ -127,17 +127,17 @@
     return toCp437 && toCp437.has(ch) ? toCp437.get(ch) : -1;
   }
 
-  // A key pressed while the program is busy is type-ahead, which its next
-  // prompt throws away. The rest of a paste that began while the program
-  // waited is typed, not ahead, and is kept.
-  function push(k, typed) {
+  // A key that comes while the program waits goes to it at once, and the
+  // program runs on until it waits again; one that comes while it is busy
+  // (a held message) waits in the queue for the console to judge.
+  function push(k) {
     if (ended) return;
     if (waiter) {
       const w = waiter;
       waiter = null;
       w(k);
     } else {
-      keys.push({ k, typed });
+      keys.push(k);
     }
   }
 
@@ -158,16 +158,15 @@
     e.preventDefault();
     wakeAudio();
     timing.lastKey = e.timeStamp;
-    push(k, false);
+    push(k);
   });
   screenEl.addEventListener('paste', (e) => {
     e.preventDefault();
     const text = (e.clipboardData || window.clipboardData).getData('text');
-    const typed = waiter !== null;
     timing.lastKey = performance.now();
     for (const ch of text.replace(/\r\n?/g, '\n')) {
       const k = ch === '\n' ? 13 : ch === '\t' ? 9 : charKey(ch);
-      if (k > 0) push(k, typed);
+      if (k > 0) push(k);
     }
   });
   function focusScreen() { if (!ended) screenEl.focus({ preventScroll: true }); }
@@ -441,15 +440,11 @@
           if (!isExit(e)) end('Internal error: ' + (e && e.message ? e.message : String(e)));
         }
       };
-      if (keys.length) deliver(keys.shift().k);
+      if (keys.length) deliver(keys.shift());
       else waiter = deliver;
     },
     keyWaiting() { return keys.length; },
-    discardKeys() {
-      const typed = keys.filter((e) => e.typed);
-      keys.length = 0;
-      keys.push(...typed);
-    },
+    discardKeys() { keys.length = 0; },
     tone(hz) { if (hz > 0) startTone(hz); else stopTone(); },
     bell() {
       screenEl.classList.remove('flash');
