@@ -45,13 +45,13 @@ TEST_P(EastAsiaPurchase, OffersEverySectionWhereTheArmyFought) {
 
 INSTANTIATE_TEST_SUITE_P(Japanese, EastAsiaPurchase, ::testing::Values(
     Case{"Japanese", CB, 39, 9, "Type 97 Chi-Ha", "Type 94 37mm AT Gun"},
-    Case{"Japanese", CB, 40, 6, "Type 92 Heavy Armd Car", "Type 92 70mm Bn Gun"},
-    Case{"Japanese", PAC, 41, 12, "Type 89A I-Go Ko", "Type 41 75mm Regt Gun"},
-    Case{"Japanese", PAC, 42, 4, "Type 97 Shinhoto Chi-Ha", "Type 96 150mm Howitzer"},
-    Case{"Japanese", CB, 42, 5, "Captured M3 Stuart", "Type 94 75mm Mountain Gun"},
+    Case{"Japanese", CB, 40, 6, "Type 92 Hvy Armd Car", "Type 92 70mm Bn Gun"},
+    Case{"Japanese", PAC, 41, 12, "Type 89A I-Go Ko", "Type 41 75mm Rgt Gun"},
+    Case{"Japanese", PAC, 42, 4, "Type 97 Shinhoto", "Type 96 150mm How"},
+    Case{"Japanese", CB, 42, 5, "Captured M3 Stuart", "Type 94 75mm Mtn Gun"},
     Case{"Japanese", PAC, 44, 6, "Type 2 Ka-Mi", "Type 1 47mm AT Gun"},
     Case{"Japanese", PAC, 45, 1, "Type 4 Ho-Ro", "Type 88 75mm AA Gun"},
-    Case{"Japanese", PAC, 45, 4, "Type 1 Ho-Ni I", "Type 98 320mm Spigot Mtr"},
+    Case{"Japanese", PAC, 45, 4, "Type 1 Ho-Ni I", "Type 98 320mm Spigot"},
     Case{"Japanese", CB, 45, 8, "Type 4 Ke-Nu", "Type 1 47mm AT Gun"}));
 
 INSTANTIATE_TEST_SUITE_P(Chinese, EastAsiaPurchase, ::testing::Values(
@@ -64,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Chinese, EastAsiaPurchase, ::testing::Values(
 TEST(EastAsiaPurchase, AlliedFilesOfferWhatTheyFoughtWithThere) {
     const Case cases[] = {
         {"American", PAC, 42, 1, "M3 Light Tank", "155mm M1917 GPF Gun"},
-        {"American", PAC, 44, 6, "M3A1 Satan Flame Tank", "57mm M1 AT Gun"},
+        {"American", PAC, 44, 6, "M3A1 Satan Flame Tk", "57mm M1 AT Gun"},
         {"American", PAC, 45, 5, "M4A3 POA Flame Tank", "M45 Quadmount .50"},
-        {"American", PAC, 45, 2, "M18 Gun Motor Carriage", "37mm M3 AT Gun"},
+        {"American", PAC, 45, 2, "M18 GMC", "37mm M3 AT Gun"},
         {"British", CB, 45, 3, "Priest", "25pdr Field Gun"},
         {"British", PAC, 45, 7, "Matilda Frog", "25pdr Short"},
-        {"Dutch", PAC, 42, 3, "Alvis-Straussler AC3D", "75mm Krupp Field Gun"},
+        {"Dutch", PAC, 42, 3, "Alvis-Strauss. AC3D", "75mm Krupp Field Gun"},
         {"Russian", CB, 45, 8, "T-34/85 M1944", "57mm ZiS-2 AT Gun"},
-        {"French", CB, 45, 3, "Renault FT", "65mm mle 1906 Mtn Gun"},
+        {"French", CB, 45, 3, "Renault FT", "65mm M mle 1906"},
     };
     for (const auto& c : cases) {
         const Offer o = offered(c.nationality, c.theatre, c.year, c.month, 1.6f);
@@ -90,7 +90,7 @@ TEST(EastAsiaPurchase, KeepsUnitsToTheirServiceDates) {
     } cases[] = {
         {"Japanese", PAC, 44, 1, "Type 2 Ka-Mi"},
         {"Japanese", PAC, 44, 12, "Type 4 Ho-Ro"},
-        {"Japanese", CB, 41, 6, "Type 97 Shinhoto Chi-Ha"},
+        {"Japanese", CB, 41, 6, "Type 97 Shinhoto"},
         {"Japanese", CB, 45, 7, "Type 4 Ke-Nu"},
         {"Chinese", CB, 44, 1, "M3A3 Light Tank"},
         {"Chinese", CB, 44, 12, "M4A4 Medium Tank"},
