@@ -23,7 +23,7 @@
   let fileStamp = '';
   let syncing = false, syncAgain = false;
   const savedWaiters = [];
-  const timing = { firstPresent: 0, lastKey: 0, lastPresent: 0 };
+  const timing = { firstPresent: 0, lastKey: 0, lastPresent: 0, tones: 0, bells: 0 };
 
   // ---- Screen --------------------------------------------------------------
 
@@ -188,6 +188,7 @@
   }
   function startTone(hz) {
     if (!audio) return;
+    timing.tones++;
     stopTone();
     osc = audio.createOscillator();
     const gain = audio.createGain();
@@ -447,6 +448,7 @@
     discardKeys() { keys.length = 0; },
     tone(hz) { if (hz > 0) startTone(hz); else stopTone(); },
     bell() {
+      timing.bells++;
       screenEl.classList.remove('flash');
       void screenEl.offsetWidth;  // restart the animation
       screenEl.classList.add('flash');

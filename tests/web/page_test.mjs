@@ -127,6 +127,17 @@ try {
   await key('Escape', 'Is this OK? (y/n)');
   await key('y', 'Save Configuration? (y/n)');
   await key('y', 'Zebmuster Configuration Menu');
+  // A refused board sounds its tone (Web Audio, started by the first key).
+  await key('n', 'Edit Normal Board Table');
+  const tones = await page.evaluate(() => Zeb.timing.tones);
+  await key('2');
+  await key('7');
+  await key('Enter', 'Sorry, desert board not allowed here!');
+  check((await page.evaluate(() => Zeb.timing.tones)) > tones, 'error tone played');
+  for (let i = 0; i < 100 && (await screenText(page)).includes('Sorry, desert board'); i++) await sleep(50);
+  await key('Escape', 'Is this OK? (y/n)');
+  await key('y', 'Save configuration file? (y/n)');
+  await key('n', 'Zebmuster Configuration Menu');
   await key('Escape', 'Generate a Random Scenario');
   check((await fileNames('files')).includes('zeb.cfg'), 'zeb.cfg listed in the panel');
   const printable = await page.evaluate(() => Zeb.printable('scen.txt'));
