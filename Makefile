@@ -4,7 +4,7 @@ SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-dev configure play build run test test-fast bench fuzz install package clean
+.PHONY: all setup setup-dev configure play build run test test-fast bench fuzz install package clean web web-run web-test
 
 all: build
 
@@ -42,7 +42,7 @@ test-fast: build
 	@echo "== Running the tests"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: test-fast
+test: test-fast web-test
 	@echo "== Building with AddressSanitizer and UndefinedBehaviorSanitizer in $(SAN_BUILD)"
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DZEB_SANITIZE=ON -DZEB_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -51,6 +51,18 @@ test: test-fast
 	@if command -v lintian >/dev/null; then $(MAKE) --no-print-directory package && scripts/check_package.sh $(BUILD); \
 	 else echo "== lintian not installed: the Debian package is not checked"; fi
 
+# The program as a static web page in $(BUILD)/web, and its browser test.
+web: play
+	@scripts/setup.sh web
+	scripts/web_build.sh $(BUILD) $(JOBS)
+
+web-run: web
+	scripts/web_run.sh $(BUILD)/web
+
+web-test: play
+	@scripts/setup.sh web
+	scripts/web_test.sh $(BUILD) $(JOBS) || [ $$? -eq 77 ]
+
 bench: build
 	scripts/bench.sh $(BUILD)
 
@@ -58,7 +70,7 @@ fuzz: setup-dev
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz build-web
 
 PREFIX ?= /usr/local
 install: play

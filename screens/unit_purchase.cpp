@@ -1,5 +1,6 @@
 #include "screens/unit_purchase.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "console/console.h"

@@ -27,3 +27,4 @@ if [ -n "$nat" ]; then
   row "read and filter the largest nationality file" "$us us" "< 1000 us" "$(awk -v v="$us" 'BEGIN { print v < 1000 ? "met" : "MISSED" }')"
 fi
 "$BUILD/bench/zeb_term_bench"
+scripts/web_bench.sh "$BUILD"

@@ -1,0 +1,54 @@
+// Program entry of the web page: the browser backend instead of the
+// terminal, the whole-war switch from the page, and every end of the run
+// shown in the page with a way to start again.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <exception>
+#include <random>
+#include <string>
+
+#include "app/shell.h"
+#include "console/console.h"
+#include "console/web/web.h"
+#include "core/dice.h"
+#include "core/errors.h"
+#include "core/extensions.h"
+
+EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
+
+namespace {
+
+// The browser's own random source (crypto.getRandomValues underneath).
+std::uint32_t entropy_seed() {
+    static std::random_device device;
+    return device();
+}
+
+}  // namespace
+
+int main() {
+    core::extensions().whole_war = zeb_js_whole_war() != 0;
+    core::set_seed_source(entropy_seed);
+
+    static con::web::Web web;
+    con::set_backend(&web);
+    core::set_fatal_handler([](int number) {
+        con::flush();  // the page shows what the program drew last
+        con::web::show_end(core::fatal_text(number).c_str());
+        con::web::halt();
+    });
+
+    int status;
+    try {
+        status = app::run();
+    } catch (const std::exception& e) {
+        con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
+        return 70;
+    } catch (...) {
+        con::web::show_end("Internal error.");
+        return 70;
+    }
+    con::web::show_end("");
+    return status;
+}
