@@ -21,7 +21,7 @@ namespace app {
 
 std::uint32_t entropy_seed() {
     std::uint32_t s = 0;
-    if (getrandom(&s, sizeof s, 0) == static_cast<ssize_t>(sizeof s)) return s;
+    if (getrandom(&s, sizeof s, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof s)) return s;
     return static_cast<std::uint32_t>(std::time(nullptr)) ^ static_cast<std::uint32_t>(getpid()) << 16;
 }
 
