@@ -15,32 +15,12 @@ using data_test::has;
 using data_test::Offer;
 using data_test::offered;
 
-struct Case {
-    const char* nationality;
-    int theatre, year, month;
-    const char* vehicle;  // offered at RF 1.6 on that date
-    const char* gun;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.nationality << " theatre " << c.theatre << " " << c.month << "/" << c.year;
-}
+using data_test::Case;
 
 class AxisPurchase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AxisPurchase, OffersEverySectionWhereTheArmyFought) {
-    const Case& c = GetParam();
-    const Offer o = offered(c.nationality, c.theatre, c.year, c.month, 1.6f);
-    EXPECT_GE(o.infantry, 3u);
-    EXPECT_TRUE(has(o.vehicles, c.vehicle)) << c.vehicle;
-    EXPECT_TRUE(has(o.guns, c.gun)) << c.gun;
-    EXPECT_TRUE(o.oba);
-    EXPECT_GE(o.weapons.size(), 3u);
-    // The commonest roll still finds transport and a gun.
-    const Offer common = offered(c.nationality, c.theatre, c.year, c.month, 0.9f);
-    EXPECT_FALSE(common.vehicles.empty());
-    EXPECT_FALSE(common.guns.empty());
-    EXPECT_LT(common.vehicles.size(), o.vehicles.size());
+    data_test::expect_every_section(GetParam(), 3u, 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
@@ -69,9 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, AxisPurchase, ::testing::Values(
     Case{"Italian", NA, 43, 5, "AS 42 Sahariana", "Breda 37/54"},
     Case{"Italian", EF, 41, 8, "L3/35", "Cannone da 75/27"},
     Case{"Italian", EF, 43, 2, "L6/40", "Cannone da 105/28"}),
-    [](const ::testing::TestParamInfo<Case>& i) {
-        return test_names::dated(i.param.nationality, i.param.theatre, i.param.month, i.param.year);
-    });
+    data_test::case_name);
 
 // Types are offered only inside their service periods.
 TEST(AxisPurchase, KeepsUnitsToTheirServiceDates) {

@@ -15,32 +15,12 @@ using data_test::has;
 using data_test::Offer;
 using data_test::offered;
 
-struct Case {
-    const char* nationality;
-    int theatre, year, month;
-    const char* vehicle;  // offered at RF 1.6 on that date
-    const char* gun;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.nationality << " theatre " << c.theatre << " " << c.month << "/" << c.year;
-}
+using data_test::Case;
 
 class EastAsiaPurchase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EastAsiaPurchase, OffersEverySectionWhereTheArmyFought) {
-    const Case& c = GetParam();
-    const Offer o = offered(c.nationality, c.theatre, c.year, c.month, 1.6f);
-    EXPECT_GE(o.infantry, 5u);
-    EXPECT_TRUE(has(o.vehicles, c.vehicle)) << c.vehicle;
-    EXPECT_TRUE(has(o.guns, c.gun)) << c.gun;
-    EXPECT_TRUE(o.oba);
-    EXPECT_GE(o.weapons.size(), 4u);
-    // The commonest roll still finds transport and a gun, but fewer vehicles.
-    const Offer common = offered(c.nationality, c.theatre, c.year, c.month, 0.9f);
-    EXPECT_FALSE(common.vehicles.empty());
-    EXPECT_FALSE(common.guns.empty());
-    EXPECT_LT(common.vehicles.size(), o.vehicles.size());
+    data_test::expect_every_section(GetParam(), 5u, 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Japanese, EastAsiaPurchase, ::testing::Values(
@@ -52,13 +32,15 @@ INSTANTIATE_TEST_SUITE_P(Japanese, EastAsiaPurchase, ::testing::Values(
     Case{"Japanese", PAC, 44, 6, "Type 2 Ka-Mi", "Type 1 47mm AT Gun"},
     Case{"Japanese", PAC, 45, 1, "Type 4 Ho-Ro", "Type 88 75mm AA Gun"},
     Case{"Japanese", PAC, 45, 4, "Type 1 Ho-Ni I", "Type 98 320mm Spigot"},
-    Case{"Japanese", CB, 45, 8, "Type 4 Ke-Nu", "Type 1 47mm AT Gun"}));
+    Case{"Japanese", CB, 45, 8, "Type 4 Ke-Nu", "Type 1 47mm AT Gun"}),
+    data_test::case_name);
 
 INSTANTIATE_TEST_SUITE_P(Chinese, EastAsiaPurchase, ::testing::Values(
     Case{"Chinese", CB, 39, 12, "Vickers 6-ton Type B", "3.7cm PaK 36"},
     Case{"Chinese", CB, 40, 3, "T-26 M1933", "45mm M1937 AT Gun"},
     Case{"Chinese", CB, 44, 3, "M3A3 Light Tank", "37mm M3 AT Gun"},
-    Case{"Chinese", CB, 45, 2, "M4A4 Medium Tank", "105mm M2A1 Howitzer"}));
+    Case{"Chinese", CB, 45, 2, "M4A4 Medium Tank", "105mm M2A1 Howitzer"}),
+    data_test::case_name);
 
 // The Allies' own entries for these theatres, at RF 1.6.
 TEST(EastAsiaPurchase, AlliedFilesOfferWhatTheyFoughtWithThere) {

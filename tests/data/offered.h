@@ -2,13 +2,17 @@
 // program's reader in purchase order; shared by the data purchase tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/force.h"
 #include "files/natfile.h"
+#include "tests/param_names.h"
 
 namespace data_test {
 
@@ -49,6 +53,38 @@ inline Offer offered(const char* nationality, int theatre, int year, int month, 
     for (const auto& w : file.read_sw_data())
         if (w.ratio[year - 39] != -1) o.weapons.push_back(w.name);
     return o;
+}
+
+// An army on a date where it fought, with a vehicle and a gun it must be
+// offered at RF 1.6.
+struct Case {
+    const char* nationality;
+    int theatre, year, month;
+    const char* vehicle;
+    const char* gun;
+};
+
+inline void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.nationality << " theatre " << c.theatre << " " << c.month << "/" << c.year;
+}
+
+inline std::string case_name(const ::testing::TestParamInfo<Case>& i) {
+    return test_names::dated(i.param.nationality, i.param.theatre, i.param.month, i.param.year);
+}
+
+// Every section of the purchase has something to offer; the commonest roll
+// still finds transport and a gun, but fewer vehicles than a rare one.
+inline void expect_every_section(const Case& c, std::size_t min_infantry, std::size_t min_weapons) {
+    const Offer o = offered(c.nationality, c.theatre, c.year, c.month, 1.6f);
+    EXPECT_GE(o.infantry, min_infantry);
+    EXPECT_TRUE(has(o.vehicles, c.vehicle)) << c.vehicle;
+    EXPECT_TRUE(has(o.guns, c.gun)) << c.gun;
+    EXPECT_TRUE(o.oba);
+    EXPECT_GE(o.weapons.size(), min_weapons);
+    const Offer common = offered(c.nationality, c.theatre, c.year, c.month, 0.9f);
+    EXPECT_FALSE(common.vehicles.empty());
+    EXPECT_FALSE(common.guns.empty());
+    EXPECT_LT(common.vehicles.size(), o.vehicles.size());
 }
 
 }  // namespace data_test
