@@ -81,12 +81,12 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         std::fflush(err);
     }
 
-    std::optional<int> fatal;
+    std::optional<core::FatalError> fatal;
     const auto reports = [&](std::FILE* f) {
         try {
             return write_reports(options.count, run_seed, f);
         } catch (const core::FatalError& e) {
-            fatal = e.number;
+            fatal = e;
             return false;
         }
     };
@@ -97,11 +97,11 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         written = options.output.empty() ? reports(out)
                                          : files::write_file_safely(options.output.c_str(), false, reports);
     } catch (const core::FatalError& e) {
-        fatal = e.number;
+        fatal = e;
     }
     if (fatal) {
         std::fflush(out);
-        std::fputs(core::fatal_text(*fatal).c_str(), out);
+        std::fputs(core::fatal_text(fatal->number, fatal->reason).c_str(), out);
         std::fflush(out);
         return 255;
     }

@@ -132,9 +132,16 @@ TEST_F(ScenarioCommand, PrintedSeedReproducesTheRun) {
 
 TEST_F(ScenarioCommand, WholeWarSwitchOnlyForTheRun) {
     app::ScenarioOptions o = seeded(5, 2);
+    o.count = 300;
+    const Run europe = run(o);
     o.whole_war = true;
-    ASSERT_EQ(run(o).status, 0);
+    const Run whole = run(o);
+    ASSERT_EQ(whole.status, 0);
     EXPECT_FALSE(core::extensions().whole_war);
+    for (const char* theatre : {"Theatre: Pacific\n", "Theatre: China/Burma\n"}) {
+        EXPECT_EQ(europe.out.find(theatre), std::string::npos) << theatre;
+        EXPECT_NE(whole.out.find(theatre), std::string::npos) << theatre;
+    }
 }
 
 TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
@@ -176,7 +183,13 @@ TEST_F(ScenarioCommand, DamagedTheatreFileIsFatal) {
     std::ofstream("theatre.dat") << "_ wf 1 2 3\n";
     r = run(seeded(1, 1));
     EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.out, "\n\nTheatre data file corrupt!\n");
+    EXPECT_EQ(r.out.rfind("\n\nTheatre data file corrupt!\ntheatre.dat: ", 0), 0u) << r.out;
+    // The reason below the numbered message, as the interactive program gives it.
+    fs::remove("theatre.dat");
+    ASSERT_EQ(mkfifo("theatre.dat", 0600), 0);
+    r = run(seeded(1, 1));
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\ntheatre.dat: not a regular file (a FIFO)\n");
 }
 
 TEST(ScenarioSeeds, NeighboursDiffer) {
