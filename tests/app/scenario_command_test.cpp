@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/command_line.h"
 #include "app/scenario_command.h"
@@ -172,6 +177,63 @@ TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
     const Run unwritable = run(o);
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.err, "zebmuster scenario: couldn't write the file a_directory\n");
+}
+
+TEST_F(ScenarioCommand, RefusesToWriteOverItsOwnDataFiles) {
+    std::ofstream("German.dat") << "data\n";
+    for (const char* name : {"theatre.dat", "./theatre.dat", "German.dat", "zeb.cfg", "fort.dat"}) {
+        const bool existed = fs::exists(name);
+        const std::string before = existed ? read_file(name) : "";
+        app::ScenarioOptions o = seeded(1, 1);
+        o.output = name;
+        const Run r = run(o);
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(r.err, "zebmuster scenario: " + std::string(name) + " is one of Zebmuster's own data files\n");
+        EXPECT_EQ(fs::exists(name), existed) << name;
+        if (existed) {
+            EXPECT_EQ(read_file(name), before) << name;
+        }
+    }
+}
+
+// A run appending to a file, ended by a signal halfway: the file is as it
+// was (or not there, when it was new) and the signal still ends the process.
+TEST_F(ScenarioCommand, ASignalDuringARunLeavesTheFileAsItWas) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const bool existing : {true, false}) {
+            SCOPED_TRACE(std::string(strsignal(sig)) + (existing ? ", existing file" : ", new file"));
+            fs::remove("reports.txt");
+            if (existing) std::ofstream("reports.txt") << "kept\n";
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                std::signal(sig, SIG_DFL);
+                alarm(30);
+                app::ScenarioOptions o = seeded(4, std::uint64_t{1} << 40);
+                o.output = "reports.txt";
+                FILE* null = std::fopen("/dev/null", "w");
+                _exit(app::run_scenarios(o, null, null));
+            }
+            // Under way once the first buffer of reports has reached the file.
+            const std::uintmax_t start = existing ? 5 : 0;
+            for (int i = 0; i < 500; ++i) {
+                std::error_code ec;
+                const auto size = fs::file_size("reports.txt", ec);
+                if (!ec && size > start + 100000) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            kill(pid, sig);
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+            EXPECT_EQ(WTERMSIG(status), sig);
+            EXPECT_EQ(fs::exists("reports.txt"), existing);
+            if (existing) {
+                EXPECT_EQ(read_file("reports.txt"), "kept\n");
+            }
+        }
+    }
 }
 
 TEST_F(ScenarioCommand, DamagedTheatreFileIsFatal) {
