@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
     con::set_backend(terminal.get());
     // The message must land on the user's own screen, so the terminal goes
     // back first.
-    core::set_fatal_handler([&hand_back](int number) {
+    core::set_fatal_handler([&hand_back](int number, const std::string& reason) {
         hand_back();
-        std::fputs(core::fatal_text(number, core::fatal_reason()).c_str(), stdout);
+        std::fputs(core::fatal_text(number, reason).c_str(), stdout);
         // Usually started in the wrong directory rather than a damaged install;
         // a theatre.dat that is there but unusable has its reason instead.
-        if (number == 8 && core::fatal_reason().empty()) std::fputs(kWhereToStart, stdout);
+        if (number == 8 && reason.empty()) std::fputs(kWhereToStart, stdout);
         std::fflush(stdout);
         std::exit(255);
     });

@@ -33,9 +33,9 @@ int main() {
 
     static con::web::Web web;
     con::set_backend(&web);
-    core::set_fatal_handler([](int number) {
+    core::set_fatal_handler([](int number, const std::string& reason) {
         con::flush();  // the page shows what the program drew last
-        con::web::show_end(core::fatal_text(number).c_str());
+        con::web::show_end(core::fatal_text(number, reason).c_str());
         con::web::halt();
     });
 

@@ -26,7 +26,6 @@ const char* const ErrorMessages[12] = {
 
 namespace {
 FatalHandler handler;
-std::string pending_reason;
 }  // namespace
 
 FatalError::FatalError(int n, std::string why)
@@ -41,13 +40,10 @@ std::string fatal_text(int number, const std::string& reason) {
     return text;
 }
 
-const std::string& fatal_reason() { return pending_reason; }
-
 void error_fun(int number) { error_fun(number, {}); }
 
 void error_fun(int number, const std::string& reason) {
-    pending_reason = reason;
-    if (handler) handler(number);
+    if (handler) handler(number, reason);
     throw FatalError(number, reason);
 }
 

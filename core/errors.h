@@ -17,17 +17,14 @@ struct FatalError : std::runtime_error {
     explicit FatalError(int n, std::string why = {});
 };
 
-// A handler must not return.
-using FatalHandler = std::function<void(int number)>;
+// A handler must not return. `reason` is the real cause, when one is known.
+using FatalHandler = std::function<void(int number, const std::string& reason)>;
 void set_fatal_handler(FatalHandler h);
 
 [[noreturn]] void error_fun(int number);
 // The same error with its real cause ("German.dat: larger than ..."), which
 // is printed on a line of its own below the numbered message.
 [[noreturn]] void error_fun(int number, const std::string& reason);
-
-// The cause given with the error being raised; empty when there is none.
-const std::string& fatal_reason();
 
 // Exact text written to standard output for an error: "\n\n%s\n", and the
 // reason with a line end when there is one.

@@ -39,9 +39,11 @@ void load_theatre_data(const char* path) {
                              {&core::na, "na"}, {&core::pac, "pac"}, {&core::china, "china"}};
     std::int16_t result = 1;
     int unread = 0;
+    const char* not_found = nullptr;
     for (const auto& s : order) {
         *s.table = {};
         result = readinit(f.get(), *s.table, s.code, &unread);
+        if (result != 0 && !not_found) not_found = s.code;
     }
     // Each search goes on from where the last ended, so a missing or
     // misplaced section always shows up as a missing "china". A section cut
@@ -49,7 +51,8 @@ void load_theatre_data(const char* path) {
     // every nationality.
     if (result != 0 || unread != 0) {
         f.reset();
-        core::error_fun(9, std::string(path) + (result != 0 ? ": the section \"china\" was not found after \"pac\""
+        core::error_fun(9, std::string(path) + (result != 0 ? std::string(": the section \"") + not_found +
+                                                                  "\" is missing or out of order"
                                                             : ": a section holds fewer numbers than it must"));
     }
 }

@@ -110,6 +110,37 @@ TEST(TheatreFile, MissingMisplacedOrUnreadableFilesAreFatal) {
     EXPECT_EQ(fatal_of(write_temp(cut)), 9);
 }
 
+// The line below the numbered message says which section is wanting.
+TEST(TheatreFile, TheReasonNamesTheFirstSectionNotFound) {
+    auto reason_of = [](const std::string& text) {
+        try {
+            files::load_theatre_data(write_temp(text).c_str());
+        } catch (const core::FatalError& e) {
+            return e.reason;
+        }
+        return std::string("loaded");
+    };
+    std::string no_ib, wf_first = section(1, "wf") + section(0, "ef"), cut_ef = section(0, "ef");
+    for (int i = 0; i < 6; ++i)
+        if (i != 2) no_ib += section(i, kCodes[i]);
+    for (int i = 2; i < 6; ++i) wf_first += section(i, kCodes[i]);
+    cut_ef.resize(cut_ef.rfind(' ', cut_ef.size() / 2));
+    for (int i = 1; i < 6; ++i) cut_ef += section(i, kCodes[i]);
+    const struct {
+        std::string text, ends;
+    } cases[] = {
+        {"", ": the section \"ef\" is missing or out of order"},
+        {no_ib, ": the section \"ib\" is missing or out of order"},
+        {wf_first, ": the section \"wf\" is missing or out of order"},
+        {cut_ef, ": a section holds fewer numbers than it must"},
+    };
+    for (const auto& c : cases) {
+        const std::string r = reason_of(c.text);
+        EXPECT_TRUE(r.size() >= c.ends.size() && r.compare(r.size() - c.ends.size(), c.ends.size(), c.ends) == 0)
+            << r;
+    }
+}
+
 TEST(TheatreFile, ReadinitFindsTheHeaderWordAfterAnUnderscore) {
     struct Case {
         const char* text;

@@ -177,7 +177,8 @@ try {
   await key('Enter');
   await page.waitForSelector('#end:not([hidden])');
   const ending = await page.$eval('#end-message', (e) => e.textContent);
-  check(ending.includes('Theatre data file corrupt!'), 'fatal error shown in the page: ' + ending.trim());
+  check(ending.includes('Theatre data file corrupt!') && ending.includes('theatre.dat: the section "ef" is missing'),
+        'fatal error shown in the page with its reason: ' + ending.trim().replace(/\s+/g, ' '));
   await shot('fatal');
   await page.click('#files button[aria-label="Delete theatre.dat"]');
   await saved();
