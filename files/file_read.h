@@ -43,11 +43,4 @@ FilePtr memory_stream(std::vector<char>& text);
 // Whether `name` can be opened for reading, found out without blocking.
 bool can_open_for_reading(const char* name);
 
-// Whether `name` (in the current folder) is one of the files the program
-// reads: theatre.dat, fort.dat, zeb.cfg or a nationality file — any
-// "<Nationality>.dat" of the name tables, any other ".dat" that exists —
-// by its name or, through a link, by the file it is. A report written over
-// one of them would keep the program from starting or purchasing.
-bool is_program_data(const char* name);
-
 }  // namespace files
