@@ -146,8 +146,10 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     }
     if (fatal) {
         std::fflush(out);
-        std::fputs(core::fatal_text(fatal->number, fatal->reason).c_str(), out);
+        std::fputs(core::fatal_message(fatal->number).c_str(), out);
         std::fflush(out);
+        std::fputs(core::fatal_reason_line(fatal->reason).c_str(), err);
+        std::fflush(err);
         return 255;
     }
     if (!written) {

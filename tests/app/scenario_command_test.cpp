@@ -256,17 +256,22 @@ TEST_F(ScenarioCommand, DamagedTheatreFileIsFatal) {
     Run r = run(seeded(1, 1));
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\n");
+    EXPECT_EQ(r.err, "");
 
+    // Standard output gets the numbered message alone, standard error its
+    // reason, as from the interactive program.
     std::ofstream("theatre.dat") << "_ wf 1 2 3\n";
     r = run(seeded(1, 1));
     EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.out.rfind("\n\nTheatre data file corrupt!\ntheatre.dat: ", 0), 0u) << r.out;
-    // The reason below the numbered message, as the interactive program gives it.
+    EXPECT_EQ(r.out, "\n\nTheatre data file corrupt!\n");
+    EXPECT_EQ(r.err.rfind("theatre.dat: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     fs::remove("theatre.dat");
     ASSERT_EQ(mkfifo("theatre.dat", 0600), 0);
     r = run(seeded(1, 1));
     EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\ntheatre.dat: not a regular file (a FIFO)\n");
+    EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\n");
+    EXPECT_EQ(r.err, "theatre.dat: not a regular file (a FIFO)\n");
 }
 
 TEST(ScenarioSeeds, NeighboursDiffer) {
