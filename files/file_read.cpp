@@ -38,7 +38,7 @@ private:
 }  // namespace
 
 ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
-                             std::string& reason) {
+                             std::string& reason, Beyond beyond) {
     out.clear();
     reason.clear();
     auto system_reason = [&](int err) {
@@ -65,7 +65,7 @@ ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std
         reason = path + ": larger than " + std::to_string(max_bytes) + " bytes";
         return ReadResult::too_big;
     };
-    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
+    if (beyond == Beyond::refuse && static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
     // Read to the end, not to the size seen: the file may still be growing.
     char buf[8192];
     for (;;) {
@@ -76,7 +76,11 @@ ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std
             out.clear();
             return system_reason(errno);
         }
-        if (out.size() + static_cast<std::size_t>(n) > max_bytes) return too_big();
+        if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
+            if (beyond == Beyond::refuse) return too_big();
+            out.insert(out.end(), buf, buf + (max_bytes - out.size()));
+            break;
+        }
         out.insert(out.end(), buf, buf + n);
     }
     return ReadResult::ok;
