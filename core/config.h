@@ -45,9 +45,10 @@ void reset_config_defaults();
 // Stores a word into a name slot, cut to 9 characters.
 void set_terrain_name(TerrainNames& names, int slot, const char* word);
 
-// Hand-edited values are used as read; the generator takes only these two
-// through a guard. max_boards as it may index the six board slots: at most
-// 6, whatever a file said (below 2 the scenario has two boards anyway).
+// Hand-edited values are used as read, outside the editor's limits too;
+// these two keep such a value from breaking the generator. max_boards as it
+// may index the six board slots: at most 6, whatever a file said (below 2
+// the scenario has two boards anyway).
 int max_boards_in_slots(const ConfigRecord& c);
 
 // A nationality flag as the generator adds it to the theatre value: a
