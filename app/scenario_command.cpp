@@ -16,7 +16,6 @@
 #include "core/extensions.h"
 #include "core/generator.h"
 #include "core/scenario.h"
-#include "files/file_read.h"
 #include "files/own_files.h"
 #include "files/safe_write.h"
 #include "files/scenario_report.h"
