@@ -71,11 +71,15 @@ int main(int argc, char** argv) {
     // back first.
     core::set_fatal_handler([&hand_back](int number, const std::string& reason) {
         hand_back();
-        std::fputs(core::fatal_text(number, reason).c_str(), stdout);
+        // Standard output gets the numbered message alone; what helps beyond
+        // it goes to standard error, after it.
+        std::fputs(core::fatal_message(number).c_str(), stdout);
+        std::fflush(stdout);
+        std::fputs(core::fatal_reason_line(reason).c_str(), stderr);
         // Usually started in the wrong directory rather than a damaged install;
         // a theatre.dat that is there but unusable has its reason instead.
-        if (number == 8 && reason.empty()) std::fputs(kWhereToStart, stdout);
-        std::fflush(stdout);
+        if (number == 8 && reason.empty()) std::fputs(kWhereToStart, stderr);
+        std::fflush(stderr);
         std::exit(255);
     });
 

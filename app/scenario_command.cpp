@@ -16,7 +16,7 @@
 #include "core/extensions.h"
 #include "core/generator.h"
 #include "core/scenario.h"
-#include "files/file_read.h"
+#include "files/own_files.h"
 #include "files/safe_write.h"
 #include "files/scenario_report.h"
 
@@ -145,8 +145,10 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     }
     if (fatal) {
         std::fflush(out);
-        std::fputs(core::fatal_text(fatal->number, fatal->reason).c_str(), out);
+        std::fputs(core::fatal_message(fatal->number).c_str(), out);
         std::fflush(out);
+        std::fputs(core::fatal_reason_line(fatal->reason).c_str(), err);
+        std::fflush(err);
         return 255;
     }
     if (!written) {

@@ -63,46 +63,8 @@ void set_terrain_name(TerrainNames& n, int slot, const char* word) {
     std::strncpy(s.data(), word, 9);
 }
 
-int clamped_max_boards(const ConfigRecord& c) { return std::clamp<int>(c.max_boards, 2, 6); }
+int max_boards_in_slots(const ConfigRecord& c) { return std::min<int>(c.max_boards, 6); }
 
-int bring_into_range(ConfigRecord& c) {
-    int changed = 0;
-    auto limit = [&](std::int16_t& v, Limits l) {
-        const std::int16_t was = v;
-        v = std::clamp(v, l.low, l.high);
-        changed += v != was;
-    };
-    limit(c.max_boards, kMaxBoardsLimits);
-    limit(c.game_length, kGameLengthLimits);
-    limit(c.bpv_mult, kBpvMultLimits);
-    // Added to a theatre value, a negative flag would let in a nationality
-    // that was not there.
-    auto flags = [&](auto& list) {
-        for (auto& f : list)
-            if (f < 0) {
-                f = 10;
-                ++changed;
-            }
-    };
-    flags(c.axis_flag);
-    flags(c.allied_flag);
-    flags(c.special_flag);
-    flags(c.theatre_flag);
-    return changed;
-}
-
-int bring_into_range(BoardTable& table, const BoardTable& defaults, bool desert_allowed) {
-    int changed = 0;
-    for (std::size_t r = 0; r < table.size(); ++r)
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const std::int16_t b = table[r][c];
-            const bool desert = b >= kDesertBoards.low && b <= kDesertBoards.high;
-            if (b < kBoardNumbers.low || b > kBoardNumbers.high || (desert && !desert_allowed)) {
-                table[r][c] = defaults[r][c];
-                ++changed;
-            }
-        }
-    return changed;
-}
+int nationality_exclusion(std::int16_t flag) { return flag < 0 ? 10 : flag; }
 
 }  // namespace core

@@ -45,26 +45,15 @@ void reset_config_defaults();
 // Stores a word into a name slot, cut to 9 characters.
 void set_terrain_name(TerrainNames& names, int slot, const char* word);
 
-// max_boards as the generator may use it: within 2..6 whatever a file said.
-int clamped_max_boards(const ConfigRecord& c);
+// Hand-edited values are used as read, outside the editor's limits too;
+// these two keep such a value from breaking the generator. max_boards as it
+// may index the six board slots: at most 6, whatever a file said (below 2
+// the scenario has two boards anyway).
+int max_boards_in_slots(const ConfigRecord& c);
 
-// What the configuration editor accepts.
-struct Limits {
-    std::int16_t low, high;
-};
-inline constexpr Limits kMaxBoardsLimits{2, 6}, kGameLengthLimits{6, 12}, kBpvMultLimits{25, 50};
-inline constexpr Limits kBoardNumbers{1, 33}, kDesertBoards{25, 31};
-
-// Brings a record read from a hand-edited file into what the editor
-// accepts, so every screen and report keeps its layout: the three numbers
-// into their limits, a negative flag (shown as "n") to 10. Flags 1 to 9 and
-// above 10 stay: they mean "no" on screen and keep their sum rule. Returns
-// the number of values changed.
-int bring_into_range(ConfigRecord& c);
-
-// A board outside 1..33, or a desert board in a table that may not hold
-// one, becomes the board of that cell in `defaults`. Returns the number of
-// cells changed.
-int bring_into_range(BoardTable& table, const BoardTable& defaults, bool desert_allowed);
+// A nationality flag as the generator adds it to the theatre value: a
+// negative one, shown as "n", would let in a nationality the theatre data
+// leave out, so it counts as the editor's 10.
+int nationality_exclusion(std::int16_t flag);
 
 }  // namespace core

@@ -33,11 +33,15 @@ FatalError::FatalError(int n, std::string why)
 
 void set_fatal_handler(FatalHandler h) { handler = std::move(h); }
 
-std::string fatal_text(int number, const std::string& reason) {
+std::string fatal_message(int number) {
     if (number < 0 || number > 11) number = 0;
-    std::string text = std::string("\n\n") + ErrorMessages[number] + "\n";
-    if (!reason.empty()) text += reason + "\n";
-    return text;
+    return std::string("\n\n") + ErrorMessages[number] + "\n";
+}
+
+std::string fatal_reason_line(const std::string& reason) { return reason.empty() ? reason : reason + "\n"; }
+
+std::string fatal_text(int number, const std::string& reason) {
+    return fatal_message(number) + fatal_reason_line(reason);
 }
 
 void error_fun(int number) { error_fun(number, {}); }

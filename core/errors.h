@@ -23,11 +23,17 @@ void set_fatal_handler(FatalHandler h);
 
 [[noreturn]] void error_fun(int number);
 // The same error with its real cause ("German.dat: larger than ..."), which
-// is printed on a line of its own below the numbered message.
+// is shown on a line of its own below the numbered message.
 [[noreturn]] void error_fun(int number, const std::string& reason);
 
-// Exact text written to standard output for an error: "\n\n%s\n", and the
-// reason with a line end when there is one.
+// Exactly what standard output gets for an error: "\n\n%s\n".
+std::string fatal_message(int number);
+
+// What standard error gets after it: the reason and a line end, or nothing
+// when none is known.
+std::string fatal_reason_line(const std::string& reason);
+
+// Both, where there is only one place to show them (the web page).
 std::string fatal_text(int number, const std::string& reason = {});
 
 }  // namespace core

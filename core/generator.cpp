@@ -1,6 +1,7 @@
 #include "core/generator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <cstdlib>
@@ -44,6 +45,11 @@ const std::array<TheatreChoice, 6> theatre_choice = {{
     {&pac, &pac_table, &pac_terrain, false},
 }};
 
+// A hand-edited game length or BPV multiplier can take a result past the
+// 16 bits of its field; it stops at the end of the range instead of
+// turning round.
+i16 saturated(int v) { return static_cast<i16>(std::clamp<int>(v, INT16_MIN, INT16_MAX)); }
+
 bool retry_limit_reached(int& tries) {
     return ++tries == kRetryLimit;
 }
@@ -76,10 +82,10 @@ int det_nat(ScenarioRecord& r, const TheatreData& table) {
     std::array<int, 10> allied{};
     int na_axis = 0, na_allied = 0;
     for (int i = 0; i < 7; ++i)
-        if (v[i] + myconfig.axis_flag[i] < 5) axis[na_axis++] = i;
+        if (v[i] + nationality_exclusion(myconfig.axis_flag[i]) < 5) axis[na_axis++] = i;
     if (na_axis == 0) return 0;
     for (int j = 0; j < 10; ++j)
-        if (v[7 + j] + myconfig.allied_flag[j] < 5) allied[na_allied++] = j;
+        if (v[7 + j] + nationality_exclusion(myconfig.allied_flag[j]) < 5) allied[na_allied++] = j;
     if (na_allied == 0) return 0;
 
     const int ax = die_roll() <= 4 ? axis[0] : axis[rand() % na_axis];
@@ -93,7 +99,7 @@ int det_nat(ScenarioRecord& r, const TheatreData& table) {
 
 void det_length(ScenarioRecord& r) {
     const LengthEntry& e = length_table[dice_roll() - 2];
-    r.turns = static_cast<i16>(e.fixed ? e.value : myconfig.game_length + e.value);
+    r.turns = saturated(e.fixed ? e.value : myconfig.game_length + e.value);
 }
 
 // ---- Postures, points, ELR ------------------------------------------------
@@ -101,7 +107,7 @@ void det_length(ScenarioRecord& r) {
 void det_bpv(ScenarioRecord& r, int multiplier) {
     const int two = dice_roll();
     const int one = die_roll();
-    r.bpv = static_cast<i16>((two + one) * multiplier);
+    r.bpv = saturated((two + one) * multiplier);
 }
 
 void det_init(ScenarioRecord& r) {
@@ -117,7 +123,7 @@ void det_fpv(ScenarioRecord& r) {
         int p = b;
         if (is(r.initiative[side], "Attack")) p = b + quarter;
         else if (is(r.initiative[side], "Defend")) p = b - quarter;
-        r.points[side] = static_cast<i16>(p);
+        r.points[side] = saturated(p);
     }
 }
 
@@ -140,8 +146,8 @@ void assign_boards(const BoardTable& table, const TerrainNames& names) {
 }
 
 void det_boards(ScenarioRecord& r) {
-    // A hand-edited max_boards outside 2..6 must never reach past the slots.
-    const int max_boards = clamped_max_boards(myconfig);
+    // A hand-edited max_boards above 6 must never reach past the slots.
+    const int max_boards = max_boards_in_slots(myconfig);
     for (int s = 0; s < max_boards; ++s) r.board[s] = 0;
 
     r.board_count = static_cast<i16>(std::max(2, max_boards + board_count_offset[die_roll() - 1]));

@@ -19,4 +19,7 @@ inline constexpr std::array<const char*, 10> allied_nat = {
     "Russian", "American", "French", "British", "Belgian",
     "Dutch",   "Norwegian", "Greek",  "Chinese", "Partisan"};
 
+// The purchase's one nationality that is no side of the theatre data.
+inline constexpr const char* polish_nat = "Polish";
+
 }  // namespace core

@@ -1,7 +1,7 @@
 #include "files/config_file.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 #include <vector>
 
 #include "files/file_read.h"
@@ -33,11 +33,18 @@ bool write_section(std::FILE* f, const char* marker, const core::TerrainNames& n
     return ok;
 }
 
-// The whole file, or nothing when it is missing, is no regular file or is
-// far larger than any configuration.
+// The file's start, as far as any configuration goes, or nothing when it is
+// missing or no regular file. A word cut at the end is left out.
 bool read_config_text(const std::string& path, std::vector<char>& text) {
     std::string reason;
-    return read_regular_file(path, kMaxConfigBytes, text, reason) == ReadResult::ok;
+    // One byte more tells whether the file goes on, and a word with it.
+    if (read_regular_file(path, kConfigReadBytes + 1, text, reason, Beyond::cut) != ReadResult::ok) return false;
+    if (text.size() > kConfigReadBytes) {
+        const bool in_word = !std::isspace(static_cast<unsigned char>(text[kConfigReadBytes]));
+        text.resize(kConfigReadBytes);
+        while (in_word && !text.empty() && !std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    }
+    return true;
 }
 
 std::int16_t read_section(std::vector<char>& text, const char* name, core::BoardTable& table,
@@ -61,12 +68,6 @@ std::int16_t read_section(std::vector<char>& text, const char* name, core::Board
     }
     for (auto& row : table)
         for (auto& v : row) read_number(f.get(), v);
-    // A board the board editor would not take cannot be laid out.
-    const bool desert = std::strcmp(name, "b_na") == 0;
-    const core::BoardTable defaults = desert                              ? core::default_na_table()
-                                      : std::strcmp(name, "b_pac") == 0 ? core::default_pac_table()
-                                                                        : core::default_norm_table();
-    core::bring_into_range(table, defaults, desert);
     return 0;
 }
 
@@ -83,8 +84,6 @@ std::int16_t read_config_file(const std::string& path) {
     read_section(text, "b_norm", core::norm_table, core::norm_terrain);
     read_section(text, "b_na", core::na_table, core::na_terrain);
     read_section(text, "b_pac", core::pac_table, core::pac_terrain);
-    // What the configuration editor would not accept cannot be laid out.
-    core::bring_into_range(core::myconfig);
     return 0;
 }
 

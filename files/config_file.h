@@ -13,11 +13,11 @@ namespace files {
 
 inline constexpr const char* kConfigFile = "zeb.cfg";
 
-// Reads core::myconfig and the three tables with their names. A file that
-// is missing, no regular file or far too big changes nothing (-1); numbers
-// that cannot be read keep their fields, a missing section keeps its table.
-// Values the configuration screens would refuse are brought into their
-// range (core::bring_into_range). 0 when the file was read.
+// Reads core::myconfig and the three tables with their names, the values as
+// they are (the configuration screens' limits are the screens' own). A file
+// that is missing or no regular file changes nothing (-1); of a long one
+// the first kConfigReadBytes are read. Numbers that cannot be read keep
+// their fields, a missing section keeps its table. 0 when the file was read.
 std::int16_t read_config_file(const std::string& path = kConfigFile);
 
 // Writes core::myconfig and the three tables. The old file is replaced only
@@ -26,9 +26,8 @@ std::int16_t read_config_file(const std::string& path = kConfigFile);
 std::int16_t write_config_file(const std::string& path = kConfigFile);
 
 // Reads the section `name` (searched from the start of the file): five names
-// (cut to 9 characters), then 55 numbers row by row; a board the board
-// editor would refuse there is the built-in one of its cell. 0 read, 1 no
-// such section (nothing changed), -1 file cannot be read.
+// (cut to 9 characters), then 55 numbers row by row, as they are. 0 read,
+// 1 no such section (nothing changed), -1 file cannot be read.
 std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
                               const std::string& path = kConfigFile);
 

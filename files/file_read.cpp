@@ -4,14 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "core/errors.h"
-#include "core/names.h"
-#include "files/config_file.h"
 
 namespace files {
 namespace {
@@ -42,7 +38,7 @@ private:
 }  // namespace
 
 ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
-                             std::string& reason) {
+                             std::string& reason, Beyond beyond) {
     out.clear();
     reason.clear();
     auto system_reason = [&](int err) {
@@ -69,7 +65,7 @@ ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std
         reason = path + ": larger than " + std::to_string(max_bytes) + " bytes";
         return ReadResult::too_big;
     };
-    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
+    if (beyond == Beyond::refuse && static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
     // Read to the end, not to the size seen: the file may still be growing.
     char buf[8192];
     for (;;) {
@@ -80,7 +76,11 @@ ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std
             out.clear();
             return system_reason(errno);
         }
-        if (out.size() + static_cast<std::size_t>(n) > max_bytes) return too_big();
+        if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
+            if (beyond == Beyond::refuse) return too_big();
+            out.insert(out.end(), buf, buf + (max_bytes - out.size()));
+            break;
+        }
         out.insert(out.end(), buf, buf + n);
     }
     return ReadResult::ok;
@@ -103,28 +103,6 @@ FilePtr memory_stream(std::vector<char>& text) {
     // An empty buffer still needs an address.
     if (text.empty()) text.reserve(1);
     return FilePtr(::fmemopen(text.data(), text.size(), "r"));
-}
-
-bool is_program_data(const char* name) {
-    const std::string n = name;
-    auto is_dat = [](const std::string& f) { return f.size() > 4 && f.compare(f.size() - 4, 4, ".dat") == 0; };
-    if (n == "theatre.dat" || n == "fort.dat" || n == kConfigFile) return true;
-    auto nationality = [&](const auto& names) {
-        return std::any_of(names.begin(), names.end(), [&](const char* x) { return n == std::string(x) + ".dat"; });
-    };
-    if (nationality(core::axis_nat) || nationality(core::allied_nat)) return true;
-    struct stat st {};
-    if (::stat(name, &st) != 0) return false;
-    if (is_dat(n)) return true;
-    // Another name for one of them: a link, or a hard link.
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(".", ec)) {
-        const std::string other = e.path().filename().string();
-        if (other != kConfigFile && !is_dat(other)) continue;
-        struct stat ost {};
-        if (::stat(other.c_str(), &ost) == 0 && ost.st_dev == st.st_dev && ost.st_ino == st.st_ino) return true;
-    }
-    return false;
 }
 
 bool can_open_for_reading(const char* name) {

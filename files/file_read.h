@@ -14,7 +14,9 @@ namespace files {
 
 // Sizes beyond anything the program writes or ships, by far.
 inline constexpr std::size_t kMaxTextFileBytes = 1u << 20;  // theatre.dat, fort.dat
-inline constexpr std::size_t kMaxConfigBytes = 16u << 10;   // zeb.cfg
+// zeb.cfg is read only this far, however long it is: its 29 numbers and
+// three sections take about a kilobyte.
+inline constexpr std::size_t kConfigReadBytes = 64u << 10;
 inline constexpr std::size_t kMaxNatFileBytes = 16u << 20;  // <Nationality>.dat
 
 enum class ReadResult {
@@ -24,11 +26,17 @@ enum class ReadResult {
     too_big,
 };
 
+// What a file longer than the limit gives.
+enum class Beyond {
+    refuse,  // too_big, nothing read
+    cut,     // ok, its first max_bytes
+};
+
 // Reads the whole of `path` into `out`. Except for ok and missing, `reason`
 // says why in the system's words, starting with the file name
 // ("theatre.dat: not a regular file (a FIFO)").
 ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
-                             std::string& reason);
+                             std::string& reason, Beyond beyond = Beyond::refuse);
 
 // A file the program cannot do without: its bytes, or the fatal error
 // `missing_error` (with the reason, unless the file simply is not there)
@@ -42,12 +50,5 @@ FilePtr memory_stream(std::vector<char>& text);
 
 // Whether `name` can be opened for reading, found out without blocking.
 bool can_open_for_reading(const char* name);
-
-// Whether `name` (in the current folder) is one of the files the program
-// reads: theatre.dat, fort.dat, zeb.cfg or a nationality file — any
-// "<Nationality>.dat" of the name tables, any other ".dat" that exists —
-// by its name or, through a link, by the file it is. A report written over
-// one of them would keep the program from starting or purchasing.
-bool is_program_data(const char* name);
 
 }  // namespace files

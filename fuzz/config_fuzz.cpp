@@ -1,5 +1,5 @@
-// zeb.cfg: whatever is read lies within what the configuration editor
-// accepts, is written back and reads the same again.
+// zeb.cfg: whatever is read keeps every name slot a terminated word, is
+// written back and reads the same again, values as they were.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -32,18 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto* names : {&core::norm_terrain, &core::na_terrain, &core::pac_terrain})
         for (const auto& n : *names)
             if (std::memchr(n.data(), '\0', n.size()) == nullptr) std::abort();
-    // Within the editor's limits, so every screen keeps its layout.
-    const auto& c = core::myconfig;
-    auto within = [](int v, core::Limits l) { return v >= l.low && v <= l.high; };
-    if (!within(c.max_boards, core::kMaxBoardsLimits) || !within(c.game_length, core::kGameLengthLimits) ||
-        !within(c.bpv_mult, core::kBpvMultLimits))
-        std::abort();
-    for (const auto* table : {&core::norm_table, &core::na_table, &core::pac_table})
-        for (const auto& row : *table)
-            for (auto b : row) {
-                if (!within(b, core::kBoardNumbers)) std::abort();
-                if (table != &core::na_table && within(b, core::kDesertBoards)) std::abort();
-            }
     const Snapshot read = take();
     // A name that is the section marker "_" makes the next word look like a
     // section header to the next search; such a file cannot be written so

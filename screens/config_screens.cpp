@@ -76,7 +76,7 @@ const char* yn(std::int16_t v) { return v == 0 ? "y" : "n"; }
 void show_number(int n, std::int16_t v) {
     const Place p = item_place(n);
     con::gotoxy(p.x, p.y);
-    con::cprintf("%d  ", v);
+    con::cprintf("%s  ", clipped_number(v, 2).c_str());
 }
 
 // Item reached by Left or Right from a yes/no item; n itself when there is
@@ -201,11 +201,12 @@ void draw_main_conf_screen() {
     }
     heading(50, 1, "SPECIAL PARAMETERS");
     con::gotoxy(50, 2);
-    con::cprintf("Maximum Boards [2-6]   %d", c.max_boards);
+    // A hand-edited value wider than its field is shown cut to it.
+    con::cprintf("Maximum Boards [2-6]   %s", clipped_number(c.max_boards, 2).c_str());
     con::gotoxy(50, 3);
-    con::cprintf("Avg Game Length [6-12] %d", c.game_length);
+    con::cprintf("Avg Game Length [6-12] %s", clipped_number(c.game_length, 2).c_str());
     con::gotoxy(50, 4);
-    con::cprintf("BPV Multiplier [25-50] %d", c.bpv_mult);
+    con::cprintf("BPV Multiplier [25-50] %s", clipped_number(c.bpv_mult, 2).c_str());
 }
 
 std::int16_t cyes_no(std::int16_t value) {
@@ -291,7 +292,9 @@ void conf_select() {
                 switch (r) {
                 case 0:
                 case 1:
-                    val[item] = r == 0 ? 0 : 10;
+                    // A hand-edited "no" other than 10 stays as it is unless
+                    // the answer changes.
+                    if ((r == 0) != (val[item] == 0)) val[item] = r == 0 ? 0 : 10;
                     item = (item + 1) % kItems;
                     break;
                 case code::Up: item = (item + kItems - 1) % kItems; break;
@@ -357,7 +360,7 @@ void display_boards(const char* name, const core::BoardTable& table, const core:
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 5; ++c) {
             con::gotoxy(14 + 10 * c, 7 + r);
-            con::cprintf("%-2d", table[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+            con::cprintf("%-2s", clipped_number(table[static_cast<size_t>(r)][static_cast<size_t>(c)], 2).c_str());
         }
 }
 
@@ -376,7 +379,7 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
             const std::int16_t res = GetBoardInt(&v, 2);
             set(15, 1);
             con::gotoxy(14 + 10 * c, 7 + r);
-            con::cprintf("%-2d", v);
+            con::cprintf("%-2s", clipped_number(v, 2).c_str());
             switch (res) {
             case code::Enter:
             case code::Down:

@@ -1,7 +1,7 @@
 #include "screens/filename.h"
 
 #include "console/console.h"
-#include "files/file_read.h"
+#include "files/own_files.h"
 #include "files/safe_write.h"
 #include "screens/input.h"
 #include "screens/windows.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "console/console.h"
 #include "files/file_read.h"
@@ -113,8 +114,11 @@ std::int16_t get_number(std::int16_t* value, std::int16_t n, FieldKind kind) {
     if (n > 5) return code::TooWide;
     const int fx = con::wherex(), fy = con::wherey();
     for (int i = 0; i < n; ++i) con::putch(' ');
+    // A value wider than the field (from a hand-edited file) is shown cut to
+    // it, and stays what it is unless the field is edited.
+    const std::string digits = clipped_number(*value, n);
     char copy[11] = {};
-    std::snprintf(copy, sizeof copy, "%d", *value);
+    std::snprintf(copy, sizeof copy, "%s", digits.c_str());
     if (*value != 0) {
         con::gotoxy(fx, fy);
         con::cputs(copy);
@@ -126,8 +130,8 @@ std::int16_t get_number(std::int16_t* value, std::int16_t n, FieldKind kind) {
         con::gotoxy(fx, fy);
         for (int i = 0; i < n; ++i) con::putch(' ');
         con::gotoxy(fx, fy);
-        con::cprintf("%d", *value);
-    } else {
+        con::cputs(digits.c_str());
+    } else if (digits != copy) {
         *value = read_number(copy);
     }
     CursorOff();
@@ -298,6 +302,12 @@ std::int16_t GetString(char* buf, std::int16_t n) {
     }
     CursorOff();
     return r;
+}
+
+std::string clipped_number(int v, int width) {
+    std::string s = std::to_string(v);
+    if (width >= 0 && s.size() > static_cast<std::size_t>(width)) s.resize(static_cast<std::size_t>(width));
+    return s;
 }
 
 std::int16_t GetInt(std::int16_t* value, std::int16_t n) { return get_number(value, n, FieldKind::Number); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace scr {
 
@@ -35,6 +36,10 @@ std::int16_t GetInt(std::int16_t* value, std::int16_t n);
 // The same field for the configuration screens: Left and Right also end it,
 // with -6 and -7, reading the value like Up and Down.
 std::int16_t GetBoardInt(std::int16_t* value, std::int16_t n);
+
+// v in decimal, cut to its first `width` characters: how a value wider
+// than its field is shown in it.
+std::string clipped_number(int v, int width);
 
 // The editing steps of the fields. `copy` is the working copy of the field's
 // cells (NUL for an empty cell), pos the cell under the cursor, n the width,

@@ -1,8 +1,11 @@
 #include "screens/scenario_screen.h"
 
+#include <string>
+
 #include "console/console.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
+#include "screens/input.h"
 
 namespace scr {
 
@@ -58,7 +61,8 @@ void PrintScreen(const core::ScenarioRecord& r) {
     con::gotoxy(35, 1);
     con::cprintf("%s 194%d", name(core::month, r.month_no), r.year);
     con::gotoxy(66, 1);
-    con::cprintf("%d Turns", r.turns);
+    // Cut at the box's edge: a hand-edited game length can make it longer.
+    con::cprintf("%.10s", (std::to_string(r.turns) + " Turns").c_str());
     for (int side = 0; side < 2; ++side) {
         con::gotoxy(12, 2 + side);
         con::cprintf("%s, %s Initiative, %d Points, ELR of %d", text(r.nat_name[side]),
@@ -123,7 +127,8 @@ void PrintBoardScr(const core::ScenarioRecord& r) {
     con::putch(kArrowUp);
     for (int i = 0; i < n; ++i) {
         con::gotoxy(x + 4 * i + 1, r.board_turned[i] == 1 ? y + 1 : y + 4);
-        con::cprintf("%d", r.board[i]);
+        // A hand-edited board number must not run over the diagram's bars.
+        con::cprintf("%s", clipped_number(r.board[i], 3).c_str());
     }
 }
 

@@ -33,7 +33,7 @@ constexpr int kPacific = 5;
 void fill_nations() {
     for (int i = 0; i < 7; ++i) nations[i] = core::axis_nat[i];
     for (int i = 0; i < 10; ++i) nations[7 + i] = core::allied_nat[i];
-    nations[17] = "Polish";
+    nations[17] = core::polish_nat;
 }
 
 void nation_position(int entry, int& x, int& y) {

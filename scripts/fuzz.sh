@@ -38,11 +38,11 @@ for bin in "$BUILD"/fuzz/fuzz_*; do
   dict=()
   [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
   echo "== fuzz $name for ${SECONDS_EACH}s"
-  # Inputs up to 64 KiB: well past the longest word the readers keep (255)
-  # and the largest zeb.cfg they take (16 KiB), so the fuzzers reach both.
+  # Inputs up to 80 KB: well past the longest word the readers keep (255)
+  # and the part of zeb.cfg they read (64 KiB), so the fuzzers reach both.
   set +e
   "$bin" "$corpus" "${dict[@]}" -max_total_time="$SECONDS_EACH" -timeout=5 -rss_limit_mb=2048 \
-         -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+         -max_len=80000 -print_final_stats=1 -artifact_prefix="$artifacts/" \
          > "$BUILD/artifacts/$name.log" 2>&1
   rc=$?
   set -e

@@ -181,19 +181,34 @@ TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
 
 TEST_F(ScenarioCommand, RefusesToWriteOverItsOwnDataFiles) {
     std::ofstream("German.dat") << "data\n";
-    for (const char* name : {"theatre.dat", "./theatre.dat", "German.dat", "zeb.cfg", "fort.dat"}) {
+    fs::create_directory_symlink(".", "sub");
+    fs::create_symlink("zeb.cfg", "dangl");  // there is no zeb.cfg
+    const std::string abs = (fs::current_path() / "zeb.cfg").string();
+    for (const std::string& name : {std::string("theatre.dat"), std::string("./theatre.dat"), std::string("German.dat"),
+                                   std::string("zeb.cfg"), std::string("fort.dat"), std::string("./zeb.cfg"), abs,
+                                   std::string("sub/zeb.cfg"), std::string("dangl"), std::string("./Japanese.dat")}) {
+        SCOPED_TRACE(name);
         const bool existed = fs::exists(name);
         const std::string before = existed ? read_file(name) : "";
         app::ScenarioOptions o = seeded(1, 1);
         o.output = name;
         const Run r = run(o);
-        EXPECT_EQ(r.status, 2) << name;
-        EXPECT_EQ(r.err, "zebmuster scenario: " + std::string(name) + " is one of Zebmuster's own data files\n");
-        EXPECT_EQ(fs::exists(name), existed) << name;
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "zebmuster scenario: " + name + " is one of Zebmuster's own data files\n");
+        EXPECT_EQ(fs::exists(name), existed);
         if (existed) {
-            EXPECT_EQ(read_file(name), before) << name;
+            EXPECT_EQ(read_file(name), before);
         }
     }
+    EXPECT_FALSE(fs::exists("zeb.cfg"));
+    EXPECT_FALSE(fs::exists("Japanese.dat"));
+    // Reports kept in a ".dat" file of the user's are appended to.
+    std::ofstream("game.dat") << "kept\n";
+    app::ScenarioOptions o = seeded(3, 1);
+    o.output = "game.dat";
+    const Run r = run(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_file("game.dat"), "kept\n" + run(seeded(3, 1)).out);
 }
 
 // A run appending to a file, ended by a signal halfway: the file is as it
@@ -241,17 +256,22 @@ TEST_F(ScenarioCommand, DamagedTheatreFileIsFatal) {
     Run r = run(seeded(1, 1));
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\n");
+    EXPECT_EQ(r.err, "");
 
+    // Standard output gets the numbered message alone, standard error its
+    // reason, as from the interactive program.
     std::ofstream("theatre.dat") << "_ wf 1 2 3\n";
     r = run(seeded(1, 1));
     EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.out.rfind("\n\nTheatre data file corrupt!\ntheatre.dat: ", 0), 0u) << r.out;
-    // The reason below the numbered message, as the interactive program gives it.
+    EXPECT_EQ(r.out, "\n\nTheatre data file corrupt!\n");
+    EXPECT_EQ(r.err.rfind("theatre.dat: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     fs::remove("theatre.dat");
     ASSERT_EQ(mkfifo("theatre.dat", 0600), 0);
     r = run(seeded(1, 1));
     EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\ntheatre.dat: not a regular file (a FIFO)\n");
+    EXPECT_EQ(r.out, "\n\nCould not find a Theatre data file!\n");
+    EXPECT_EQ(r.err, "theatre.dat: not a regular file (a FIFO)\n");
 }
 
 TEST(ScenarioSeeds, NeighboursDiffer) {

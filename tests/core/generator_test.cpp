@@ -121,6 +121,18 @@ TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
     roll({}, [&] { EXPECT_EQ(core::det_nat(r, table), 0); });
     EXPECT_EQ(r.nat_name, names);
     EXPECT_EQ(r.init_drm, drm);
+
+    // A negative flag from a hand-edited file shows "n": it lets nobody in,
+    // least of all a nationality the theatre data leave out (French, 9).
+    core::myconfig.allied_flag[0] = 0;
+    core::myconfig.axis_flag[0] = -3;  // German 1 - 3 would be in
+    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    EXPECT_STREQ(r.nat_name[0], "Italian");
+    EXPECT_STREQ(r.nat_name[1], "Russian");
+    core::myconfig.allied_flag[0] = 10;
+    core::myconfig.allied_flag[2] = -10;  // French 9 - 10 would be in
+    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table), 0); });
+    EXPECT_EQ(core::myconfig.allied_flag[2], -10);
 }
 
 TEST_F(Nationalities, NoAxisCandidateReturnsZeroWithoutRolling) {
@@ -133,7 +145,10 @@ TEST_F(Generator, LengthAroundTheAverage) {
     struct Case { int length, roll, turns; };
     const Case cases[] = {{7, 2, 8}, {7, 3, 5}, {7, 4, 5}, {7, 5, 6}, {7, 6, 6},  {7, 7, 7},
                           {7, 8, 7}, {7, 9, 7}, {7, 10, 8}, {7, 11, 9}, {7, 12, 10},
-                          {12, 9, 7}, {12, 7, 12}, {6, 3, 4}};
+                          {12, 9, 7}, {12, 7, 12}, {6, 3, 4},
+                          // Hand-edited averages are used as they are, and stop at
+                          // the end of the 16-bit range rather than turn round.
+                          {15, 2, 16}, {15, 4, 13}, {0, 3, -2}, {32767, 2, 32767}, {-32768, 3, -32768}};
     for (const auto& c : cases) {
         core::myconfig.game_length = static_cast<std::int16_t>(c.length);
         roll(total(c.roll), [&] { core::det_length(r); });
@@ -148,6 +163,12 @@ TEST_F(Generator, BasePointsAndSidePoints) {
         {core::faces({1, 1, 1}), 40, 120, {"Recon", "Recon"}, {120, 120}},
         {core::faces({6, 6, 6}), 40, 720, {"Defend", "Attack"}, {540, 900}},
         {core::faces({2, 2, 1}), 25, 125, {"Attack", "Defend"}, {156, 94}},
+        // A hand-edited multiplier as it is: 60 gives a Russian attack of 750.
+        {core::faces({3, 4, 3}), 60, 600, {"Attack", "Recon"}, {750, 600}},
+        // Beyond the 16-bit range: the end of the range, not a negative number.
+        {core::faces({6, 6, 6}), 2000, 32767, {"Attack", "Defend"}, {32767, 24576}},
+        {core::faces({6, 6, 6}), 1500, 27000, {"Attack", "Recon"}, {32767, 27000}},
+        {core::faces({6, 6, 6}), -2000, -32768, {"Attack", "Defend"}, {-32768, -24576}},
     };
     for (const auto& c : cases) {
         roll(c.dice, [&] { core::det_bpv(r, c.mult); });
@@ -222,6 +243,7 @@ TEST_F(Boards, MaxBoardsBounds) {
     const Case cases[] = {{2, 1, 2}, {2, 6, 2}, {6, 2, 4}, {6, 5, 5}, {6, 6, 6}, {3, 1, 2},
                           {9, 6, 6}, {0, 6, 2}, {-5, 1, 2}};
     for (const auto& c : cases) {
+        core::Init(r);  // below 2 no slot is cleared: each keeps what Init gave it
         core::myconfig.max_boards = static_cast<std::int16_t>(c.max);
         column(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
         std::vector<int> dice = core::faces({c.die, 1, 1});  // terrain [0][0] = column 0

@@ -234,62 +234,62 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_NE(slurp(cfg).find("   26   \n"), std::string::npos);
 }
 
-// A hand-edited file with values the editor would refuse: each is brought
-// into the editor's range as it is read, so no screen or report leaves its
-// layout ("Length: 32767 Turn", board 1033 over its neighbour, "-210 Points").
-TEST_F(ConfigFile, ValuesOutsideTheEditorsRangeAreBroughtIntoIt) {
-    std::string text;
-    // Axis flags: a negative one, which would let in a nationality that was
-    // not there; 3 and 99 stay (shown as "n", summed as ever).
-    text += "-10 3 99 0 0 0 0  0 0 0 0 0 0 0 0 0 -1  0 -5 0  0 0 0 0 0 0 ";
-    text += "-3 32767 -21\n";  // max boards, game length, BPV multiplier
-    auto section = [](const char* name, const core::BoardTable& t, std::initializer_list<int> bad) {
-        std::string s = std::string("_ ") + name + " A B C D E ";
-        int i = 0;
-        for (const auto& row : t)
-            for (auto v : row) {
-                const int at = i++;
-                int value = v;
-                for (int k = 0; k < static_cast<int>(bad.size()); k += 2)
-                    if (bad.begin()[k] == at) value = bad.begin()[k + 1];
-                s += std::to_string(value) + " ";
-            }
-        return s;
-    };
-    // Cell 0: 1033; cell 7: 0; cell 12: a desert board; cell 20: 33 (fine).
-    text += section("b_norm", core::default_norm_table(), {0, 1033, 7, 0, 12, 27, 20, 33});
-    text += section("b_na", core::default_na_table(), {3, -4, 4, 27, 5, 34});
-    text += section("b_pac", core::default_pac_table(), {54, 30});
+// A hand-edited file with values the editor would refuse is used as it is:
+// read unchanged and, saved without an edit, written back byte for byte.
+TEST_F(ConfigFile, HandEditedValuesAreKeptAsReadAndWrittenBackUnchanged) {
+    // Axis flags -10, 3 and 99; max boards 9, game length 15, BPV multiplier 60;
+    // in the normal table a desert board 27, a 0 and a 40.
+    std::string text = "  -10   \n  3   \n  99   \n";
+    for (int i = 3; i < 18; ++i) text += "  0   \n";
+    for (int i = 0; i < 8; ++i) text += "   0   \n";
+    text += "   9   \n   15   \n   60   \n _ b_norm\n";
+    core::BoardTable norm = core::default_norm_table();
+    norm[0][0] = 27;
+    norm[3][2] = 0;
+    norm[10][4] = 40;
+    text += "Town  Village  Farm  Hills  Woods  " + numbers(norm) + "_ b_na\n";
+    text += "Town  Village  Desert  Desert  Hills  " + numbers(core::default_na_table()) + "_ b_pac\n";
+    text += "Town  Village  Jungle  Hills  Jungle  " + numbers(core::default_pac_table());
     put(text);
     ASSERT_EQ(files::read_config_file(cfg), 0);
     const auto& c = core::myconfig;
-    EXPECT_EQ(c.axis_flag[0], 10);
+    EXPECT_EQ(c.axis_flag[0], -10);
     EXPECT_EQ(c.axis_flag[1], 3);
     EXPECT_EQ(c.axis_flag[2], 99);
-    EXPECT_EQ(c.allied_flag[9], 10);
-    EXPECT_EQ(c.special_flag[1], 10);
-    EXPECT_EQ(c.max_boards, 2);
-    EXPECT_EQ(c.game_length, 12);
-    EXPECT_EQ(c.bpv_mult, 25);
-    core::BoardTable norm = core::default_norm_table();
-    norm[4][0] = 33;
-    EXPECT_EQ(core::norm_table, norm) << "bad cells take the built-in board of their cell";
-    core::BoardTable na = core::default_na_table();
-    na[0][4] = 27;  // a desert board is fine in the desert table
-    EXPECT_EQ(core::na_table, na);
-    EXPECT_EQ(core::pac_table, core::default_pac_table());
-    EXPECT_EQ(name(core::norm_terrain, 0), "A");
+    EXPECT_EQ(c.max_boards, 9);
+    EXPECT_EQ(c.game_length, 15);
+    EXPECT_EQ(c.bpv_mult, 60);
+    EXPECT_EQ(core::norm_table, norm);
+    ASSERT_EQ(files::write_config_file(cfg), 0);
+    EXPECT_EQ(slurp(cfg), text);
 
-    // Only a section read alone is mended the same way.
-    put(section("b_norm", core::default_norm_table(), {1, 34}));
-    core::norm_table[0][1] = 5;
+    // A section read alone keeps its numbers too.
+    core::norm_table = core::default_norm_table();
     ASSERT_EQ(files::read_board_table("b_norm", core::norm_table, core::norm_terrain, cfg), 0);
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(core::norm_table, norm);
+}
 
-    // The editor's own limits pass unchanged.
-    put("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 6 6 50");
+// However long a regular zeb.cfg is, what the configuration is made of is
+// read from its start; it is never taken for missing and then saved over.
+TEST_F(ConfigFile, ALongFileIsReadFromItsStart) {
+    std::string text = "10 0 0 0 0 0 0  0 0 0 0 0 0 0 0 0 0  0 0 0  0 0 0 0 0 0  5 8 33\n";
+    text += std::string(20000, ' ') + "\n";  // beyond what a configuration needs
+    text += "_ b_na A B C D E " + numbers(core::default_norm_table()) + "\n";
+    put(text);
+    // A hundred megabytes more, sparse: no room taken on the disk.
+    fs::resize_file(cfg, 100u << 20);
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(c.max_boards, 6);
-    EXPECT_EQ(c.game_length, 6);
-    EXPECT_EQ(c.bpv_mult, 50);
+    EXPECT_EQ(core::myconfig.axis_flag[0], 10);
+    EXPECT_EQ(core::myconfig.max_boards, 5);
+    EXPECT_EQ(core::myconfig.bpv_mult, 33);
+    EXPECT_EQ(name(core::na_terrain, 4), "E");
+    EXPECT_EQ(core::na_table, core::default_norm_table());
+    core::myconfig.game_length = 9;
+    ASSERT_EQ(files::write_config_file(cfg), 0);
+    core::reset_config_defaults();
+    ASSERT_EQ(files::read_config_file(cfg), 0);
+    EXPECT_EQ(core::myconfig.axis_flag[0], 10);
+    EXPECT_EQ(core::myconfig.game_length, 9);
+    EXPECT_EQ(core::myconfig.bpv_mult, 33);
+    EXPECT_EQ(core::na_table, core::default_norm_table());
 }

@@ -129,12 +129,13 @@ TEST_F(NotAFile, EveryDataFileReaderRefusesAtOnceWithTheReason) {
     }
 }
 
-// zeb.cfg has no error of its own: whatever is not a readable file of a
-// sensible size is as if there were none, and the configuration stays.
+// zeb.cfg has no error of its own: whatever is not a readable regular file
+// is as if there were none, and the configuration stays. (A long regular
+// one is read: see the configuration file's tests.)
 TEST_F(NotAFile, ConfigurationThatIsNoFileKeepsTheDefaults) {
-    for (Kind k : {Kind::fifo, Kind::dev_zero, Kind::directory, Kind::huge}) {
+    for (Kind k : {Kind::fifo, Kind::dev_zero, Kind::directory}) {
         const std::string p = path("zeb.cfg");
-        make(k, p, files::kMaxConfigBytes);
+        make(k, p, 0);
         core::myconfig.bpv_mult = 33;
         ASSERT_EQ(in_child([&] { return files::read_config_file(p) == -1 ? 0 : 1; }), 0) << kind_name(k);
         EXPECT_EQ(files::read_config_file(p), -1) << kind_name(k);

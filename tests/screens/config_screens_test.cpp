@@ -448,3 +448,42 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
     EXPECT_TRUE(snaps.messages().empty());
     EXPECT_TRUE(fs::is_regular_file("zeb.cfg"));
 }
+
+// A hand-edited zeb.cfg: values the editor would refuse are shown cut to
+// their two-cell fields, kept through the editors unless a field is changed
+// and saved back as they were.
+TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
+    std::string text = "  3   \n";  // German: "n", but not the editor's 10
+    for (int i = 1; i < 18; ++i) text += "  0   \n";
+    for (int i = 0; i < 8; ++i) text += "   0   \n";
+    text += "   9   \n   150   \n   -45   \n _ b_norm\nTown  Village  Farm  Hills  Woods  1040 ";
+    for (int i = 1; i < 55; ++i) text += "7 ";
+    text += "_ b_na\n";
+    std::ofstream("zeb.cfg", std::ios::binary) << text;
+    ASSERT_EQ(files::read_config_file(), 0);
+
+    // Enter over German keeps its "n", then Finnish is set to "n" and back
+    // to "y"; Esc, accept, save.
+    h.press(key::Enter).type("n").press(key::Up).type("y").press(key::Esc).press(key::Enter).type("y");
+    Snapshots snaps(h);
+    EXPECT_TRUE(run(scr::conf_select));
+    const Shot& first = snaps.at_keys().front();
+    EXPECT_EQ(first.text(52, 4, 25), "Maximum Boards [2-6]   9 ");
+    EXPECT_EQ(first.text(52, 5, 25), "Avg Game Length [6-12] 15");
+    EXPECT_EQ(first.text(52, 6, 25), "BPV Multiplier [25-50] -4");
+    EXPECT_EQ(first.text(3, 6, 3), "   ") << "nothing wrapped into the next row";
+    EXPECT_EQ(first.text(20, 4, 1), "n");
+    EXPECT_EQ(core::myconfig.axis_flag[0], 3);
+    EXPECT_EQ(core::myconfig.game_length, 150);
+    std::ifstream in("zeb.cfg", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Byte for byte up to the desert section, which the file lacked.
+    EXPECT_EQ(saved.substr(0, text.size()), text);
+
+    // The board editor: shown cut, kept when left with Esc.
+    h.press(key::Esc).press(key::Enter).type("n");
+    Snapshots boards(h);
+    EXPECT_TRUE(run([] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); }));
+    EXPECT_EQ(boards.at_keys().front().text(19, 9, 4), "10  ");
+    EXPECT_EQ(core::norm_table[0][0], 1040);
+}

@@ -199,17 +199,18 @@ TEST_F(FileDialogTest, RetryAfterAFailureCanSucceed) {
 }
 
 // A report written over one of the program's own data files would keep it
-// from starting or purchasing: those names are refused with a message, the
-// name asked again, whether the file is there or not, and also under
-// another name that is a link to one of them.
+// from starting or purchasing: those names are refused with a message and
+// the name asked again, whether the file is there or not, also under another
+// name that leads to one of them (a link, dangling or not, a hard link).
 TEST_F(FileDialogTest, ProgramDataFilesAreRefusedAsReportNames) {
-    make_file("Polish.dat", "data");  // a nationality outside the name lists
+    make_file("Polish.dat", "data");
     make_file("fort.dat", "1 Type BPV Trench 5");
     std::filesystem::create_symlink("fort.dat", "link.txt");
-    make_file("zeb.cfg", "0");
-    ASSERT_EQ(link("zeb.cfg", "hard.txt"), 0);
-    for (const char* name :
-         {"theatre.dat", "fort.dat", "zeb.cfg", "German.dat", "Partisan.dat", "Polish.dat", "link.txt", "hard.txt"}) {
+    std::filesystem::create_symlink("zeb.cfg", "dangle");  // no zeb.cfg yet
+    make_file("theatre.dat", "_ ef");
+    ASSERT_EQ(link("theatre.dat", "hard.txt"), 0);
+    for (const char* name : {"theatre.dat", "fort.dat", "zeb.cfg", "./zeb.cfg", "German.dat", "Japanese.dat",
+                             "Partisan.dat", "Polish.dat", "link.txt", "dangle", "hard.txt"}) {
         SCOPED_TRACE(name);
         const int bells = h.bells();
         Snapshots snaps(h);
@@ -223,8 +224,8 @@ TEST_F(FileDialogTest, ProgramDataFilesAreRefusedAsReportNames) {
         EXPECT_EQ(h.bells(), bells + 1);
     }
     EXPECT_EQ(slurp("fort.dat"), "1 Type BPV Trench 5");
-    EXPECT_FALSE(fs::exists("theatre.dat"));
-    // Other names, a new one and an existing report, go on as before.
+    EXPECT_FALSE(fs::exists("zeb.cfg"));
+    // Any other name, a new one or an existing report, goes on as before.
     make_file("scen.txt", "old");
     std::strcpy(rec.file_name, "notes.dat");
     h.press(key::Enter);
@@ -232,4 +233,18 @@ TEST_F(FileDialogTest, ProgramDataFilesAreRefusedAsReportNames) {
     std::strcpy(rec.file_name, "scen.txt");
     h.press(key::Enter).type("o");
     EXPECT_EQ(scr::GetFilename(rec), -2);
+}
+
+// Reports kept in a file of the data files' extension: the second side's
+// force is appended to it like to any report file.
+TEST_F(FileDialogTest, AReportFileNamedDatIsAskedAboutAndAppendedTo) {
+    make_file("game.dat", "scenario\f");
+    std::strcpy(rec.file_name, "game.dat");
+    h.press(key::Enter).type("a");
+    EXPECT_EQ(scr::GetFilename(rec), 0);
+    EXPECT_EQ(Headless::text(27, 15, 24), "The file already exists.");
+    EXPECT_EQ(Headless::text(14, 16, 50), "Would you like to (A)ppend, (O)verwrite, or (ESC)?");
+    h.press(key::Enter).type("a");
+    EXPECT_EQ(scr::WriteReport(rec, write_hello, scr::kScenarioReport), 0);
+    EXPECT_EQ(slurp("game.dat"), "scenario\fhello\n");
 }

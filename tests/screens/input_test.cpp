@@ -322,8 +322,23 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"left right move inside", 12, 2, {R, '7', L, L, '3', ENT}, 0, 37, "37"},
         IntCase{"backspace and delete", 123, 3, {END, BS, HOME, DEL, ENT}, 0, 3, "3  "},
         IntCase{"leading blank skipped", 0, 3, {' ', '4', ENT}, 0, 4, " 4 "},
-        IntCase{"five nines stay positive", 0, 5, {'9', '9', '9', '9', '9', ENT}, 0, 32767, "99999"}),
+        IntCase{"five nines stay positive", 0, 5, {'9', '9', '9', '9', '9', ENT}, 0, 32767, "99999"},
+        // Values wider than the field come from a hand-edited zeb.cfg: shown
+        // cut to the field, and kept unless the field is edited.
+        IntCase{"a wider value is kept", 150, 2, {ENT}, 0, 150, "15"},
+        IntCase{"a wider value edited", 150, 2, {'3', ENT}, 0, 35, "35"},
+        IntCase{"a wider value after esc", 1500, 2, {'3', key::Esc}, -1, 1500, "15"},
+        IntCase{"a negative value is kept", -5, 2, {key::Down}, -4, -5, "-5"}),
     [](const ::testing::TestParamInfo<IntCase>& i) { return test_names::words(i.param.what); });
+
+TEST(GetInt, AWiderValueStaysInsideItsField) {
+    Headless h;
+    h.press(key::Esc);
+    con::gotoxy(30, 10);
+    std::int16_t v = -1234;
+    EXPECT_EQ(scr::GetInt(&v, 2), -1);
+    EXPECT_EQ(Headless::text(30, 10, 6), "-1    ");
+}
 
 TEST(GetInt, TooWideRefusedDrawingNothing) {
     Headless h;

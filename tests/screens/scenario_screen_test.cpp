@@ -166,4 +166,18 @@ TEST_F(ScenarioScreen, BoardNumbersUprightAtTheBottomTurnedAtTheTop) {
                                                 179}));
 }
 
+// From a hand-edited zeb.cfg: a game length and board numbers wider than
+// their places are cut there, and nothing runs over the box or the bars.
+TEST_F(ScenarioScreen, ValuesWiderThanTheirPlacesAreCut) {
+    r.turns = 32767;
+    r.board_count = 3;
+    r.board = {1040, 5, -300, 0, 0, 0};
+    r.board_turned = {0, 1, 0, 0, 0, 0};
+    scr::PrintScreen(r);
+    EXPECT_EQ(Headless::text(sx(58), sy(1), 18), "Length: 32767 Turn");
+    EXPECT_EQ(Headless::text(sx(1), sy(2), 9), "Player 1:") << "nothing wrapped into the next row";
+    EXPECT_EQ(Headless::text(sx(1), sy(16), 13), cp437({179, '1', '0', '4', 179, ' ', ' ', ' ', 179, '-', '3',
+                                                       '0', 179}));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 # Drives the real program in a real terminal: a detached tmux session of
 # exactly 80 x 25 on a private server. Source it, then:
 #   zt_start BINARY DIR       start BINARY in DIR (with the variables
-#                             in ZT_ENV, e.g. ZT_ENV="TERM=dumb")
+#                             in ZT_ENV, e.g. ZT_ENV="TERM=dumb"; with
+#                             ZT_STDERR=1 its standard error goes to a file,
+#                             read with zt_stderr)
 #   zt_keys KEY...            tmux send-keys (Enter, Escape, Down, y, ...)
 #   zt_wait_for TEXT [SECS]   wait until the screen shows TEXT
 #   zt_wait_at X Y TEXT [SECS]  wait until TEXT stands at column X of row Y
@@ -12,6 +14,7 @@
 #   zt_wait_exit [SECS]       wait for the program to end; status in ZT_STATUS
 #   zt_check_sane             terminal modes, screen and cursor as before
 #   zt_to_file_name           main menu to the report's file-name field
+#   zt_stderr                 what the program wrote to standard error
 #   zt_fail MESSAGE           report, show the screen, exit 1
 # Everything is cleaned up when the script exits.
 
@@ -58,6 +61,7 @@ ${ZT_ENV:+export $ZT_ENV}
 ulimit -c 0
 stty -g > "$ZT_WORK/stty.before"
 cd "$dir" || exit 99
+${ZT_STDERR:+exec 2> "$ZT_WORK/stderr"}
 "$bin"
 echo \$? > "$ZT_WORK/status.tmp"
 stty -g > "$ZT_WORK/stty.after"
@@ -68,6 +72,8 @@ RUN
     zt_tmux new-session -d -s "$ZT_SESSION" -x 80 -y 25 "sh $ZT_WORK/run.sh" ||
         zt_fail "tmux would not start"
 }
+
+zt_stderr() { cat "$ZT_WORK/stderr"; }
 
 zt_keys() { zt_tmux send-keys -t "$ZT_SESSION" "$@"; }
 
