@@ -33,6 +33,10 @@ std::vector<Problem> check(const NatData& data);
 // differ. Warnings, one per item, naming each file's values.
 std::vector<Problem> check_across(const std::vector<std::pair<std::string, const NatData*>>& files);
 
+// Splits an `item` text "German: PzKpfw IVH" into the nationality (the
+// source file's name) and the entry's name; false when it is not of that form.
+bool split_item(const std::string& item, std::string& nationality, std::string& name);
+
 // Period helpers shared with the coverage report.
 bool valid_date(int month, int year);
 
