@@ -753,6 +753,17 @@ std::vector<Problem> check(const NatData& d) {
                     if (p < rfs && !(u.rf[t][p] > 0.0f && u.rf[t][p] <= 1.6f))
                         err(wp, "RF " + real(u.rf[t][p]) + " must be above 0 and at most 1.6");
                 }
+                // An overlap is never needed (the lower RF wins) and is mostly a period copied twice.
+                for (int p = 0; p < periods && p < rfs; ++p)
+                    for (int o = 0; o < p; ++o) {
+                        const auto* a = &u.dates[t][4 * p];
+                        const auto* b = &u.dates[t][4 * o];
+                        if (a[1] * 100 + a[0] <= b[3] * 100 + b[2] && b[1] * 100 + b[0] <= a[3] * 100 + a[2]) {
+                            warn(wt + ", period " + std::to_string(p + 1),
+                                 "overlaps period " + std::to_string(o + 1) + "; the lower RF of the two applies");
+                            break;
+                        }
+                    }
                 total += periods;
             }
             if (total == 0) warn(w, "available nowhere");
