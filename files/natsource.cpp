@@ -856,6 +856,7 @@ std::vector<Problem> check_across(const std::vector<std::pair<std::string, const
         {"bmg", [](const core::UnitRecord& u) { return std::string(u.bmg); }},
         {"cmg", [](const core::UnitRecord& u) { return std::string(u.cmg); }},
         {"aamg", [](const core::UnitRecord& u) { return std::string(u.aamg); }},
+        {"ppt/mnum", [](const core::UnitRecord& u) { return std::string(u.ppt); }},
     };
     struct Entry {
         std::string file;
