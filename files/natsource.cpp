@@ -862,7 +862,8 @@ std::vector<Problem> check_across(const std::vector<std::pair<std::string, const
         std::string file;
         const core::UnitRecord* unit;
         std::string item;  // as written, empty for the maker's own
-        std::string id;    // "german: pzkpfwivh"
+        std::string id;    // "German: pzkpfwivh"
+        bool source;       // a binary file keeps no item: its entries go by their names
     };
     std::vector<Problem> out;
     std::set<std::string> checked;
@@ -874,11 +875,12 @@ std::vector<Problem> check_across(const std::vector<std::pair<std::string, const
         for (const auto& [file, data] : files) {
             const auto& units = ord ? data->ordnance : data->vehicles;
             const auto& items = ord ? data->ordnance_items : data->vehicle_items;
+            const bool source = items.size() == units.size();
             for (std::size_t i = 0; i < units.size(); ++i)
-                entries.push_back({file, &units[i], i < items.size() ? items[i] : std::string(), {}});
+                entries.push_back({file, &units[i], source ? items[i] : std::string(), {}, source});
         }
         for (Entry& e : entries)
-            if (e.item.empty()) {
+            if (e.source && e.item.empty()) {
                 e.id = e.file + ": " + item_key(e.unit->name);
                 own.emplace(e.id, &e);
             }
@@ -900,6 +902,15 @@ std::vector<Problem> check_across(const std::vector<std::pair<std::string, const
                                copy ? "its item \"" + e.item + "\" is itself a copy; name the maker's entry"
                                     : "its item \"" + e.item + "\": " + nat + " has no " + list + " of that name"});
             }
+        }
+        for (Entry& e : entries) {
+            if (e.source) continue;
+            e.id = "?: " + item_key(e.unit->name);
+            for (const Entry& x : entries)
+                if (x.source && item_key(x.unit->name) == item_key(e.unit->name)) {
+                    e.id = x.id;
+                    break;
+                }
         }
         // Every copy has its maker's game values.
         std::map<std::string, std::vector<const Entry*>> by_id;
