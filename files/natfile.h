@@ -131,6 +131,10 @@ struct NatData {
     std::vector<core::ObaRecord> oba;
     float leader_ratio = 1.0f;
     std::vector<core::SwRecord> sw;
+    // Source only (a binary file has none): per vehicle and gun, the maker's
+    // entry it copies ("German: PzKpfw IVH"), empty for the maker's own.
+    std::vector<std::string> vehicle_items;
+    std::vector<std::string> ordnance_items;
 };
 
 // The file form of a whole nationality (the writer of the data tool).

@@ -320,6 +320,24 @@ void read_availability(TableReader& r, core::UnitRecord& u) {
     }
 }
 
+// `item = "German: PzKpfw 38(t)A"`: the maker's entry this one is a copy of.
+std::string read_item(TableReader& r) {
+    const toml::node* n = r.get("item");
+    if (!n) return {};
+    auto v = n->value<std::string>();
+    if (!n->is_string() || !v) {
+        r.errors().add(n, r.where(), "'item' must be a text");
+        return {};
+    }
+    std::string nat, name;
+    if (!split_item(*v, nat, name)) {
+        r.errors().add(n, r.where(), "'item' \"" + *v +
+                                         "\" must name a nationality and its entry, like \"German: PzKpfw IVH\"");
+        return {};
+    }
+    return *v;
+}
+
 const toml::array* table_array(const toml::table& root, const char* key, Errors& errs) {
     const toml::node* n = root.get(key);
     if (!n) return nullptr;
@@ -421,6 +439,17 @@ void write_unit(std::string& out, const core::UnitRecord& u, bool ordnance) {
 
 }  // namespace
 
+bool split_item(const std::string& item, std::string& nationality, std::string& name) {
+    const auto colon = item.find(": ");
+    if (colon == std::string::npos) return false;
+    nationality = item.substr(0, colon);
+    name = item.substr(colon + 2);
+    if (nationality.empty() || name.empty() || name.front() == ' ') return false;
+    for (unsigned char c : nationality)
+        if (!std::isalpha(c)) return false;
+    return true;
+}
+
 bool valid_date(int month, int year) { return month >= 1 && month <= 12 && year >= 39 && year <= 45; }
 
 bool from_toml(std::string_view text, const std::string& source_name, NatData& data,
@@ -490,6 +519,7 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                 UnitKeysIn k{r, ord};
                 layout_fixed(k, u);
                 read_availability(r, u);
+                (ord ? data.ordnance_items : data.vehicle_items).push_back(read_item(r));
                 r.finish();
                 (ord ? data.ordnance : data.vehicles).push_back(u);
             }
@@ -723,6 +753,17 @@ std::vector<Problem> check(const NatData& d) {
                     if (p < rfs && !(u.rf[t][p] > 0.0f && u.rf[t][p] <= 1.6f))
                         err(wp, "RF " + real(u.rf[t][p]) + " must be above 0 and at most 1.6");
                 }
+                // An overlap is never needed (the lower RF wins) and is mostly a period copied twice.
+                for (int p = 0; p < periods && p < rfs; ++p)
+                    for (int o = 0; o < p; ++o) {
+                        const auto* a = &u.dates[t][4 * p];
+                        const auto* b = &u.dates[t][4 * o];
+                        if (a[1] * 100 + a[0] <= b[3] * 100 + b[2] && b[1] * 100 + b[0] <= a[3] * 100 + a[2]) {
+                            warn(wt + ", period " + std::to_string(p + 1),
+                                 "overlaps period " + std::to_string(o + 1) + "; the lower RF of the two applies");
+                            break;
+                        }
+                    }
                 total += periods;
             }
             if (total == 0) warn(w, "available nowhere");
@@ -815,32 +856,97 @@ std::vector<Problem> check_across(const std::vector<std::pair<std::string, const
         {"bmg", [](const core::UnitRecord& u) { return std::string(u.bmg); }},
         {"cmg", [](const core::UnitRecord& u) { return std::string(u.cmg); }},
         {"aamg", [](const core::UnitRecord& u) { return std::string(u.aamg); }},
+        {"ppt/mnum", [](const core::UnitRecord& u) { return std::string(u.ppt); }},
     };
-    struct Seen {
+    struct Entry {
         std::string file;
         const core::UnitRecord* unit;
+        std::string item;  // as written, empty for the maker's own
+        std::string id;    // "German: pzkpfwivh"
+        bool source;       // a binary file keeps no item: its entries go by their names
     };
     std::vector<Problem> out;
-    for (const char* list : {"vehicle", "ordnance"}) {
-        std::map<std::string, std::vector<Seen>> items;
-        for (const auto& [file, data] : files)
-            for (const auto& u : std::string(list) == "vehicle" ? data->vehicles : data->ordnance)
-                items[item_key(u.name)].push_back({file, &u});
-        for (const auto& [key, seen] : items) {
-            std::set<std::string> in_files;
-            for (const auto& s : seen) in_files.insert(s.file);
-            if (in_files.size() < 2) continue;
+    std::set<std::string> checked;
+    for (const auto& [file, data] : files) checked.insert(file);
+    for (const bool ord : {false, true}) {
+        const std::string list = ord ? "ordnance" : "vehicle";
+        std::vector<Entry> entries;
+        std::map<std::string, const Entry*> own;  // id of each maker's entry
+        for (const auto& [file, data] : files) {
+            const auto& units = ord ? data->ordnance : data->vehicles;
+            const auto& items = ord ? data->ordnance_items : data->vehicle_items;
+            const bool source = items.size() == units.size();
+            for (std::size_t i = 0; i < units.size(); ++i)
+                entries.push_back({file, &units[i], source ? items[i] : std::string(), {}, source});
+        }
+        for (Entry& e : entries)
+            if (e.source && e.item.empty()) {
+                e.id = e.file + ": " + item_key(e.unit->name);
+                own.emplace(e.id, &e);
+            }
+        auto where = [&](const Entry& e) { return list + " " + e.unit->name + " (" + e.file + ")"; };
+        for (Entry& e : entries) {
+            if (e.item.empty()) continue;
+            std::string nat, name;
+            split_item(e.item, nat, name);
+            e.id = nat + ": " + item_key(name.c_str());
+            if (nat == e.file) {
+                out.push_back({true, where(e), "its item \"" + e.item + "\" is in its own file"});
+            } else if (checked.count(nat)) {
+                const auto maker = own.find(e.id);
+                if (maker != own.end()) continue;
+                bool copy = false;
+                for (const Entry& x : entries)
+                    copy = copy || (x.file == nat && item_key(x.unit->name) == item_key(name.c_str()));
+                out.push_back({true, where(e),
+                               copy ? "its item \"" + e.item + "\" is itself a copy; name the maker's entry"
+                                    : "its item \"" + e.item + "\": " + nat + " has no " + list + " of that name"});
+            }
+        }
+        for (Entry& e : entries) {
+            if (e.source) continue;
+            e.id = "?: " + item_key(e.unit->name);
+            for (const Entry& x : entries)
+                if (x.source && item_key(x.unit->name) == item_key(e.unit->name)) {
+                    e.id = x.id;
+                    break;
+                }
+        }
+        // Every copy has its maker's game values.
+        std::map<std::string, std::vector<const Entry*>> by_id;
+        for (const Entry& e : entries) by_id[e.id].push_back(&e);
+        for (const auto& [id, group] : by_id) {
+            if (group.size() < 2) continue;
             std::string what;
             for (const auto& f : fields) {
                 std::set<std::string> values;
-                for (const auto& s : seen) values.insert(f.get(*s.unit));
+                for (const Entry* e : group) values.insert(f.get(*e->unit));
                 if (values.size() < 2) continue;
                 what += what.empty() ? "" : "; ";
                 what += f.name;
-                for (const auto& s : seen) what += " " + s.file + " " + (f.get(*s.unit).empty() ? "-" : f.get(*s.unit));
+                for (const Entry* e : group) {
+                    const std::string v = f.get(*e->unit);
+                    what += " " + e->file + (e->item.empty() ? "" : std::string(" ") + e->unit->name) + " " +
+                            (v.empty() ? "-" : v);
+                }
             }
-            if (!what.empty())
-                out.push_back({false, std::string(list) + " " + seen.front().unit->name, "differs across files: " + what});
+            const auto maker = own.find(id);
+            const Entry& first = maker != own.end() ? *maker->second : *group.front();
+            if (!what.empty()) out.push_back({true, list + " " + first.unit->name, "differs across files: " + what});
+        }
+        // The same name for two items is most likely a copy without its `item`.
+        std::map<std::string, std::vector<const Entry*>> by_name;
+        for (const Entry& e : entries) by_name[item_key(e.unit->name)].push_back(&e);
+        for (const auto& [key, group] : by_name) {
+            std::set<std::string> ids;
+            std::string in;
+            for (const Entry* e : group)
+                if (ids.insert(e->id).second) in += (in.empty() ? "" : ", ") + e->file;
+            if (ids.size() > 1)
+                out.push_back({false, list + " " + group.front()->unit->name,
+                               "the same name names different items in " + in +
+                                   "; give the copy its item (item = \"" + group.front()->file + ": " +
+                                   group.front()->unit->name + "\") or another name"});
         }
     }
     return out;

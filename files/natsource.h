@@ -28,10 +28,16 @@ std::string to_toml(const NatData& data, const std::string& title = "");
 // The rules of a valid nationality file.
 std::vector<Problem> check(const NatData& data);
 
-// One item, one set of game values: vehicles and guns of the same name in
-// several files (a "(captured)" mark and the spelling aside) whose values
-// differ. Warnings, one per item, naming each file's values.
+// One item, one set of game values: each copy (an entry whose `item` names
+// another file's entry) against its maker's entry. Errors for a copy whose
+// values differ, naming each file's values, and for an item that names no
+// maker's entry among the files; warnings for one name (a "(captured)" mark
+// and the spelling aside) used by different items in several files.
 std::vector<Problem> check_across(const std::vector<std::pair<std::string, const NatData*>>& files);
+
+// Splits an `item` text "German: PzKpfw IVH" into the nationality (the
+// source file's name) and the entry's name; false when it is not of that form.
+bool split_item(const std::string& item, std::string& nationality, std::string& name);
 
 // Period helpers shared with the coverage report.
 bool valid_date(int month, int year);

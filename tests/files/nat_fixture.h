@@ -74,7 +74,7 @@ inline files::NatData small() {
     d.infantry = {inf("4-6-8", "E", 12), inf("4-4-7", "1", 8)};
     d.vehicles = {unit("Tank A", "MT", 40, {{0, 6, 41, 12, 42, 1.2f}}),
                   unit("Tank B", "LT", 25, {{1, 5, 40, 6, 40, 1.0f}}),
-                  unit("Car C", "AC", 15, {{0, 9, 39, 5, 45, 1.5f}, {0, 1, 43, 5, 45, 1.0f}})};
+                  unit("Car C", "AC", 15, {{0, 9, 39, 12, 42, 1.5f}, {0, 1, 43, 5, 45, 1.0f}})};
     d.ordnance = {unit("Gun D", "ATG", 20, {{0, 9, 39, 5, 45, 0.9f}}),
                   unit("Gun E", "INF", 15, {{1, 9, 39, 5, 45, 1.0f}})};
     d.armor_drm = {-1, -1, 0, 0, 0, 1, 2};

@@ -156,7 +156,7 @@ int cmd_check(const std::vector<std::string>& paths) {
                     data.ordnance.size(), data.oba.size(), data.sw.size());
         across.push_back({fs::path(p).stem().string(), &data});
     }
-    if (across.size() > 1) report("across files", files::check_across(across));
+    if (across.size() > 1 && report("across files", files::check_across(across)) > 0) ++bad;
     return bad ? 1 : 0;
 }
 
