@@ -67,7 +67,8 @@ bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::st
         std::string reason;
         const auto got = files::read_regular_file(path, files::kMaxTextFileBytes, bytes, reason);
         if (got != files::ReadResult::ok)
-            throw std::invalid_argument(got == files::ReadResult::missing ? "no such file" : reason);
+            // The caller names the file.
+            throw std::invalid_argument(got == files::ReadResult::missing ? "no such file" : reason.substr(path.size() + 2));
         const toml::table root = toml::parse(std::string_view(bytes.data(), bytes.size()), path);
         const toml::array* list = root["campaign"].as_array();
         if (!list) throw std::invalid_argument("no [[campaign]] entries");

@@ -12,7 +12,8 @@ bool read_theatres(const std::string& path, Theatres& out, std::string& error) {
     std::string reason;
     const auto got = files::read_regular_file(path, files::kMaxTextFileBytes, bytes, reason);
     if (got != files::ReadResult::ok) {
-        error = got == files::ReadResult::missing ? "no such file" : reason;
+        // The caller names the file.
+        error = got == files::ReadResult::missing ? "no such file" : reason.substr(path.size() + 2);
         return false;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
