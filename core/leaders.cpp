@@ -178,8 +178,12 @@ int leader_divisor(float ratio) {
 }
 
 float leader_ratio_for(int tenths) {
+    // The smallest float with that divisor: the first guess may lie above it
+    // where floats are far apart.
+    auto reaches = [tenths](float f) { return static_cast<double>(f) * 10.0 >= tenths; };
     float f = static_cast<float>(tenths) / 10.0f;
-    while (leader_divisor(f) < tenths) f = std::nextafter(f, 1e9f);
+    while (reaches(std::nextafter(f, 0.0f))) f = std::nextafter(f, 0.0f);
+    while (!reaches(f)) f = std::nextafter(f, 1e9f);
     return f;
 }
 

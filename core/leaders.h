@@ -98,7 +98,8 @@ LeaderQuota leader_quota(const ForceInfo& force);
 // in double, truncated; at least 1.
 int leader_divisor(float ratio);
 // The ratio to store so that leader_divisor gives `tenths` (28 for 2.8):
-// the nearest float to 2.8 is just below it and would give 27.
+// the nearest float to 2.8 is just below it and would give 27. The smallest
+// such float; where floats are sparse, the divisor it gives may be larger.
 float leader_ratio_for(int tenths);
 
 void det_leaders(ForceInfo& force);          // every nationality but "Finnish"

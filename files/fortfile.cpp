@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ namespace files {
 
 namespace {
 
-// Its column on the purchase screen holds three digits well.
-constexpr int kMaxFortBpv = 999;
+// The largest price a fortification record holds.
+constexpr int kMaxFortBpv = INT16_MAX;
 
 // The next blank-separated word; only its first size-1 characters are kept,
 // the rest of a longer word is skipped so it cannot be taken for the number.
@@ -51,7 +52,7 @@ core::FortList GetFortData(std::FILE* file, std::int16_t count) {
         const std::string entry = "fort.dat: entry " + std::to_string(i + 1);
         if (!read_word(file, r.name, sizeof r.name)) core::error_fun(3, entry + " is missing");
         // A missing or non-numeric price, or one no list price can be, is a
-        // corrupt file rather than a free or refunding fortification.
+        // corrupt file rather than a refunding fortification.
         if (std::fscanf(file, "%d", &bpv) != 1) core::error_fun(3, entry + ": the price is not a number");
         if (bpv < 0 || bpv > kMaxFortBpv)
             core::error_fun(3, entry + ": the price " + std::to_string(bpv) + " is outside 0.." +

@@ -1,11 +1,13 @@
 #include "files/natfile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "core/leaders.h"
 #include "core/rarity.h"
 #include "files/file_read.h"
 
@@ -159,11 +161,12 @@ std::string range_fault(const std::string& field, int value, ValueRange range) {
 
 std::string leader_ratio_fault(float ratio) {
     // Below 0.1 the leader determination would divide by zero; beyond the
-    // top its scaling to an integer would overflow. NaN fails both.
-    if (ratio >= kMinLeaderRatio && ratio <= kMaxLeaderRatio) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "leader ratio %g is outside %g..%g", static_cast<double>(ratio),
-                  static_cast<double>(kMinLeaderRatio), static_cast<double>(kMaxLeaderRatio));
+    // top its scaling to an integer would overflow.
+    char text[96];
+    if (std::isnan(ratio)) return "leader ratio is not a number";
+    if (ratio >= kMinLeaderRatio && static_cast<double>(ratio) * 10.0 <= kMaxLeaderTenths) return {};
+    std::snprintf(text, sizeof text, "leader ratio %g is outside %g..%d", static_cast<double>(ratio),
+                  static_cast<double>(kMinLeaderRatio), kMaxLeaderTenths / 10);
     return text;
 }
 
@@ -212,8 +215,7 @@ static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, st
     } catch (const ShortRead&) {
         fail(c.error, std::string(c.section) + " count: file ends early");
     }
-    if (n < c.min || n > kMaxRecords)
-        fail(c.error, range_fault(std::string(c.section) + " count", n, {c.min, kMaxRecords}));
+    if (n < c.min) fail(c.error, range_fault(std::string(c.section) + " count", n, {c.min, kCountRange.high}));
     if (static_cast<std::size_t>(n) * c.record_bytes > nf.remaining())
         fail(c.error, std::string(c.section) + " count " + std::to_string(n) +
                           ": file ends early (its records need at least " + std::to_string(n * c.record_bytes) +
@@ -303,9 +305,6 @@ std::array<std::int16_t, 7> NatFile::read_armor_drms() {
     } catch (const ShortRead&) {
         fail(4, "armor-leader DRMs: file ends early");
     }
-    for (std::size_t y = 0; y < d.size(); ++y)
-        if (auto fault = range_fault("DRM for 19" + std::to_string(39 + y), d[y], kArmorDrmRange); !fault.empty())
-            fail(4, "armor-leader DRMs: " + fault);
     next_section_ = 8;
     return d;
 }
@@ -401,6 +400,16 @@ NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::vecto
         d.armor_drm = nf.read_armor_drms();
         d.oba = nf.read_oba_data();
         d.leader_ratio = nf.read_leader_ratio();
+        // The purchase tells ratios apart only by tenths, and a source holds
+        // tenths: keep the file's divisor as the float a source gives it.
+        const int tenths = core::leader_divisor(d.leader_ratio);
+        if (const float stored = core::leader_ratio_for(tenths); stored != d.leader_ratio) {
+            char text[128];
+            std::snprintf(text, sizeof text, "leader ratio %.9g is not a whole number of tenths; the purchase counts %d.%d",
+                          static_cast<double>(d.leader_ratio), tenths / 10, tenths % 10);
+            nf.note(false, text);
+            d.leader_ratio = stored;
+        }
         d.sw = nf.read_sw_data();
     } catch (const core::FatalError&) {
         if (failure) *failure = nf.failure();

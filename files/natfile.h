@@ -103,21 +103,37 @@ void layout(A& a, core::SwRecord& r) {
     a.i16("allowed", r.allowed);
 }
 
-// Sane ranges of the numbers the purchase computes with. The reader refuses
-// a file outside them (error 4), and the data tool refuses such a source.
+// The numbers the purchase computes with, as far as its arithmetic takes
+// them: prices are never negative, a support-weapon ratio is a divisor
+// (-1: not available that year). The reader refuses a file outside them
+// (error 4), and the data tool refuses such a source; it only warns of
+// values that are merely unusual (usual::).
 struct ValueRange {
     int low, high;
 };
-inline constexpr int kMaxRecords = 1000;  // in any one section
-inline constexpr ValueRange kMpvRange{1, 99};
-inline constexpr ValueRange kBpvRange{1, 9999};
-inline constexpr ValueRange kBatteryCostRange{1, 999};
-inline constexpr ValueRange kArmorDrmRange{-12, 12};
-inline constexpr ValueRange kSwRatioRange{1, 99};  // or -1, not available that year
-inline constexpr float kMinLeaderRatio = 0.1f, kMaxLeaderRatio = 100.0f;
+inline constexpr ValueRange kMpvRange{0, INT16_MAX};
+inline constexpr ValueRange kBpvRange{0, INT16_MAX};
+inline constexpr ValueRange kBatteryCostRange{0, INT16_MAX};
+inline constexpr ValueRange kArmorDrmRange{INT16_MIN, INT16_MAX};
+inline constexpr ValueRange kSwRatioRange{1, INT16_MAX};  // or -1, not available that year
+inline constexpr ValueRange kCountRange{0, INT16_MAX};
+// The leader determination divides by ten times the ratio, as an int.
+inline constexpr float kMinLeaderRatio = 0.1f;
+inline constexpr int kMaxLeaderTenths = 2'000'000'000;
+
+// What the bundled data never go beyond; more is allowed but worth a look.
+namespace usual {
+inline constexpr ValueRange mpv{1, 99};
+inline constexpr ValueRange bpv{1, 9999};
+inline constexpr ValueRange battery_cost{1, 999};
+inline constexpr ValueRange armor_drm{-6, 6};
+inline constexpr ValueRange sw_ratio{1, 99};
+inline constexpr int records = 1000;
+inline constexpr float leader_ratio = 100.0f;
+}  // namespace usual
 
 // Empty when the value lies in its range, else what is wrong with it
-// ("mpv -5 is outside 1..99").
+// ("mpv -5 is outside 0..32767").
 std::string range_fault(const std::string& field, int value, ValueRange range);
 std::string leader_ratio_fault(float ratio);
 std::string sw_ratio_fault(std::int16_t ratio, int year_index);
@@ -142,9 +158,9 @@ std::vector<std::uint8_t> encode(const NatData& data);
 
 // Reads a nationality file section by section. Every failure is fatal
 // through core::error_fun with the number of the section it happened in:
-// 5 infantry, 6 vehicles, 7 ordnance (count below 1 or above kMaxRecords,
-// or the file ending inside the section), 4 for the later sections (file
-// ending early, a count outside 0..kMaxRecords), for a count too large for
+// 5 infantry, 6 vehicles, 7 ordnance (count below 1, or the file ending
+// inside the section), 4 for the later sections (file ending early, a
+// negative count), for a count too large for
 // the bytes that are left and for any value outside its range above. The
 // error carries failure(), where and why it happened, as its reason. The
 // sections must be read in order.

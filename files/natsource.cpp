@@ -471,10 +471,19 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
             // The purchase counts the ratio in tenths: store the float that
             // gives the tenths written here.
             const double tenths = std::round(v * 10.0);
-            if (std::fabs(v * 10.0 - tenths) > 1e-6 || tenths < 1 || tenths > 10000)
-                errs.add(n, "", "'leader_ratio' must be 0.1 or more in tenths (like 2.8), not " + real(static_cast<float>(v)));
-            else
-                data.leader_ratio = core::leader_ratio_for(static_cast<int>(tenths));
+            if (std::isnan(v)) {
+                errs.add(n, "", "'leader_ratio' is not a number");
+            } else if (!(std::fabs(v * 10.0 - tenths) <= 1e-6) || tenths < 1 || tenths > kMaxLeaderTenths) {
+                errs.add(n, "", "'leader_ratio' must be 0.1 to " + std::to_string(kMaxLeaderTenths / 10) +
+                                    " in tenths (like 2.8), not " + real(static_cast<float>(v)));
+            } else {
+                const int t = static_cast<int>(tenths);
+                data.leader_ratio = core::leader_ratio_for(t);
+                // Far up, floats are too sparse to give every number of tenths.
+                if (core::leader_divisor(data.leader_ratio) != t)
+                    errs.add(n, "", "'leader_ratio' " + tenths_text(t) + " cannot be stored exactly; the nearest is " +
+                                        tenths_text(core::leader_divisor(data.leader_ratio)));
+            }
         }
     } else {
         errs.add(nullptr, "", "missing key 'leader_ratio'");
@@ -692,12 +701,19 @@ std::vector<Problem> check(const NatData& d) {
     auto err = [&](const std::string& where, const std::string& what) { out.push_back({true, where, what}); };
     auto warn = [&](const std::string& where, const std::string& what) { out.push_back({false, where, what}); };
 
+    // Values the program takes but the bundled data never come near: a
+    // slip of the pen, most likely.
+    auto unusual = [&](const std::string& where, const std::string& field, int value, ValueRange usual) {
+        if (value < usual.low || value > usual.high)
+            warn(where, field + " " + std::to_string(value) + " is unusual (usually " + std::to_string(usual.low) +
+                            ".." + std::to_string(usual.high) + ")");
+    };
     if (auto fault = leader_ratio_fault(d.leader_ratio); !fault.empty()) err("leader_ratio", fault);
+    else if (d.leader_ratio > usual::leader_ratio)
+        warn("leader_ratio", tenths_text(core::leader_divisor(d.leader_ratio)) + " is unusually large (usually at most " +
+                                 tenths_text(static_cast<int>(usual::leader_ratio * 10)) + ")");
     for (std::size_t i = 0; i < 7; ++i)
-        if (auto fault = range_fault("DRM for 19" + std::to_string(39 + i), d.armor_drm[i], kArmorDrmRange);
-            !fault.empty())
-            err("armor_leader_drm", fault);
-        else if (d.armor_drm[i] < -6 || d.armor_drm[i] > 6)
+        if (d.armor_drm[i] < usual::armor_drm.low || d.armor_drm[i] > usual::armor_drm.high)
             warn("armor_leader_drm", "DRM " + std::to_string(d.armor_drm[i]) + " for 19" + std::to_string(39 + i) +
                                          " is unusually large");
 
@@ -706,14 +722,17 @@ std::vector<Problem> check(const NatData& d) {
                                                          {"ordnance", d.ordnance.size()}, {"oba", d.oba.size()},
                                                          {"support_weapon", d.sw.size()}};
     for (const auto& [section, n] : sizes)
-        if (n > static_cast<std::size_t>(kMaxRecords))
-            err(section, std::to_string(n) + " records, more than the " + std::to_string(kMaxRecords) +
-                             " the program reads");
+        if (n > static_cast<std::size_t>(kCountRange.high))
+            err(section, std::to_string(n) + " records, more than the " + std::to_string(kCountRange.high) +
+                             " a file can count");
+        else if (n > static_cast<std::size_t>(usual::records))
+            warn(section, std::to_string(n) + " records, unusually many");
     for (std::size_t i = 0; i < d.infantry.size(); ++i) {
         const auto& r = d.infantry[i];
         std::string w = "infantry " + std::to_string(i + 1) + " (" + r.type + ")";
         if (r.type[0] == '\0') err(w + ", field type", "is empty");
         if (auto fault = range_fault("mpv", r.mpv, kMpvRange); !fault.empty()) err(w + ", field mpv", fault);
+        else unusual(w + ", field mpv", "mpv", r.mpv, usual::mpv);
     }
     if (d.infantry.size() > 11) warn("infantry", "more than 11 types; the infantry screen shows 11");
 
@@ -726,6 +745,7 @@ std::vector<Problem> check(const NatData& d) {
             std::string w = std::string(kind) + " " + std::to_string(i + 1) + " (" + u.name + ")";
             if (u.name[0] == '\0') err(w + ", field name", "is empty");
             if (auto fault = range_fault("bpv", u.bpv, kBpvRange); !fault.empty()) err(w + ", field bpv", fault);
+            else unusual(w + ", field bpv", "bpv", u.bpv, usual::bpv);
             int total = 0;
             for (int t = 0; t < core::kTheatres; ++t) {
                 std::string wt = w + ", " + kTheatreNames[t];
@@ -783,6 +803,7 @@ std::vector<Problem> check(const NatData& d) {
             if (o.battery[b].name[0] == '\0') err(wb, "has no name");
             if (auto fault = range_fault("cost", o.battery[b].cost, kBatteryCostRange); !fault.empty())
                 err(wb, fault);
+            else unusual(wb, "cost", o.battery[b].cost, usual::battery_cost);
         }
         for (std::size_t j = 0; j < i; ++j) {
             const auto& p = d.oba[j];
@@ -803,6 +824,8 @@ std::vector<Problem> check(const NatData& d) {
         for (std::size_t y = 0; y < 7; ++y) {
             if (auto fault = sw_ratio_fault(s.ratio[y], static_cast<int>(y)); !fault.empty())
                 err(w + ", field ratio", fault + " (use -1 for not available)");
+            else if (s.ratio[y] != -1)
+                unusual(w + ", field ratio", "ratio for 19" + std::to_string(39 + y), s.ratio[y], usual::sw_ratio);
             any = any || s.ratio[y] > 0;
         }
         if (!any) warn(w, "not available in any year");

@@ -14,15 +14,18 @@ namespace {
 constexpr int kFirstRow = 4;
 constexpr std::array<int, 7> kClassCol = {35, 39, 43, 47, 51, 55, 59};
 
-std::int16_t shown_mpv(const core::InfRecord& r) { return static_cast<std::int16_t>(r.mpv + core::pf_range); }
+std::int32_t shown_mpv(const core::InfRecord& r) { return std::int32_t{r.mpv} + core::pf_range; }
 
 // A value in the MPV column of a highlighted row. A three-digit price shown
 // while choosing must not leave its last digit behind a shorter one.
 void show_mpv_column(std::int32_t value, int row) {
     con::gotoxy(19, row);
     set(1, 7);
-    con::cprintf("%2d", static_cast<int>(value));
-    if (value < 100) con::putch(' ');
+    // Blanks to the width of the widest price, so that a shorter one
+    // shown after it leaves no digits behind.
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d", static_cast<int>(value));
+    con::cprintf("%-6s", text);
     set(15, 1);
 }
 
@@ -202,7 +205,7 @@ void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInf
     con::gotoxy(14, row);
     con::cprintf("%2s", record.unit_class);
     con::gotoxy(19, row);
-    con::cprintf("%2d", shown_mpv(record));
+    con::cprintf("%2d", static_cast<int>(shown_mpv(record)));
     con::gotoxy(28, row);
     if (record.bought[0] != 0) std::snprintf(num, sizeof num, "%d", record.bought[0]);
     con::cprintf("%2s", record.bought[0] != 0 ? num : "--");

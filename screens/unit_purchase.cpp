@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "console/console.h"
 #include "core/unit_layout.h"
@@ -33,7 +34,11 @@ void draw_values(const core::DetailLayout& w, const core::UnitRecord& r) {
     for (const core::DetailField& f : w.fields) {
         con::gotoxy(f.value_x, f.y);
         if (f.text == nullptr) {
-            con::cprintf("%d", std::strcmp(f.field, "bpv") == 0 ? r.bpv : r.note_no);
+            // Cut at the next label, as the texts are: a wide number must not
+            // run into it or wrap.
+            const std::string n = std::to_string(std::strcmp(f.field, "bpv") == 0 ? r.bpv : r.note_no);
+            const int room = core::value_cols(w, f);
+            con::cprintf("%.*s", static_cast<int>(n.size()) < room ? static_cast<int>(n.size()) : room, n.c_str());
             continue;
         }
         const core::Shown v = core::shown(f.text(r), f.mark);
@@ -79,9 +84,10 @@ void PrintRecord(const core::UnitRecord& record, int row) {
     con::clreol();
     con::gotoxy(3, row);
     // Names are cut at the column width so that a long one cannot wrap into
-    // the next row.
-    con::cprintf("%-5s  %-*.*s    %-6s       %-3d            ", note, core::kListNameCols, core::kListNameCols,
-                 record.name, record.type, record.bpv);
+    // the next row; a wide note or BPV takes from the blanks after it, so
+    // the row keeps its length.
+    con::cprintf("%-6s %-*.*s    %-6s       %-15d", note, core::kListNameCols, core::kListNameCols, record.name,
+                 record.type, record.bpv);
     if (record.purchased != 0) con::cprintf("%-8d", record.purchased);
     else con::cputs("        ");
 }

@@ -2,8 +2,9 @@
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz
 # and runs each for FUZZ_SECONDS (default 60). Seeds are the bundled data
 # files and the saved findings. A new finding is copied to
-# fuzz/regressions/<target>/, where `make test` replays it, and makes this
-# script fail.
+# $BUILD/findings/<target>/ and makes this script fail; `make test` replays
+# only what someone moved to fuzz/regressions/<target>/ as a regression to
+# keep, so a finding does not break the tests of whoever ran the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${FUZZ_SECONDS:-60}
@@ -28,7 +29,7 @@ for bin in "$BUILD"/fuzz/fuzz_*; do
   rm -f "$artifacts"/*
   # Seed files and directories as listed by the build (';'-separated).
   IFS=';' read -r -a seeds < "$BUILD/fuzz/$name.seeds" || true
-  for s in "${seeds[@]}" "fuzz/regressions/$name"; do
+  for s in "${seeds[@]}" "fuzz/regressions/$name" "$BUILD/findings/$name"; do
     if [ -d "$s" ]; then
       find "$s" -maxdepth 1 -type f -exec cp -t "$corpus" {} +
     elif [ -f "$s" ]; then
@@ -48,10 +49,10 @@ for bin in "$BUILD"/fuzz/fuzz_*; do
   set -e
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/artifacts/$name.log" | grep -o '[0-9]*$' || echo "?")
   if compgen -G "$artifacts/*" >/dev/null; then
-    mkdir -p "fuzz/regressions/$name"
-    cp "$artifacts"/* "fuzz/regressions/$name/"
+    mkdir -p "$BUILD/findings/$name"
+    cp "$artifacts"/* "$BUILD/findings/$name/"
     found=1
-    summary+=("$name: FINDING (exit $rc, $execs runs), see $BUILD/artifacts/$name.log; kept in fuzz/regressions/$name/")
+    summary+=("$name: FINDING (exit $rc, $execs runs), see $BUILD/artifacts/$name.log; kept in $BUILD/findings/$name/ (move it to fuzz/regressions/$name/ to replay it in make test)")
   elif [ $rc -ne 0 ]; then
     found=1
     summary+=("$name: fuzzer exited $rc, see $BUILD/artifacts/$name.log")

@@ -123,6 +123,21 @@ TEST_F(ScenarioCommand, ASeedGivesTheSameReportsByteForByte) {
     EXPECT_EQ(h, 3230739997341151362u) << "FNV-1a of the three reports; the first begins:\n" << a.out.substr(0, 600);
 }
 
+// Reports that never reached standard output are a failure, said in one line.
+TEST_F(ScenarioCommand, AFullStandardOutputFails) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    std::FILE* err = std::tmpfile();
+    for (std::uint64_t count : {1u, 3000u}) {
+        EXPECT_EQ(app::run_scenarios(seeded(7, count), full, err), 1) << count;
+        std::clearerr(full);
+    }
+    const std::string line = "zebmuster scenario: could not write the reports to standard output\n";
+    EXPECT_EQ(slurp(err), line + line);
+    std::fclose(full);
+    std::fclose(err);
+}
+
 TEST_F(ScenarioCommand, PrintedSeedReproducesTheRun) {
     app::ScenarioOptions o;
     o.count = 2;

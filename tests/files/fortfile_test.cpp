@@ -70,11 +70,21 @@ TEST(FortFile, MissingOrCorruptFilesAreFatal) {
         {"price missing at the end", "1\nName BPV\nWire\n"},
         {"price not a number", "2\nName BPV\nWire eight\nTrench 9\n"},
         {"negative price", "1\nName BPV\nWire -8\n"},
+        {"price beyond a record's field", "1\nName BPV\nWire 32768\n"},
         {"heading cut short", "1\nName"},
         // The heading takes the first name, so each name meets the next word.
         {"one-word heading", "2\nFortifications\nTrench 9\nWire 8\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.text), 3) << c.what;
+}
+
+// Prices the list computes with, however unusual.
+TEST(FortFile, AnyPriceARecordHoldsIsRead) {
+    for (int bpv : {0, 999, 1000, 32767}) {
+        auto list = files::read_fort_file(write_temp("1\nName BPV\nWire " + std::to_string(bpv) + "\n"));
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_EQ(list.first()->bpv, bpv);
+    }
 }
 
 TEST(FortFile, OverlongNamesAreCutAndDoNotEatThePrice) {

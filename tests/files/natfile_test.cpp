@@ -209,10 +209,10 @@ TEST(NatFile, BadCountsAndRatiosAreRefusedBeforeUse) {
     EXPECT_EQ(error_of(files::encode(tenth)), 0);
 }
 
-// Every number the purchase does arithmetic with, out of its range: error 4
-// (the section's error for a count), with the real reason carried to the
-// message's second line.
-TEST(NatFile, ValuesThePurchaseComputesWithAreBounded) {
+// Refused is only what the purchase's arithmetic cannot take: negative
+// prices and counts, a divisor of 0, a leader ratio whose scaling to an
+// integer would overflow or that is no number at all.
+TEST(NatFile, RefusesOnlyValuesThePurchaseCannotComputeWith) {
     const auto d = fixture::small();
     const auto good = files::encode(d);
     const Offsets o = offsets(d);
@@ -221,57 +221,89 @@ TEST(NatFile, ValuesThePurchaseComputesWithAreBounded) {
         const char* what;
         std::size_t at;
         int value;
-        int error;
+        int error;  // 0: read as it stands
         const char* reason;
     } cases[] = {
-        {"negative infantry price", 2 + 11, -32768, 4, "infantry, record 1: mpv -32768 is outside 1..99"},
-        {"free infantry", 2 + files::kInfBytes + 11, 0, 4, "infantry, record 2: mpv 0"},
-        {"huge infantry price", 2 + 11, 100, 4, "mpv 100"},
-        {"infantry count above the bound", 0, files::kMaxRecords + 1, 5, "infantry count 1001 is outside 1..1000"},
-        {"free vehicle", o.veh_count + 2 + 48, 0, 4, "vehicles, record 1: bpv 0 is outside 1..9999"},
-        {"negative vehicle price", o.veh_count + 2 + 48, -40, 4, "bpv -40"},
-        {"huge gun price", o.ord_count + 2 + 48, 10000, 4, "ordnance, record 1: bpv 10000"},
-        {"armor DRM", o.drm + 2 * 3, 32767, 4, "DRM for 1942 32767 is outside -12..12"},
-        {"battery cost", oba_cost, -5, 4, "OBA, table 1: battery for roll 2: battery cost -5"},
-        {"OBA count above the bound", o.oba_count, 2000, 4, "OBA count 2000 is outside 0..1000"},
-        {"negative OBA count", o.oba_count, -1, 4, "OBA count -1 is outside 0..1000"},
-        {"huge support-weapon ratio", o.sw_count + 2 + 20, 5000, 4, "LMG: ratio for 1939 5000 is outside 1..99"},
+        {"negative infantry price", 2 + 11, -32768, 4, "infantry, record 1: mpv -32768 is outside 0..32767"},
+        {"negative vehicle price", o.veh_count + 2 + 48, -40, 4, "vehicles, record 1: bpv -40"},
+        {"negative battery cost", oba_cost, -5, 4, "OBA, table 1: battery for roll 2: battery cost -5"},
+        {"negative OBA count", o.oba_count, -1, 4, "OBA count -1 is outside 0..32767"},
+        {"infantry count beyond the file", 0, 1001, 5, "infantry count 1001: file ends early"},
+        {"support-weapon ratio of 0", o.sw_count + 2 + 20 + 2, 0, 4, "LMG: ratio for 1940 0 is outside 1..32767"},
+        // Wild, but the format holds them and the purchase computes with them.
+        {"free infantry", 2 + files::kInfBytes + 11, 0, 0, nullptr},
+        {"dear infantry", 2 + 11, 100, 0, nullptr},
+        {"dearest infantry", 2 + 11, 32767, 0, nullptr},
+        {"free vehicle", o.veh_count + 2 + 48, 0, 0, nullptr},
+        {"gun above 9999", o.ord_count + 2 + 48, 10000, 0, nullptr},
+        {"dearest gun", o.ord_count + 2 + 48, 32767, 0, nullptr},
+        {"armor DRM +13", o.drm + 2 * 3, 13, 0, nullptr},
+        {"armor DRM -13", o.drm, -13, 0, nullptr},
+        {"armor DRM at the end of the scale", o.drm + 2 * 6, 32767, 0, nullptr},
+        {"free battery", oba_cost, 0, 0, nullptr},
+        {"battery above 999", oba_cost, 1000, 0, nullptr},
+        {"support-weapon ratio 100", o.sw_count + 2 + 20, 100, 0, nullptr},
+        {"support-weapon ratio 32767", o.sw_count + 2 + 20, 32767, 0, nullptr},
     };
     for (const auto& c : cases) {
         auto b = good;
         set_i16(b, c.at, c.value);
         try {
-            files::decode(b);
-            ADD_FAILURE() << c.what << ": accepted";
+            const auto read = files::decode(b);
+            EXPECT_EQ(c.error, 0) << c.what << ": accepted";
+            EXPECT_EQ(files::encode(read), b) << c.what << ": not read as it stands";
         } catch (const core::FatalError& e) {
-            EXPECT_EQ(e.number, c.error) << c.what;
-            EXPECT_NE(e.reason.find(c.reason), std::string::npos) << c.what << ": " << e.reason;
-            EXPECT_EQ(e.what(), core::fatal_text(c.error, e.reason)) << c.what;
+            EXPECT_EQ(e.number, c.error) << c.what << ": " << e.reason;
+            if (c.reason) {
+                EXPECT_NE(e.reason.find(c.reason), std::string::npos) << c.what << ": " << e.reason;
+            }
+            EXPECT_EQ(e.what(), core::fatal_text(e.number, e.reason)) << c.what;
         }
     }
     // A ratio of 1e30 gave 50 leaders through an out-of-range cast.
-    for (float r : {1e30f, 100.5f, INFINITY, std::nanf("")}) {
+    const struct {
+        float ratio;
+        const char* reason;  // nullptr: read
+    } ratios[] = {
+        {1e30f, "leader ratio 1e+30 is outside 0.1..200000000"},
+        {INFINITY, "leader ratio inf is outside"},
+        {-INFINITY, "leader ratio -inf is outside"},
+        {std::nanf(""), "leader ratio is not a number"},
+        {-2.5f, "leader ratio -2.5 is outside"},
+        {100.5f, nullptr},
+        {5000.0f, nullptr},
+        {2e8f, nullptr},
+    };
+    for (const auto& r : ratios) {
         auto b = good;
-        std::memcpy(&b[o.ratio], &r, 4);
+        std::memcpy(&b[o.ratio], &r.ratio, 4);
         try {
-            files::decode(b);
-            ADD_FAILURE() << r << ": accepted";
+            EXPECT_EQ(files::decode(b).leader_ratio, r.ratio);
+            EXPECT_EQ(r.reason, nullptr) << r.ratio << ": accepted";
         } catch (const core::FatalError& e) {
-            EXPECT_EQ(e.number, 4) << r;
-            EXPECT_NE(e.reason.find("outside 0.1..100"), std::string::npos) << e.reason;
+            ASSERT_NE(r.reason, nullptr) << r.ratio << ": " << e.reason;
+            EXPECT_EQ(e.number, 4) << r.ratio;
+            EXPECT_NE(e.reason.find(r.reason), std::string::npos) << e.reason;
         }
     }
     // The message keeps its numbered text and adds the reason below it.
     EXPECT_EQ(core::fatal_text(4, "German.dat: why"), "\n\nOut of Memory error on record read!\nGerman.dat: why\n");
-    // The bounds themselves are fine.
-    files::NatData edge = d;
-    edge.infantry[0].mpv = 99;
-    edge.vehicles[0].bpv = 9999;
-    edge.oba[0].battery[0].cost = 1;
-    edge.armor_drm[0] = -12;
-    edge.leader_ratio = 100.0f;
-    edge.sw[0].ratio[0] = 99;
-    EXPECT_EQ(error_of(files::encode(edge)), 0);
+}
+
+// Thousands of records read and filter as well as a few.
+TEST(NatFile, ReadsSectionsOfAnySizeTheFileHolds) {
+    files::NatData d = fixture::small();
+    d.vehicles.resize(8000, d.vehicles[2]);
+    d.sw.resize(1500, d.sw[0]);
+    d.oba.resize(1200, d.oba[0]);
+    const auto read = files::decode(files::encode(d));
+    EXPECT_EQ(read.vehicles.size(), 8000u);
+    EXPECT_EQ(read.sw.size(), 1500u);
+    EXPECT_EQ(read.oba.size(), 1200u);
+    files::NatFile nf{files::encode(d)};
+    auto force = side("German", 0, 44, 6, 1.2f, 1.0f);
+    nf.read_inf_data(force);
+    EXPECT_EQ(nf.ReadRecords(1, force, force.vehicle_rf).count(), 7998);  // Car C, and Tank A/B are not kept
 }
 
 TEST(NatFile, TextsAreTerminatedAndCountersClearedWhateverTheFileHolds) {
@@ -327,8 +359,8 @@ TEST(NatFile, OpenReportsAMissingFileAsErrorOne) {
         damaged.read_infantry();
         ADD_FAILURE() << "accepted";
     } catch (const core::FatalError& e) {
-        EXPECT_EQ(e.reason, path.string() + ": infantry, record 1: mpv -1 is outside 1..99");
-        EXPECT_EQ(damaged.failure(), "infantry, record 1: mpv -1 is outside 1..99");
+        EXPECT_EQ(e.reason, path.string() + ": infantry, record 1: mpv -1 is outside 0..32767");
+        EXPECT_EQ(damaged.failure(), "infantry, record 1: mpv -1 is outside 0..32767");
     }
     std::filesystem::remove(path);
 }

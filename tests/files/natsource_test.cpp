@@ -116,10 +116,11 @@ TEST(NatSource, MistakesAreReportedWithTheirLine) {
          "11 entries"},
         {"ratio 0", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 0, 3, 3, 3, 3]\n", "not 0"},
         {"ratio year", "[[support_weapon]]\nname = \"LMG\"\nratio = { 1946 = 3 }\n", "1939 to 1945"},
-        {"price beyond the bound", "[[vehicle]]\nname = \"V\"\nbpv = 10000\n", "'bpv' is 10000, must be 1 to 9999"},
-        {"free vehicle", "[[vehicle]]\nname = \"V\"\nbpv = 0\n", "must be 1 to 9999"},
-        {"huge squad price", "[[infantry]]\ntype = \"4-4-7\"\nclass = \"1\"\nmpv = 500\n", "must be 1 to 99"},
-        {"huge ratio", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 300, 3, 3, 3, 3]\n", "-1 to 99"},
+        {"price beyond the file's field", "[[vehicle]]\nname = \"V\"\nbpv = 40000\n", "'bpv' is 40000, must be 0 to 32767"},
+        {"refunding vehicle", "[[vehicle]]\nname = \"V\"\nbpv = -1\n", "must be 0 to 32767"},
+        {"refunding squad", "[[infantry]]\ntype = \"4-4-7\"\nclass = \"1\"\nmpv = -5\n", "must be 0 to 32767"},
+        {"ratio beyond the file's field", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 40000, 3, 3, 3, 3]\n",
+         "-1 to 32767"},
         {"not TOML", "[[vehicle]\n", "line "},
     };
     for (const auto& c : cases) {
@@ -198,9 +199,9 @@ TEST(NatSource, CheckFindsWhatTheProgramCannotUse) {
         const char* where;
         const char* message;
     } cases[] = {
-        {"leader ratio", [](files::NatData& d) { d.leader_ratio = 0.05f; }, "leader_ratio", "outside 0.1..100"},
-        {"huge leader ratio", [](files::NatData& d) { d.leader_ratio = 1e30f; }, "leader_ratio", "outside 0.1..100"},
-        {"NaN leader ratio", [](files::NatData& d) { d.leader_ratio = std::nanf(""); }, "leader_ratio", "outside"},
+        {"leader ratio", [](files::NatData& d) { d.leader_ratio = 0.05f; }, "leader_ratio", "outside 0.1..200000000"},
+        {"huge leader ratio", [](files::NatData& d) { d.leader_ratio = 1e30f; }, "leader_ratio", "outside 0.1..200000000"},
+        {"NaN leader ratio", [](files::NatData& d) { d.leader_ratio = std::nanf(""); }, "leader_ratio", "not a number"},
         {"no infantry", [](files::NatData& d) { d.infantry.clear(); }, "infantry", "at least one"},
         {"no ordnance", [](files::NatData& d) { d.ordnance.clear(); }, "ordnance", "at least one"},
         {"sw ratio 0", [](files::NatData& d) { d.sw[0].ratio[2] = 0; }, "support_weapon 1 (LMG), field ratio", "1941"},
@@ -222,20 +223,16 @@ TEST(NatSource, CheckFindsWhatTheProgramCannotUse) {
         {"OBA order", [](files::NatData& d) { d.oba[0].to_year = 38; }, "oba 1", "year 39..45"},
         {"battery name", [](files::NatData& d) { d.oba[1].battery[4].name[0] = '\0'; }, "oba 2, battery for roll 6",
          "no name"},
-        {"mpv", [](files::NatData& d) { d.infantry[1].mpv = 0; }, "infantry 2 (4-4-7), field mpv", "outside 1..99"},
         {"negative mpv", [](files::NatData& d) { d.infantry[1].mpv = -32768; }, "infantry 2 (4-4-7), field mpv",
-         "mpv -32768 is outside 1..99"},
-        {"huge mpv", [](files::NatData& d) { d.infantry[0].mpv = 100; }, "infantry 1 (4-6-8), field mpv", "outside"},
-        {"free vehicle", [](files::NatData& d) { d.vehicles[0].bpv = 0; }, "vehicle 1 (Tank A), field bpv",
-         "outside 1..9999"},
-        {"huge bpv", [](files::NatData& d) { d.ordnance[0].bpv = 10000; }, "ordnance 1 (Gun D), field bpv", "outside"},
-        {"battery cost", [](files::NatData& d) { d.oba[0].battery[0].cost = 1000; }, "oba 1, battery for roll 2",
-         "cost 1000 is outside 1..999"},
-        {"armor DRM", [](files::NatData& d) { d.armor_drm[3] = 50; }, "armor_leader_drm", "DRM for 1942 50"},
-        {"huge sw ratio", [](files::NatData& d) { d.sw[0].ratio[4] = 100; }, "support_weapon 1 (LMG), field ratio",
-         "1943 100 is outside 1..99"},
-        {"too many records", [](files::NatData& d) { d.sw.resize(files::kMaxRecords + 1, d.sw[0]); },
-         "support_weapon", "more than the 1000"},
+         "mpv -32768 is outside 0..32767"},
+        {"negative bpv", [](files::NatData& d) { d.vehicles[0].bpv = -1; }, "vehicle 1 (Tank A), field bpv",
+         "outside 0..32767"},
+        {"battery cost", [](files::NatData& d) { d.oba[0].battery[0].cost = -10; }, "oba 1, battery for roll 2",
+         "cost -10 is outside 0..32767"},
+        {"sw ratio below -1", [](files::NatData& d) { d.sw[0].ratio[4] = -2; }, "support_weapon 1 (LMG), field ratio",
+         "1943 -2 is outside 1..32767"},
+        {"more records than a count holds", [](files::NatData& d) { d.sw.resize(32768, d.sw[0]); }, "support_weapon",
+         "more than the 32767"},
     };
     EXPECT_TRUE(files::check(fixture::small()).empty());
     for (const auto& c : cases) {
@@ -350,4 +347,98 @@ TEST(NatSource, LeaderRatioGivesTheDivisorItSays) {
     std::vector<std::string> errors;
     EXPECT_FALSE(files::from_toml("leader_ratio = 2.75" + base, "t.toml", d, errors));
     EXPECT_NE(joined(errors).find("in tenths"), std::string::npos) << joined(errors);
+}
+
+// Values far from the bundled data that the program computes with all the
+// same: the check warns of them, the source compiles.
+TEST(NatSource, WildValuesTheProgramTakesAreWarnedOfNotRefused) {
+    using Mutate = void (*)(files::NatData&);
+    const struct {
+        const char* what;
+        Mutate mutate;
+        const char* where;
+        const char* message;
+    } cases[] = {
+        {"free squad", [](files::NatData& d) { d.infantry[1].mpv = 0; }, "infantry 2 (4-4-7), field mpv", "mpv 0 is unusual"},
+        {"dear squad", [](files::NatData& d) { d.infantry[0].mpv = 100; }, "infantry 1 (4-6-8), field mpv", "unusual"},
+        {"free vehicle", [](files::NatData& d) { d.vehicles[0].bpv = 0; }, "vehicle 1 (Tank A), field bpv", "bpv 0"},
+        {"dear gun", [](files::NatData& d) { d.ordnance[0].bpv = 32767; }, "ordnance 1 (Gun D), field bpv", "32767"},
+        {"dear battery", [](files::NatData& d) { d.oba[0].battery[0].cost = 1000; }, "oba 1, battery for roll 2",
+         "cost 1000 is unusual"},
+        {"armor DRM -13", [](files::NatData& d) { d.armor_drm[3] = -13; }, "armor_leader_drm", "DRM -13 for 1942"},
+        {"sw ratio 100", [](files::NatData& d) { d.sw[0].ratio[4] = 100; }, "support_weapon 1 (LMG), field ratio",
+         "ratio for 1943 100 is unusual"},
+        {"leader ratio 150", [](files::NatData& d) { d.leader_ratio = 150.0f; }, "leader_ratio", "150.0 is unusually"},
+        {"1001 records", [](files::NatData& d) { d.sw.resize(1001, d.sw[0]); }, "support_weapon", "unusually many"},
+    };
+    for (const auto& c : cases) {
+        auto d = fixture::small();
+        c.mutate(d);
+        bool warned = false;
+        for (const auto& p : files::check(d)) {
+            EXPECT_FALSE(p.error) << c.what << ": " << p.where << ": " << p.what;
+            warned = warned || (p.where == c.where && p.what.find(c.message) != std::string::npos);
+        }
+        EXPECT_TRUE(warned) << c.what;
+    }
+    const auto d = parse_ok(R"(
+leader_ratio = 150.0
+armor_leader_drm = [13, -13, 0, 0, 0, 0, 32767]
+[[infantry]]
+type = "4-6-7"
+mpv = 500
+[[vehicle]]
+name = "Tank"
+bpv = 10000
+[[ordnance]]
+name = "Gun"
+bpv = 0
+[[support_weapon]]
+name = "LMG"
+ratio = [100, 3, 3, 3, 3, 3, 32767]
+)");
+    EXPECT_EQ(d.infantry[0].mpv, 500);
+    EXPECT_EQ(d.vehicles[0].bpv, 10000);
+    EXPECT_EQ(d.armor_drm[6], 32767);
+    EXPECT_EQ(core::leader_divisor(d.leader_ratio), 1500);
+}
+
+// The file holds the ratio as a float, the purchase and the source only its
+// tenths: a finer float reads as the float of its tenths, with a warning,
+// so that decompiled and compiled again it divides alike, byte for byte.
+TEST(NatSource, LeaderRatioOfTheFileIsItsTenths) {
+    files::NatData d = fixture::small();
+    for (float ratio : {2.847f, 0.1999f, 12345.67f, 199999984.0f, 2e8f}) {
+        d.leader_ratio = ratio;
+        std::vector<files::NatFile::Note> notes;
+        const auto read = files::decode(files::encode(d), nullptr, &notes);
+        EXPECT_EQ(core::leader_divisor(read.leader_ratio), core::leader_divisor(ratio)) << ratio;
+        const bool exact = core::leader_ratio_for(core::leader_divisor(ratio)) == ratio;
+        EXPECT_EQ(notes.empty(), exact) << ratio;
+        for (const auto& n : notes) {
+            EXPECT_FALSE(n.error) << n.text;
+            EXPECT_NE(n.text.find("not a whole number of tenths"), std::string::npos) << n.text;
+        }
+        files::NatData again;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(files::from_toml(files::to_toml(read), "again", again, errors)) << ratio << joined(errors);
+        EXPECT_EQ(files::encode(again), files::encode(read)) << ratio;
+    }
+    const std::string base = std::string(kBase).substr(std::string(kBase).find('\n', 1));
+    const struct {
+        const char* ratio;
+        const char* message;
+    } refused[] = {
+        {"nan", "'leader_ratio' is not a number"},
+        {"inf", "must be 0.1 to 200000000"},
+        {"-2.5", "must be 0.1 to"},
+        {"2.75", "in tenths"},
+        {"199999999.9", "cannot be stored exactly"},
+    };
+    for (const auto& c : refused) {
+        files::NatData out;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(files::from_toml(std::string("leader_ratio = ") + c.ratio + base, "t.toml", out, errors)) << c.ratio;
+        EXPECT_NE(joined(errors).find(c.message), std::string::npos) << c.ratio << ": " << joined(errors);
+    }
 }

@@ -142,6 +142,23 @@ TEST_F(InfantryPurchase, ClassPriceShownLiveAndPlainMpvBackOnEsc) {
     EXPECT_EQ(force.points_left, 500);
 }
 
+// The dearest price of six digits, then the plain MPV of five: nothing of
+// the wider one stays, and a surcharge on the dearest MPV does not wrap.
+TEST_F(InfantryPurchase, WidePricesLeaveNothingBehind) {
+    core::pf_range = 2;
+    inf = {make("6-5-8", "E", 32767)};
+    force.points_left = 2000000;
+    force.total_points = 2000000;
+    run_out();
+    EXPECT_EQ(Headless::text(sx(19), sy(4), 5), "32769");
+    h.press(key::Enter).type("1").press(key::Enter).press(key::Up);
+    run_out();
+    EXPECT_EQ(Headless::text(sx(19), sy(4), 6), std::to_string(core::inf_price(32767, 7, 2)));
+    h.press(key::Enter).type("1").press(key::Enter).press(key::Up).press(key::Esc);
+    run_out();
+    EXPECT_EQ(Headless::text(sx(19), sy(4), 9), "32769    ");
+}
+
 TEST_F(InfantryPurchase, PreCheckUsesPlainMpvThenClassPriceIsRefused) {
     test::PauseRecorder rec(h);
     force.points_left = 20;

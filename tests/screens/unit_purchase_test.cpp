@@ -331,6 +331,22 @@ TEST_F(UnitPurchase, FullFieldsLeaveEveryLabelReadable) {
     }
 }
 
+// The widest note and BPV a record holds stay in their row and leave the
+// purchased count in its column.
+TEST_F(UnitPurchase, WideNumbersKeepTheRowInItsColumns) {
+    fill(2);
+    core::UnitRecord& wide = *list.first();
+    wide.note_no = -32768;
+    wide.bpv = 32767;
+    wide.purchased = 3;
+    list.first()->next->purchased = 4;
+    run_out();
+    EXPECT_EQ(Headless::text(sx(3), sy(3), 69),
+              "-32768 U0                           AFV          32767          3    ");
+    EXPECT_EQ(Headless::text(sx(3), sy(4), 69),
+              "1      U1                           AFV          30             4    ");
+}
+
 TEST_F(UnitPurchase, HelpHasTheInfoLinesAndViewWithoutScenarioSaysSo) {
     test::PauseRecorder rec(h);
     fill(2);

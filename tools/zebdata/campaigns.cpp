@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include "core/names.h"
+#include "files/file_read.h"
 
 namespace zebdata {
 namespace {
@@ -62,11 +63,20 @@ std::vector<Participant> side(const std::string& text, const Names& names, int f
 bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::string& error) {
     out.clear();
     try {
-        const toml::table root = toml::parse_file(path);
+        std::vector<char> bytes;
+        std::string reason;
+        const auto got = files::read_regular_file(path, files::kMaxTextFileBytes, bytes, reason);
+        if (got != files::ReadResult::ok)
+            // The caller names the file.
+            throw std::invalid_argument(got == files::ReadResult::missing ? "no such file" : reason.substr(path.size() + 2));
+        const toml::table root = toml::parse(std::string_view(bytes.data(), bytes.size()), path);
         const toml::array* list = root["campaign"].as_array();
         if (!list) throw std::invalid_argument("no [[campaign]] entries");
-        for (const auto& node : *list) {
-            const toml::table& t = *node.as_table();
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const toml::table* entry = list->get(i)->as_table();
+            if (!entry)
+                throw std::invalid_argument("campaign " + std::to_string(i + 1) + ": not a table; write [[campaign]] entries");
+            const toml::table& t = *entry;
             Campaign c;
             c.name = t["name"].value_or(std::string{});
             const std::string theatre = t["theatre"].value_or(std::string{});

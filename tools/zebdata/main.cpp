@@ -1,19 +1,22 @@
 // zebdata: compiles, decompiles and checks nationality data files.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/names.h"
 #include "core/rarity.h"
+#include "files/file_read.h"
 #include "files/natfile.h"
 #include "files/natsource.h"
+#include "files/safe_write.h"
 #include "draw.h"
 #include "theatre_reader.h"
 #include "zeb_version.h"
@@ -33,26 +36,43 @@ int usage(bool asked = false) {
     return asked ? 0 : 2;
 }
 
+// A source or a binary, read as the program reads its files: regular files
+// only, without waiting on a FIFO, within a size; prints why not.
 bool read_file(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    std::vector<char> bytes;
+    std::string reason;
+    switch (files::read_regular_file(path, files::kMaxNatFileBytes, bytes, reason)) {
+    case files::ReadResult::ok: out.assign(bytes.begin(), bytes.end()); return true;
+    case files::ReadResult::missing: std::fprintf(stderr, "%s: no such file\n", path.c_str()); return false;
+    case files::ReadResult::refused:
+    case files::ReadResult::too_big: std::fprintf(stderr, "%s\n", reason.c_str()); return false;
+    }
+    return false;
 }
 
-bool write_file(const std::string& path, const void* data, std::size_t size) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) return false;
+// Whether both names are the same file (through links too).
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Written as the program writes its reports: a device or FIFO directly, a
+// link's target, an existing file replaced whole with its mode and owner;
+// never the file the text was made from. Prints why not.
+bool write_file(const std::string& in, const std::string& path, const void* data, std::size_t size) {
+    if (same_file(in, path)) {
+        std::fprintf(stderr, "%s: is the input file; not overwritten\n", path.c_str());
+        return false;
     }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    return !ec;
+    errno = 0;
+    const bool ok = files::write_file_safely(path.c_str(), true, [&](std::FILE* f) {
+        return std::fwrite(data, 1, size, f) == size;
+    });
+    if (!ok)
+        std::fprintf(stderr, "%s: cannot write the file%s%s\n", path.c_str(), errno ? ": " : "",
+                     errno ? std::strerror(errno) : "");
+    return ok;
 }
 
 bool is_toml(const std::string& path) { return fs::path(path).extension() == ".toml"; }
@@ -61,10 +81,7 @@ bool is_toml(const std::string& path) { return fs::path(path).extension() == ".t
 // when it cannot be read at all.
 bool load(const std::string& path, files::NatData& data, std::vector<files::Problem>& notes) {
     std::string text;
-    if (!read_file(path, text)) {
-        std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
-        return false;
-    }
+    if (!read_file(path, text)) return false;
     if (is_toml(path)) {
         std::vector<std::string> errors;
         if (!files::from_toml(text, path, data, errors)) {
@@ -109,11 +126,7 @@ int cmd_compile(const std::string& src, const std::string& out) {
     problems.insert(problems.end(), more.begin(), more.end());
     if (report(src, problems) > 0) return 1;
     const auto bytes = files::encode(data);
-    if (!write_file(out, bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "%s: cannot write the file\n", out.c_str());
-        return 1;
-    }
-    return 0;
+    return write_file(src, out, bytes.data(), bytes.size()) ? 0 : 1;
 }
 
 int cmd_decompile(const std::string& in, const std::string* out) {
@@ -128,11 +141,7 @@ int cmd_decompile(const std::string& in, const std::string* out) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    if (!write_file(*out, text.data(), text.size())) {
-        std::fprintf(stderr, "%s: cannot write the file\n", out->c_str());
-        return 1;
-    }
-    return 0;
+    return write_file(in, *out, text.data(), text.size()) ? 0 : 1;
 }
 
 int cmd_check(const std::vector<std::string>& paths) {
@@ -285,10 +294,7 @@ int cmd_coverage(const std::string& theatre_path, bool strict, const std::vector
     return (strict && gaps) ? 1 : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int run(const std::vector<std::string>& args) {
     if (args.empty()) return usage();
     const std::string cmd = args[0];
     if (cmd == "--version" && args.size() == 1) {
@@ -316,4 +322,17 @@ int main(int argc, char** argv) {
         return cmd_coverage(theatre, strict, paths);
     }
     return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run({argv + 1, argv + argc});
+    // What went to standard output is the result: a write that failed there
+    // (a full disk, a closed pipe) is a failure of the command.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "zebdata: cannot write to standard output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return status;
 }

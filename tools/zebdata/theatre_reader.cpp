@@ -1,15 +1,22 @@
 #include "theatre_reader.h"
 
-#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "files/file_read.h"
 
 namespace zebdata {
 
 bool read_theatres(const std::string& path, Theatres& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the file";
+    std::vector<char> bytes;
+    std::string reason;
+    const auto got = files::read_regular_file(path, files::kMaxTextFileBytes, bytes, reason);
+    if (got != files::ReadResult::ok) {
+        // The caller names the file.
+        error = got == files::ReadResult::missing ? "no such file" : reason.substr(path.size() + 2);
         return false;
     }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     out = {};
     // Sections in the file's order with their theatre codes.
     const struct {
