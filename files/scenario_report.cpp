@@ -1,6 +1,5 @@
 #include "files/scenario_report.h"
 
-#include <cstdarg>
 #include <cstring>
 #include <string>
 
@@ -29,28 +28,13 @@ void print_rule(std::string& out, std::initializer_list<const char*> lines) {
     for (const char* l : lines) out += l;
 }
 
-__attribute__((format(printf, 2, 3))) void append(std::string& out, const char* fmt, ...) {
-    std::va_list ap, again;
-    va_start(ap, fmt);
-    va_copy(again, ap);
-    const int n = std::vsnprintf(nullptr, 0, fmt, ap);
-    if (n > 0) {
-        const std::size_t at = out.size();
-        out.resize(at + static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data() + at, static_cast<std::size_t>(n) + 1, fmt, again);
-        out.resize(at + static_cast<std::size_t>(n));
-    }
-    va_end(again);
-    va_end(ap);
-}
-
 }  // namespace
 
 std::string theatre_text(const core::ScenarioRecord& r) { return name(core::theatre, r.theatre_no); }
 
 std::string date_text(const core::ScenarioRecord& r) {
     std::string s;
-    append(s, "%s 194%d", name(core::month, r.month_no), r.year);
+    append_format(s, "%s 194%d", name(core::month, r.month_no), r.year);
     return s;
 }
 
@@ -61,7 +45,7 @@ std::string scenario_type_text(const core::ScenarioRecord& r) { return text(r.sc
 std::string weather_text(const core::ScenarioRecord& r) {
     if (r.weather_no != 7) return name(core::weather, r.weather_no);
     std::string s;
-    append(s, "Level %d fog at +%d density", r.fog_level, r.fog_density);
+    append_format(s, "Level %d fog at +%d density", r.fog_level, r.fog_density);
     return s;
 }
 
@@ -138,26 +122,26 @@ std::string objective_text(const core::ScenarioRecord& r) {
     auto prim = [](int b) { return core::obj_of(b).prim; };
     auto sec = [](int b) { return core::obj_of(b).sec; };
     switch (r.obj_flag) {
-    case 0: append(out, "\nObjective: Building %d%s", w, prim(w)); break;
-    case 1: append(out, "\nObjectives: Buildings %d%s and %d%s", w, prim(w), e, prim(e)); break;
+    case 0: append_format(out, "\nObjective: Building %d%s", w, prim(w)); break;
+    case 1: append_format(out, "\nObjectives: Buildings %d%s and %d%s", w, prim(w), e, prim(e)); break;
     case 2:
         out += "\nObjectives: Buildings ";
-        for (int s = 0; s < n; ++s) append(out, "%d%s  ", r.board[s], prim(r.board[s]));
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], prim(r.board[s]));
         break;
-    case 3: append(out, "\nObjective:  Building %d%s", w, sec(w)); break;
+    case 3: append_format(out, "\nObjective:  Building %d%s", w, sec(w)); break;
     case 5:
         out += "\nObjectives: Buildings  ";
-        for (int s = 0; s < n; ++s) append(out, "%d%s  ", r.board[s], sec(r.board[s]));
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], sec(r.board[s]));
         break;
     case 6:
-        append(out, "\nPrimary Objective: Building %d%s", w, prim(w));
-        append(out, "\nSecondary Objective: Building %d%s", w, sec(w));
+        append_format(out, "\nPrimary Objective: Building %d%s", w, prim(w));
+        append_format(out, "\nSecondary Objective: Building %d%s", w, sec(w));
         break;
     case 8:
         out += "\nPrimary Objectives: Buildings ";
-        for (int s = 0; s < n; ++s) append(out, "%d%s  ", r.board[s], prim(r.board[s]));
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], prim(r.board[s]));
         out += "\nSecondary Objectives: Buildings ";
-        for (int s = 0; s < n; ++s) append(out, "%d%s  ", r.board[s], sec(r.board[s]));
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], sec(r.board[s]));
         break;
     default: break;
     }
@@ -255,12 +239,12 @@ std::string special_rules_text(const core::ScenarioRecord& r) {
     } else if (is(type, "River Assault") && r.river_info) {
         const core::RiverInfo& river = *r.river_info;
         out += "Place three one-lane bridges over the river connecting the roads that end\n";
-        append(out, "at the water's edge.  The northernmost bridge is %s\n", name(core::bridges, river.bridge[0]));
-        append(out, "The middle bridge is %s", name(core::bridges, river.bridge[1]));
-        append(out, "The southernmost bridge is %s", name(core::bridges, river.bridge[2]));
+        append_format(out, "at the water's edge.  The northernmost bridge is %s\n", name(core::bridges, river.bridge[0]));
+        append_format(out, "The middle bridge is %s", name(core::bridges, river.bridge[1]));
+        append_format(out, "The southernmost bridge is %s", name(core::bridges, river.bridge[2]));
         out += "The Defending player sets up\nfirst on the westernmost board.  ";
         out += "Attacking player then sets up on\nthe easternmost board.";
-        append(out, "  The river is %s and flows %s with a\n%s current.", name(core::depth, river.depth_no),
+        append_format(out, "  The river is %s and flows %s with a\n%s current.", name(core::depth, river.depth_no),
             name(core::current, river.flow_no), name(core::force, river.force_no));
     } else if (is(type, "Night Assault") && r.night_info) {
         const core::NightInfo& night = *r.night_info;
@@ -272,7 +256,7 @@ std::string special_rules_text(const core::ScenarioRecord& r) {
             "The Defending player then sets up on the westernmost board.  The Attacking\n",
             "player then enters on the easternmost board.  The Attacking player moves first.\n",
         });
-        append(out, "The Base NVR is %d with a %s moon and %s clouds.\n", night.base_nvr,
+        append_format(out, "The Base NVR is %d with a %s moon and %s clouds.\n", night.base_nvr,
             name(core::phase, night.moon_no), name(core::cloud, night.cloud_no));
     }
 
@@ -280,7 +264,7 @@ std::string special_rules_text(const core::ScenarioRecord& r) {
         out += "Players should use F11.701 to check for dust before the first Rally Phase.\n";
     for (int s = 0; s < slots(r); ++s)
         if (has_stream(r.board[s]))
-            append(out, "\nThe stream on board %d is %s.", r.board[s], name(core::streams, r.stream[s]));
+            append_format(out, "\nThe stream on board %d is %s.", r.board[s], name(core::streams, r.stream[s]));
     if (r.weather_no > 9 || r.weather_no == 8) out += "\nAll water is frozen.";
     if (r.weather_no == 5 || r.weather_no == 9) out += "\nAll water is frigid.";
     return out;
