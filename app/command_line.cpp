@@ -23,8 +23,9 @@ const char kUsage[] =
     "                the same reports, byte for byte\n"
     "  -o FILE       append the reports to FILE instead\n"
     "  --print-seed  write the seed used as \"seed S\" to standard error\n"
-    "  --format html one printable HTML card per scenario, in one document; with\n"
-    "                -o, added to a card file written before, or a new file\n"
+    "  --format F    text (the default) or html: a printable card per scenario,\n"
+    "                all in one HTML document; -o adds them to a card file\n"
+    "                written before, or to a new or empty file\n"
     "\n"
     "The installed launcher, away from a theatre.dat, uses ~/.local/share/zebmuster.\n";
 
