@@ -118,10 +118,10 @@ bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat f
     return stop_signal == 0 && std::fflush(f) == 0 && !std::ferror(f);
 }
 
-// Cards go into a new or empty file, or are added to a card document of
-// ours, which is then written again whole; anything else in a regular file
-// is the user's and is refused. Sets `kept` to what stays of the old
-// document; an empty string (no error) when there is none.
+// An HTML document cannot be appended to: cards go into a new or empty
+// file, or are added to a card document of ours, which is then written
+// again whole (replace, with `kept`, its text before its tail, first);
+// any other regular file is the user's and is refused, with the reason.
 std::optional<std::string> card_file_refusal(const std::string& name, bool& replace, std::string& kept) {
     // Far beyond any run a user would keep in one file.
     constexpr std::size_t kMaxCardFileBytes = std::size_t{1} << 28;

@@ -1,5 +1,6 @@
 #include "files/scenario_card.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "files/scenario_report.h"
@@ -99,6 +100,12 @@ void row(std::string& out, const char* label, const std::string& value) {
     out += "</th><td>" + html_escape(value) + "</td></tr>\n";
 }
 
+// A text field of the record, up to its NUL or the end of its array.
+template <std::size_t N>
+std::string field(const char (&text)[N]) {
+    return std::string(text, std::find(text, text + N, '\0'));
+}
+
 bool put(std::FILE* f, std::string_view s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
 
 }  // namespace
@@ -188,9 +195,9 @@ bool write_card(const core::ScenarioRecord& r, std::FILE* f) {
     s += "\n</figure>\n<table class=\"conditions\">\n";
     row(s, "Scenario Type:", scenario_type_text(r));
     row(s, "Weather:", weather_text(r));
-    row(s, "EC:", r.ec_text);
-    row(s, "Special EC:", r.special_ec);
-    row(s, "Wind:", r.wind_text);
+    row(s, "EC:", field(r.ec_text));
+    row(s, "Special EC:", field(r.special_ec));
+    row(s, "Wind:", field(r.wind_text));
     row(s, "Terrain:", terrain_text(r));
     s += "</table>\n</div>\n";
 
