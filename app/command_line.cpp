@@ -8,6 +8,7 @@ namespace app {
 const char kUsage[] =
     "Usage: zebmuster [--whole-war] | --help | --version\n"
     "       zebmuster scenario [--count N] [--seed S] [--whole-war] [-o FILE] [--print-seed]\n"
+    "                          [--format text|html]\n"
     "Random scenarios and force purchase for the Zeberon wargame, on an 80 x 25\n"
     "colour terminal. Reads and writes its files in the current directory:\n"
     "theatre.dat, the nationality files (German.dat, ...), fort.dat, zeb.cfg and\n"
@@ -22,6 +23,9 @@ const char kUsage[] =
     "                the same reports, byte for byte\n"
     "  -o FILE       append the reports to FILE instead\n"
     "  --print-seed  write the seed used as \"seed S\" to standard error\n"
+    "  --format F    text (the default) or html: a printable card per scenario,\n"
+    "                all in one HTML document; -o adds them to a card file\n"
+    "                written before, or to a new or empty file\n"
     "\n"
     "The installed launcher, away from a theatre.dat, uses ~/.local/share/zebmuster.\n";
 
@@ -52,7 +56,7 @@ CommandLine parse_scenario(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        const bool takes_value = name == "--count" || name == "--seed" || name == "-o";
+        const bool takes_value = name == "--count" || name == "--seed" || name == "-o" || name == "--format";
         if (takes_value && !value) {
             if (i + 1 == args.size()) return refuse(name + " needs a value");
             value = args[++i];
@@ -72,6 +76,10 @@ CommandLine parse_scenario(const std::vector<std::string>& args) {
         } else if (name == "-o") {
             if (value->empty()) return refuse("-o needs a file name");
             o.output = *value;
+        } else if (name == "--format") {
+            if (*value == "text") o.format = ScenarioFormat::Text;
+            else if (*value == "html") o.format = ScenarioFormat::Html;
+            else return refuse("--format: '" + *value + "' is neither text nor html");
         } else if (name == "--whole-war") {
             o.whole_war = true;
         } else if (name == "--print-seed") {

@@ -13,6 +13,12 @@ namespace app {
 // (standard error).
 extern const char kUsage[];
 
+// What `zebmuster scenario` writes for each scenario.
+enum class ScenarioFormat {
+    Text,  // the report, as the interactive program writes it
+    Html,  // a printable card, all of them in one HTML document
+};
+
 // `zebmuster scenario ...`
 struct ScenarioOptions {
     std::uint64_t count = 1;
@@ -20,6 +26,7 @@ struct ScenarioOptions {
     bool whole_war = false;
     std::string output;  // empty: standard output; else appended to this file
     bool print_seed = false;
+    ScenarioFormat format = ScenarioFormat::Text;
 };
 
 struct CommandLine {

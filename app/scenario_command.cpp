@@ -9,6 +9,9 @@
 #include <csignal>
 #include <ctime>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/actions.h"
 #include "core/dice.h"
@@ -16,8 +19,10 @@
 #include "core/extensions.h"
 #include "core/generator.h"
 #include "core/scenario.h"
+#include "files/file_read.h"
 #include "files/own_files.h"
 #include "files/safe_write.h"
+#include "files/scenario_card.h"
 #include "files/scenario_report.h"
 
 namespace app {
@@ -87,12 +92,18 @@ private:
     std::array<struct sigaction, kSignals.size()> old_{};
 };
 
-// Rolls and writes every report; false when a write failed. A fatal error of
-// the data comes out as core::FatalError.
-bool write_reports(std::uint64_t count, std::uint32_t run_seed, std::FILE* f) {
+// Rolls and writes every report, or every card after `kept` (the cards of a
+// document written before, or its head) and before the document's tail;
+// false when a write failed. A fatal error of the data comes out as
+// core::FatalError.
+bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format, std::string_view kept,
+                   std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    const bool html = format == ScenarioFormat::Html;
+    if (html && !(kept.empty() ? files::write_card_head(f) : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
+        return false;
     std::uint64_t index = 0;
     core::set_seed_source([run_seed, &index] { return scenario_seed(run_seed, index); });
     core::ScenarioRecord r;
@@ -101,9 +112,38 @@ bool write_reports(std::uint64_t count, std::uint32_t run_seed, std::FILE* f) {
         core::seed_for_run(0);
         core::reset_for_generation(r);
         core::generate_scenario(r);
-        if (!files::print_scenario_report(r, f)) return false;
+        if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
+    if (html && !files::write_card_tail(f)) return false;
     return stop_signal == 0 && std::fflush(f) == 0 && !std::ferror(f);
+}
+
+// An HTML document cannot be appended to: cards go into a new or empty
+// file, or are added to a card document of ours, which is then written
+// again whole (replace, with `kept`, its text before its tail, first);
+// any other regular file is the user's and is refused, with the reason.
+std::optional<std::string> card_file_refusal(const std::string& name, bool& replace, std::string& kept) {
+    // Far beyond any run a user would keep in one file.
+    constexpr std::size_t kMaxCardFileBytes = std::size_t{1} << 28;
+    std::vector<char> old;
+    std::string reason;
+    switch (files::read_regular_file(name, kMaxCardFileBytes, old, reason)) {
+    case files::ReadResult::missing:
+    case files::ReadResult::refused:  // a pipe or device: written to as it is
+        return std::nullopt;
+    case files::ReadResult::too_big:
+        return name + " is too big to add cards to";
+    case files::ReadResult::ok:
+        break;
+    }
+    if (old.empty()) return std::nullopt;
+    const std::string_view text(old.data(), old.size());
+    const std::size_t end = files::card_document_end(text);
+    if (end == std::string_view::npos)
+        return name + " is not a card file of zebmuster; HTML cards are written to a new or empty file only";
+    kept.assign(text.substr(0, end));
+    replace = true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -115,6 +155,14 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         std::fprintf(err, "zebmuster scenario: %s is one of Zebmuster's own data files\n", options.output.c_str());
         return 2;
     }
+    bool replace = false;
+    std::string kept;
+    if (!options.output.empty() && options.format == ScenarioFormat::Html) {
+        if (const auto refusal = card_file_refusal(options.output, replace, kept)) {
+            std::fprintf(err, "zebmuster scenario: %s\n", refusal->c_str());
+            return 2;
+        }
+    }
     const std::uint32_t run_seed = options.seed ? *options.seed : entropy_seed();
     if (options.print_seed) {
         std::fprintf(err, "seed %u\n", static_cast<unsigned>(run_seed));
@@ -124,7 +172,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     std::optional<core::FatalError> fatal;
     const auto reports = [&](std::FILE* f) {
         try {
-            return write_reports(options.count, run_seed, f);
+            return write_reports(options.count, run_seed, options.format, kept, f);
         } catch (const core::FatalError& e) {
             fatal = e;
             return false;
@@ -138,7 +186,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
             written = reports(out);
         } else {
             const StopSignals stop;
-            written = files::write_file_safely(options.output.c_str(), false, reports);
+            written = files::write_file_safely(options.output.c_str(), replace, reports);
         }
     } catch (const core::FatalError& e) {
         fatal = e;

@@ -24,40 +24,64 @@ int slots(const core::ScenarioRecord& r) { return r.board_count < 0 ? 0 : r.boar
 
 bool has_stream(int board) { return board == 22 || board == 32 || board == 13; }
 
-void print_rule(TextOut& out, std::initializer_list<const char*> lines) {
-    for (const char* l : lines) out("%s", l);
+void print_rule(std::string& out, std::initializer_list<const char*> lines) {
+    for (const char* l : lines) out += l;
 }
 
 }  // namespace
+
+std::string theatre_text(const core::ScenarioRecord& r) { return name(core::theatre, r.theatre_no); }
+
+std::string date_text(const core::ScenarioRecord& r) {
+    std::string s;
+    append_format(s, "%s 194%d", name(core::month, r.month_no), r.year);
+    return s;
+}
+
+std::string nationality_text(const core::ScenarioRecord& r, int side) { return text(r.nat_name[side]); }
+std::string initiative_text(const core::ScenarioRecord& r, int side) { return text(r.initiative[side]); }
+std::string scenario_type_text(const core::ScenarioRecord& r) { return text(r.scen_type); }
+
+std::string weather_text(const core::ScenarioRecord& r) {
+    if (r.weather_no != 7) return name(core::weather, r.weather_no);
+    std::string s;
+    append_format(s, "Level %d fog at +%d density", r.fog_level, r.fog_density);
+    return s;
+}
+
+std::string terrain_text(const core::ScenarioRecord& r) { return text(r.terrain_name); }
+
+std::string victory_text(const core::ScenarioRecord& r) {
+    // The screen's "\n\r" breaks become "\n " so every line starts with a blank.
+    std::string victory = text(r.victory_text);
+    for (char& c : victory)
+        if (c == '\r') c = ' ';
+    return victory;
+}
 
 bool print_final(const core::ScenarioRecord& r, std::FILE* f) {
     TextOut out(f);
     write_banner(out, 19);
     out("\n\n\n");
 
-    out("Theatre: %s", name(core::theatre, r.theatre_no));
+    out("Theatre: %s", theatre_text(r).c_str());
     out("\n");
-    out("Date: %s 194%d", name(core::month, r.month_no), r.year);
+    out("Date: %s", date_text(r).c_str());
     out("\n");
     for (int side = 0; side < 2; ++side)
-        out("Initiative for %s:  %s, %d  points,  ELR: %d\n", text(r.nat_name[side]),
-            text(r.initiative[side]), r.points[side], r.elr[side]);
+        out("Initiative for %s:  %s, %d  points,  ELR: %d\n", nationality_text(r, side).c_str(),
+            initiative_text(r, side).c_str(), r.points[side], r.elr[side]);
     out("\n\n\n");
-    out("\nScenario Type:         %s", text(r.scen_type));
+    out("\nScenario Type:         %s", scenario_type_text(r).c_str());
     if (r.weather_no == 7)
-        out("\nWeather: Level %d fog at +%d density  EC: %s  \n Terrain: %s", r.fog_level,
-            r.fog_density, r.ec_text, text(r.terrain_name));
+        out("\nWeather: %s  EC: %s  \n Terrain: %s", weather_text(r).c_str(), r.ec_text,
+            terrain_text(r).c_str());
     else
-        out("\nWeather:  %s       EC:  %s  \nTerrain:  %s", name(core::weather, r.weather_no),
-            r.ec_text, text(r.terrain_name));
+        out("\nWeather:  %s       EC:  %s  \nTerrain:  %s", weather_text(r).c_str(), r.ec_text,
+            terrain_text(r).c_str());
     out("\nWind:   %s     \nSpecial EC:  %s", r.wind_text, r.special_ec);
     out("\n");
-
-    // The screen's "\n\r" breaks become "\n " so every line starts with a blank.
-    std::string victory = text(r.victory_text);
-    for (char& c : victory)
-        if (c == '\r') c = ' ';
-    out("\nVictory Conditions:\n %s", victory.c_str());
+    out("\nVictory Conditions:\n %s", victory_text(r).c_str());
     out("\n");
     bool ok = out.ok();
 
@@ -90,37 +114,43 @@ bool print_boards(std::FILE* f, const core::ScenarioRecord& r) {
     return out.ok();
 }
 
-bool print_obj(std::FILE* f, const core::ScenarioRecord& r) {
-    TextOut out(f);
+std::string objective_text(const core::ScenarioRecord& r) {
+    std::string out;
     const int n = slots(r);
-    if (n == 0) return out.ok();
+    if (n == 0) return out;
     const int w = r.board[0], e = r.board[n - 1];
     auto prim = [](int b) { return core::obj_of(b).prim; };
     auto sec = [](int b) { return core::obj_of(b).sec; };
     switch (r.obj_flag) {
-    case 0: out("\nObjective: Building %d%s", w, prim(w)); break;
-    case 1: out("\nObjectives: Buildings %d%s and %d%s", w, prim(w), e, prim(e)); break;
+    case 0: append_format(out, "\nObjective: Building %d%s", w, prim(w)); break;
+    case 1: append_format(out, "\nObjectives: Buildings %d%s and %d%s", w, prim(w), e, prim(e)); break;
     case 2:
-        out("\nObjectives: Buildings ");
-        for (int s = 0; s < n; ++s) out("%d%s  ", r.board[s], prim(r.board[s]));
+        out += "\nObjectives: Buildings ";
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], prim(r.board[s]));
         break;
-    case 3: out("\nObjective:  Building %d%s", w, sec(w)); break;
+    case 3: append_format(out, "\nObjective:  Building %d%s", w, sec(w)); break;
     case 5:
-        out("\nObjectives: Buildings  ");
-        for (int s = 0; s < n; ++s) out("%d%s  ", r.board[s], sec(r.board[s]));
+        out += "\nObjectives: Buildings  ";
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], sec(r.board[s]));
         break;
     case 6:
-        out("\nPrimary Objective: Building %d%s", w, prim(w));
-        out("\nSecondary Objective: Building %d%s", w, sec(w));
+        append_format(out, "\nPrimary Objective: Building %d%s", w, prim(w));
+        append_format(out, "\nSecondary Objective: Building %d%s", w, sec(w));
         break;
     case 8:
-        out("\nPrimary Objectives: Buildings ");
-        for (int s = 0; s < n; ++s) out("%d%s  ", r.board[s], prim(r.board[s]));
-        out("\nSecondary Objectives: Buildings ");
-        for (int s = 0; s < n; ++s) out("%d%s  ", r.board[s], sec(r.board[s]));
+        out += "\nPrimary Objectives: Buildings ";
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], prim(r.board[s]));
+        out += "\nSecondary Objectives: Buildings ";
+        for (int s = 0; s < n; ++s) append_format(out, "%d%s  ", r.board[s], sec(r.board[s]));
         break;
     default: break;
     }
+    return out;
+}
+
+bool print_obj(std::FILE* f, const core::ScenarioRecord& r) {
+    TextOut out(f);
+    out("%s", objective_text(r).c_str());
     return out.ok();
 }
 
@@ -143,9 +173,8 @@ bool print_turns(const core::ScenarioRecord& r, std::FILE* f) {
     return out.ok();
 }
 
-bool print_sr(const core::ScenarioRecord& r, std::FILE* f) {
-    TextOut out(f);
-    out("\nSpecial Rules:\n");
+std::string special_rules_text(const core::ScenarioRecord& r) {
+    std::string out;
     const char* type = r.scen_type;
     if (is(type, "Probe")) {
         print_rule(out, {
@@ -209,13 +238,13 @@ bool print_sr(const core::ScenarioRecord& r, std::FILE* f) {
         });
     } else if (is(type, "River Assault") && r.river_info) {
         const core::RiverInfo& river = *r.river_info;
-        out("Place three one-lane bridges over the river connecting the roads that end\n");
-        out("at the water's edge.  The northernmost bridge is %s\n", name(core::bridges, river.bridge[0]));
-        out("The middle bridge is %s", name(core::bridges, river.bridge[1]));
-        out("The southernmost bridge is %s", name(core::bridges, river.bridge[2]));
-        out("The Defending player sets up\nfirst on the westernmost board.  ");
-        out("Attacking player then sets up on\nthe easternmost board.");
-        out("  The river is %s and flows %s with a\n%s current.", name(core::depth, river.depth_no),
+        out += "Place three one-lane bridges over the river connecting the roads that end\n";
+        append_format(out, "at the water's edge.  The northernmost bridge is %s\n", name(core::bridges, river.bridge[0]));
+        append_format(out, "The middle bridge is %s", name(core::bridges, river.bridge[1]));
+        append_format(out, "The southernmost bridge is %s", name(core::bridges, river.bridge[2]));
+        out += "The Defending player sets up\nfirst on the westernmost board.  ";
+        out += "Attacking player then sets up on\nthe easternmost board.";
+        append_format(out, "  The river is %s and flows %s with a\n%s current.", name(core::depth, river.depth_no),
             name(core::current, river.flow_no), name(core::force, river.force_no));
     } else if (is(type, "Night Assault") && r.night_info) {
         const core::NightInfo& night = *r.night_info;
@@ -227,17 +256,24 @@ bool print_sr(const core::ScenarioRecord& r, std::FILE* f) {
             "The Defending player then sets up on the westernmost board.  The Attacking\n",
             "player then enters on the easternmost board.  The Attacking player moves first.\n",
         });
-        out("The Base NVR is %d with a %s moon and %s clouds.\n", night.base_nvr,
+        append_format(out, "The Base NVR is %d with a %s moon and %s clouds.\n", night.base_nvr,
             name(core::phase, night.moon_no), name(core::cloud, night.cloud_no));
     }
 
     if (r.theatre_no == 4)
-        out("Players should use F11.701 to check for dust before the first Rally Phase.\n");
+        out += "Players should use F11.701 to check for dust before the first Rally Phase.\n";
     for (int s = 0; s < slots(r); ++s)
         if (has_stream(r.board[s]))
-            out("\nThe stream on board %d is %s.", r.board[s], name(core::streams, r.stream[s]));
-    if (r.weather_no > 9 || r.weather_no == 8) out("\nAll water is frozen.");
-    if (r.weather_no == 5 || r.weather_no == 9) out("\nAll water is frigid.");
+            append_format(out, "\nThe stream on board %d is %s.", r.board[s], name(core::streams, r.stream[s]));
+    if (r.weather_no > 9 || r.weather_no == 8) out += "\nAll water is frozen.";
+    if (r.weather_no == 5 || r.weather_no == 9) out += "\nAll water is frigid.";
+    return out;
+}
+
+bool print_sr(const core::ScenarioRecord& r, std::FILE* f) {
+    TextOut out(f);
+    out("\nSpecial Rules:\n");
+    out("%s", special_rules_text(r).c_str());
     out("\n\f");
     return out.ok();
 }

@@ -5,10 +5,27 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "core/scenario.h"
 
 namespace files {
+
+// The texts both the report and the scenario card show, from the record.
+std::string theatre_text(const core::ScenarioRecord& r);
+std::string date_text(const core::ScenarioRecord& r);  // "June 1944"
+std::string nationality_text(const core::ScenarioRecord& r, int side);
+std::string initiative_text(const core::ScenarioRecord& r, int side);
+std::string scenario_type_text(const core::ScenarioRecord& r);
+// The weather's name, or "Level %d fog at +%d density" for fog.
+std::string weather_text(const core::ScenarioRecord& r);
+std::string terrain_text(const core::ScenarioRecord& r);
+// Lines separated by "\n", each but the first starting with a blank.
+std::string victory_text(const core::ScenarioRecord& r);
+// Each objective line preceded by "\n"; empty for none.
+std::string objective_text(const core::ScenarioRecord& r);
+// The special rules as the report prints them below "Special Rules:".
+std::string special_rules_text(const core::ScenarioRecord& r);
 
 // Banner, scenario data, victory conditions, board diagram, objectives.
 bool print_final(const core::ScenarioRecord& r, std::FILE* f);

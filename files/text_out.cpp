@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 namespace files {
 
@@ -24,6 +25,21 @@ void TextOut::repeat(char c, int n) {
         const std::size_t k = n < static_cast<int>(sizeof chunk) ? static_cast<std::size_t>(n) : sizeof chunk;
         if (std::fwrite(chunk, 1, k, f_) != k) ok_ = false;
     }
+}
+
+void append_format(std::string& out, const char* fmt, ...) {
+    std::va_list ap, again;
+    va_start(ap, fmt);
+    va_copy(again, ap);
+    const int n = std::vsnprintf(nullptr, 0, fmt, ap);
+    if (n > 0) {
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(out.data() + at, static_cast<std::size_t>(n) + 1, fmt, again);
+        out.resize(at + static_cast<std::size_t>(n));
+    }
+    va_end(again);
+    va_end(ap);
 }
 
 void write_banner(TextOut& out, int title_indent) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace files {
 
@@ -17,6 +18,9 @@ private:
     std::FILE* f_;
     bool ok_ = true;
 };
+
+// printf onto the end of `out`.
+__attribute__((format(printf, 2, 3))) void append_format(std::string& out, const char* fmt, ...);
 
 // A rule of 79 underscores, the letter-spaced game title after
 // `title_indent` blanks, the program's name, and a second rule; no line end

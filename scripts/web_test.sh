@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web page and drives it in headless Chromium. Exits 77 (skipped)
+# Builds the web page and drives it in headless Chromium, and renders the
+# scenario cards of the native build there. Exits 77 (skipped)
 # only when emscripten, Chromium or node is not installed.
 # Usage: scripts/web_test.sh [NATIVE_BUILD_DIR] [JOBS]
 set -euo pipefail
@@ -12,3 +13,4 @@ done
 [ -d tests/web/node_modules/puppeteer-core ] || (cd tests/web && npm ci --no-audit --no-fund)
 scripts/web_build.sh "$BUILD" "$JOBS"
 node tests/web/page_test.mjs "$BUILD/web" "$BUILD/web-shots"
+node tests/web/card_test.mjs "$BUILD/zebmuster" "$BUILD/play" "$BUILD/web-shots"

@@ -61,7 +61,23 @@ TEST(Arguments, ScenariosWithoutATerminal) {
     for (auto i = r.out.find("\n\f"); i != std::string::npos; i = r.out.find("\n\f", i + 1)) ++reports;
     EXPECT_EQ(reports, 2u);
 
-    for (const char* bad : {"scenario --count 0", "scenario --seed x", "scenario --frobnicate"}) {
+    // The cards: one HTML document on standard output, the same scenarios.
+    Outcome html = run("scenario --seed 3 --count 2 --format html", ZEB_PLAY_DIR);
+    EXPECT_EQ(html.status, 0) << html.out;
+    EXPECT_EQ(html.out.rfind("<!DOCTYPE html>\n", 0), 0u) << html.out.substr(0, 200);
+    EXPECT_EQ(html.out.find("<!DOCTYPE", 1), std::string::npos);
+    EXPECT_EQ(html.out.substr(html.out.size() - 16), "</body>\n</html>\n");
+    std::size_t cards = 0;
+    for (auto i = html.out.find("<section class=\"card\">"); i != std::string::npos;
+         i = html.out.find("<section class=\"card\">", i + 1))
+        ++cards;
+    EXPECT_EQ(cards, 2u);
+    const auto theatre = r.out.find("Theatre: ");
+    ASSERT_NE(theatre, std::string::npos);
+    const std::string first_theatre = r.out.substr(theatre + 9, r.out.find('\n', theatre) - theatre - 9);
+    EXPECT_NE(html.out.find("<th>Theatre:</th><td>" + first_theatre + "</td>"), std::string::npos) << first_theatre;
+
+    for (const char* bad : {"scenario --count 0", "scenario --seed x", "scenario --frobnicate", "scenario --format pdf"}) {
         Outcome b = run(bad);
         EXPECT_EQ(b.status, 2) << bad;
         EXPECT_EQ(b.out.find("zebmuster scenario: "), 0u) << bad;

@@ -57,6 +57,7 @@ TEST(CommandLine, ScenarioOptions) {
     EXPECT_FALSE(plain.scenarios.whole_war);
     EXPECT_FALSE(plain.scenarios.print_seed);
     EXPECT_EQ(plain.scenarios.output, "");
+    EXPECT_EQ(plain.scenarios.format, app::ScenarioFormat::Text);
 
     const CommandLine all =
         parse_command_line(words("scenario --count 12 --seed 4294967295 --whole-war -o out.txt --print-seed"));
@@ -75,6 +76,10 @@ TEST(CommandLine, ScenarioOptions) {
     EXPECT_EQ(*joined.scenarios.seed, 0u);
 
     EXPECT_EQ(parse_command_line(words("scenario --seed 7 --help")).action, Action::Help);
+
+    EXPECT_EQ(parse_command_line(words("scenario --format html")).scenarios.format, app::ScenarioFormat::Html);
+    EXPECT_EQ(parse_command_line(words("scenario --format=html --format text")).scenarios.format,
+              app::ScenarioFormat::Text);
 }
 
 TEST(CommandLine, BadScenarioOptionsGetOneLine) {
@@ -95,6 +100,10 @@ TEST(CommandLine, BadScenarioOptionsGetOneLine) {
         {"scenario --seed 1.5", "zebmuster scenario: --seed: '1.5' is not a number from 0 to 4294967295"},
         {"scenario -o", "zebmuster scenario: -o needs a value"},
         {"scenario --whole-war=yes", "zebmuster scenario: --whole-war takes no value"},
+        {"scenario --format pdf", "zebmuster scenario: --format: 'pdf' is neither text nor html"},
+        {"scenario --format HTML", "zebmuster scenario: --format: 'HTML' is neither text nor html"},
+        {"scenario --format=", "zebmuster scenario: --format: '' is neither text nor html"},
+        {"scenario --format", "zebmuster scenario: --format needs a value"},
         {"scenario --bogus", "zebmuster scenario: unknown option '--bogus' (see zebmuster --help)"},
         {"scenario 5", "zebmuster scenario: unknown option '5' (see zebmuster --help)"},
     };

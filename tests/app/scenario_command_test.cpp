@@ -194,6 +194,61 @@ TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
     EXPECT_EQ(unwritable.err, "zebmuster scenario: couldn't write the file a_directory\n");
 }
 
+TEST_F(ScenarioCommand, CardsGoToANewFileOrAreAddedToACardFile) {
+    app::ScenarioOptions o = seeded(9, 2);
+    o.format = app::ScenarioFormat::Html;
+    const Run doc = run(o);
+    ASSERT_EQ(doc.status, 0) << doc.err;
+    EXPECT_EQ(doc.out.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_EQ(occurrences(doc.out, "<section class=\"card\">"), 2u);
+    const std::string tail = "<!-- end of the cards -->\n</body>\n</html>\n";
+    ASSERT_GT(doc.out.size(), tail.size());
+    EXPECT_EQ(doc.out.substr(doc.out.size() - tail.size()), tail);
+
+    o.output = "cards.html";
+    const Run fresh = run(o);
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(fresh.out, "");
+    EXPECT_EQ(read_file("cards.html"), doc.out);
+
+    // More cards: the old ones kept as they were, one document still.
+    app::ScenarioOptions more = seeded(10, 3);
+    more.format = app::ScenarioFormat::Html;
+    const std::string added = run(more).out;
+    more.output = "cards.html";
+    ASSERT_EQ(run(more).status, 0);
+    const std::string both = read_file("cards.html");
+    EXPECT_EQ(both, doc.out.substr(0, doc.out.size() - tail.size()) + added.substr(added.find("<section")));
+    EXPECT_EQ(occurrences(both, "<!DOCTYPE"), 1u);
+    EXPECT_EQ(occurrences(both, "<section class=\"card\">"), 5u);
+
+    // An empty file gets a whole document.
+    std::ofstream("empty.html").close();
+    o.output = "empty.html";
+    ASSERT_EQ(run(o).status, 0);
+    EXPECT_EQ(read_file("empty.html"), doc.out);
+
+    // Anything else is the user's: refused, left alone.
+    std::ofstream("notes.txt") << "kept\n";
+    std::ofstream("cut.html") << doc.out.substr(0, doc.out.size() - 8);
+    for (const char* name : {"notes.txt", "cut.html"}) {
+        const std::string before = read_file(name);
+        o.output = name;
+        const Run refused = run(o);
+        EXPECT_EQ(refused.status, 2) << name;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, std::string("zebmuster scenario: ") + name +
+                                   " is not a card file of zebmuster; HTML cards are written to a new or empty file only\n");
+        EXPECT_EQ(read_file(name), before) << name;
+    }
+
+    // The text reports still append to whatever file they are given.
+    app::ScenarioOptions text = seeded(9, 1);
+    text.output = "cards.html";
+    ASSERT_EQ(run(text).status, 0);
+    EXPECT_EQ(read_file("cards.html"), both + run(seeded(9, 1)).out);
+}
+
 TEST_F(ScenarioCommand, RefusesToWriteOverItsOwnDataFiles) {
     std::ofstream("German.dat") << "data\n";
     fs::create_directory_symlink(".", "sub");
