@@ -69,6 +69,8 @@ mkdir -p "$ZT_WORK/empty/sub"
 grep -q "Z E B E R O N" "$ZT_WORK/empty/week.txt" || zt_fail "scenario -o week.txt not written where it was typed"
 [ "$(grep -c "Z E B E R O N" "$ZT_WORK/empty/sub/month.txt")" = 2 ] || zt_fail "scenario -o sub/month.txt"
 [ ! -e "$data/week.txt" ] && [ ! -e "$data/sub" ] || zt_fail "scenario -o wrote into the data directory"
+(cd "$ZT_WORK/empty" && HOME="$home" XDG_DATA_HOME= "$prefix/bin/zebmuster" scenario -o "" 2>&1) |
+    grep -qx "zebmuster scenario: -o needs a file name" || zt_fail "scenario -o '' through the launcher"
 
 # Runs without a terminal, each in an empty directory: status, standard
 # output, standard error and what is left of standard input.
