@@ -62,7 +62,8 @@ bool ends_the_process(int sig) {
     }
 }
 
-// While a file is written, a signal that would end the process is held
+// While a file is written, a signal that would end the process (by its
+// default action or by the terminal's handler, which ends it too) is held
 // back, so that the file can be put back as it was first; it takes effect
 // when the writing is over. Writes stop as soon as one is waiting. Signals
 // ignored when we start stay ignored: a held ignored signal would be kept.

@@ -230,11 +230,15 @@ TEST_F(ScenarioCommand, RefusesToWriteOverItsOwnDataFiles) {
 // was (or not there, when it was new) and the signal still ends the process.
 // Every signal whose default action ends it, a CPU time limit's included.
 TEST_F(ScenarioCommand, ASignalDuringARunLeavesTheFileAsItWas) {
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGPIPE, SIGVTALRM, SIGPROF, SIGTRAP, SIGXCPU + 100}) {
+    struct Case {
+        int sig;
+        bool cpu_limit;  // sent by the kernel at a CPU time limit, not by us
+    };
+    const Case cases[] = {{SIGINT, false},   {SIGTERM, false}, {SIGHUP, false},  {SIGXCPU, false},
+                          {SIGPIPE, false},  {SIGVTALRM, false}, {SIGPROF, false}, {SIGTRAP, false},
+                          {SIGXCPU, true}};
+    for (const auto& [sig, cpu_limit] : cases) {
         for (const bool existing : {true, false}) {
-            // SIGXCPU + 100: the kernel's own, at a CPU time limit.
-            const bool cpu_limit = sig == SIGXCPU + 100;
-            const int expected = cpu_limit ? SIGXCPU : sig;
             SCOPED_TRACE(std::string(cpu_limit ? "CPU time limit" : strsignal(sig)) +
                          (existing ? ", existing file" : ", new file"));
             fs::remove("reports.txt");
@@ -259,7 +263,7 @@ TEST_F(ScenarioCommand, ASignalDuringARunLeavesTheFileAsItWas) {
             }
             const int status = wait_for(pid, 10);
             ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-            EXPECT_EQ(WTERMSIG(status), expected);
+            EXPECT_EQ(WTERMSIG(status), sig);
             EXPECT_EQ(fs::exists("reports.txt"), existing);
             if (existing) {
                 EXPECT_EQ(read_file("reports.txt"), "kept\n");
