@@ -2,10 +2,13 @@
 // any file: what to run and with which options.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "files/safe_write.h"
 
 namespace app {
 
@@ -27,6 +30,8 @@ struct ScenarioOptions {
     std::string output;  // empty: standard output; else appended to this file
     bool print_seed = false;
     ScenarioFormat format = ScenarioFormat::Text;
+    // How long to wait for another writer of `output` to finish.
+    std::chrono::milliseconds lock_wait = files::kLockWait;
 };
 
 struct CommandLine {

@@ -5,8 +5,6 @@
 
 #include <stdio_ext.h>
 
-#include <array>
-#include <csignal>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -60,38 +58,6 @@ private:
     bool whole_war_;
 };
 
-volatile std::sig_atomic_t stop_signal = 0;
-
-extern "C" void note_stop_signal(int sig) { stop_signal = sig; }
-
-// While reports are appended to a file, a signal that would end the program
-// stops the run at the next report instead, so that the file can be put back
-// as it was; the signal then ends the program as it would have.
-class StopSignals {
-public:
-    StopSignals() {
-        stop_signal = 0;
-        struct sigaction sa {};
-        sa.sa_handler = note_stop_signal;
-        sigemptyset(&sa.sa_mask);
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &sa, &old_[i]);
-    }
-    ~StopSignals() {
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &old_[i], nullptr);
-        if (stop_signal != 0) {
-            std::fflush(nullptr);
-            std::signal(stop_signal, SIG_DFL);
-            std::raise(stop_signal);
-        }
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    static constexpr std::array<int, 7> kSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
-    std::array<struct sigaction, kSignals.size()> old_{};
-};
-
 // Rolls and writes every report, or every card after `kept` (the cards of a
 // document written before, or its head) and before the document's tail;
 // false when a write failed. A fatal error of the data comes out as
@@ -107,7 +73,7 @@ bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat f
     std::uint64_t index = 0;
     core::set_seed_source([run_seed, &index] { return scenario_seed(run_seed, index); });
     core::ScenarioRecord r;
-    for (; index < count && stop_signal == 0; ++index) {
+    for (; index < count; ++index) {
         // Each scenario is a generation run of its own, seeded as one.
         core::seed_for_run(0);
         core::reset_for_generation(r);
@@ -115,7 +81,7 @@ bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat f
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;
-    return stop_signal == 0 && std::fflush(f) == 0 && !std::ferror(f);
+    return std::fflush(f) == 0 && !std::ferror(f);
 }
 
 // An HTML document cannot be appended to: cards go into a new or empty
@@ -178,16 +144,14 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
             return false;
         }
     };
-    bool written = false;
+    files::WriteResult written = files::WriteResult::failed;
     try {
         load_config();
         load_theatre_data();
-        if (options.output.empty()) {
-            written = reports(out);
-        } else {
-            const StopSignals stop;
-            written = files::write_file_safely(options.output.c_str(), replace, reports);
-        }
+        if (options.output.empty())
+            written = reports(out) ? files::WriteResult::written : files::WriteResult::failed;
+        else
+            written = files::write_file(options.output.c_str(), replace, reports, options.lock_wait);
     } catch (const core::FatalError& e) {
         fatal = e;
     }
@@ -199,7 +163,12 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         std::fflush(err);
         return 255;
     }
-    if (!written) {
+    if (written == files::WriteResult::busy) {
+        std::fprintf(err, "zebmuster scenario: %s is being written by another program; try again when it is done\n",
+                     options.output.c_str());
+        return 1;
+    }
+    if (written != files::WriteResult::written) {
         if (options.output.empty())
             std::fputs("zebmuster scenario: could not write the reports to standard output\n", err);
         else

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -23,7 +24,18 @@ namespace files {
 // - a file or folder whose mode bits let nobody write it is refused, also
 //   when run by the superuser;
 // - pipes and devices are written directly; a FIFO nobody reads fails at
-//   once instead of waiting for a reader.
+//   once instead of waiting for a reader;
+// - writers of one file take turns: each holds a lock on it for the whole
+//   write, waiting for it at most `lock_wait` (busy when that was not
+//   enough), and a failed append takes away only what it added itself;
+// - a signal that would end the process meanwhile is held back until the
+//   file is as it was (or complete), and then ends it; a pipe whose reader
+//   stopped reading holds the write up only until such a signal.
+enum class WriteResult { written, failed, busy };
+constexpr std::chrono::milliseconds kLockWait{10000};
+WriteResult write_file(const char* name, bool replace, const std::function<bool(std::FILE*)>& write,
+                       std::chrono::milliseconds lock_wait = kLockWait);
+
 // True only when everything reached the file.
 bool write_file_safely(const char* name, bool replace, const std::function<bool(std::FILE*)>& write);
 

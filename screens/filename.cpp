@@ -50,10 +50,14 @@ std::int16_t WriteReport(core::ScenarioRecord& rec, const std::function<bool(std
         const std::int16_t r = GetFilename(rec);
         if (r == -1) return -1;
         if (r != 0 && r != -2) continue;
-        if (!files::write_file_safely(rec.file_name, r == -2, write)) {
+        const files::WriteResult done = files::write_file(rec.file_name, r == -2, write);
+        if (done != files::WriteResult::written) {
             con::clrscr();
             con::gotoxy(22, 4);
-            con::cprintf("Couldn't write the file %s.\a", rec.file_name);
+            if (done == files::WriteResult::busy)
+                con::cprintf("Another program is writing that file.\a");
+            else
+                con::cprintf("Couldn't write the file %s.\a", rec.file_name);
             con::delay(2500);
             continue;
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -89,6 +92,33 @@ protected:
         std::fclose(out);
         std::fclose(err);
         return r;
+    }
+    // A run appending to `output` in a child process, after `before`; its
+    // standard output and error go nowhere, and it dumps no core.
+    static pid_t start_run(app::ScenarioOptions o, const char* output, const std::function<void()>& before = {}) {
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid != 0) return pid;
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGPIPE, SIGVTALRM, SIGPROF, SIGTRAP})
+            std::signal(sig, SIG_DFL);
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        if (before) before();
+        o.output = output;
+        std::FILE* null = std::fopen("/dev/null", "w");
+        _exit(app::run_scenarios(o, null, null));
+    }
+    // The child's status; a child still running after `seconds` is killed.
+    static int wait_for(pid_t pid, int seconds) {
+        int status = 0;
+        for (int i = 0; i < seconds * 100; ++i) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return status;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ADD_FAILURE() << "still running after " << seconds << " s";
+        return status;
     }
     static app::ScenarioOptions seeded(std::uint32_t seed, std::uint64_t count) {
         app::ScenarioOptions o;
@@ -283,34 +313,40 @@ TEST_F(ScenarioCommand, RefusesToWriteOverItsOwnDataFiles) {
 
 // A run appending to a file, ended by a signal halfway: the file is as it
 // was (or not there, when it was new) and the signal still ends the process.
+// Every signal whose default action ends it, a CPU time limit's included.
 TEST_F(ScenarioCommand, ASignalDuringARunLeavesTheFileAsItWas) {
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct Case {
+        int sig;
+        bool cpu_limit;  // sent by the kernel at a CPU time limit, not by us
+    };
+    const Case cases[] = {{SIGINT, false},   {SIGTERM, false}, {SIGHUP, false},  {SIGXCPU, false},
+                          {SIGPIPE, false},  {SIGVTALRM, false}, {SIGPROF, false}, {SIGTRAP, false},
+                          {SIGXCPU, true}};
+    for (const auto& [sig, cpu_limit] : cases) {
         for (const bool existing : {true, false}) {
-            SCOPED_TRACE(std::string(strsignal(sig)) + (existing ? ", existing file" : ", new file"));
+            SCOPED_TRACE(std::string(cpu_limit ? "CPU time limit" : strsignal(sig)) +
+                         (existing ? ", existing file" : ", new file"));
             fs::remove("reports.txt");
             if (existing) std::ofstream("reports.txt") << "kept\n";
-            std::fflush(nullptr);
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                std::signal(sig, SIG_DFL);
-                alarm(30);
-                app::ScenarioOptions o = seeded(4, std::uint64_t{1} << 40);
-                o.output = "reports.txt";
-                FILE* null = std::fopen("/dev/null", "w");
-                _exit(app::run_scenarios(o, null, null));
+            const pid_t pid = start_run(seeded(4, std::uint64_t{1} << 40), "reports.txt", [&] {
+                if (!cpu_limit) return;
+                rlimit cpu{};
+                getrlimit(RLIMIT_CPU, &cpu);
+                cpu.rlim_cur = 1;
+                setrlimit(RLIMIT_CPU, &cpu);
+            });
+            if (!cpu_limit) {
+                // Under way once the first buffer of reports has reached the file.
+                const std::uintmax_t start = existing ? 5 : 0;
+                for (int i = 0; i < 500; ++i) {
+                    std::error_code ec;
+                    const auto size = fs::file_size("reports.txt", ec);
+                    if (!ec && size > start + 100000) break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                kill(pid, sig);
             }
-            // Under way once the first buffer of reports has reached the file.
-            const std::uintmax_t start = existing ? 5 : 0;
-            for (int i = 0; i < 500; ++i) {
-                std::error_code ec;
-                const auto size = fs::file_size("reports.txt", ec);
-                if (!ec && size > start + 100000) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            kill(pid, sig);
-            int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            const int status = wait_for(pid, 10);
             ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
             EXPECT_EQ(WTERMSIG(status), sig);
             EXPECT_EQ(fs::exists("reports.txt"), existing);
@@ -319,6 +355,78 @@ TEST_F(ScenarioCommand, ASignalDuringARunLeavesTheFileAsItWas) {
             }
         }
     }
+}
+
+// Two runs appending to one file at the same time: each run's reports are
+// in the file whole and together, one run after the other.
+TEST_F(ScenarioCommand, ConcurrentRunsAppendOneAfterTheOther) {
+    const std::string a = run(seeded(11, 3000)).out;
+    const std::string b = run(seeded(12, 3000)).out;
+    std::ofstream("shared.txt") << "kept\n";
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const auto when_told = [&] {
+        char c = 0;
+        ::close(go[1]);
+        if (::read(go[0], &c, 1) != 0) _exit(3);  // end of file: go
+    };
+    const pid_t first = start_run(seeded(11, 3000), "shared.txt", when_told);
+    const pid_t second = start_run(seeded(12, 3000), "shared.txt", when_told);
+    ::close(go[0]);
+    ::close(go[1]);  // both start at once
+    for (const pid_t pid : {first, second}) {
+        const int status = wait_for(pid, 20);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    const std::string file = read_file("shared.txt");
+    EXPECT_TRUE(file == "kept\n" + a + b || file == "kept\n" + b + a)
+        << "size " << file.size() << ", reports " << occurrences(file, "Z E B E R O N") << " of 6000";
+}
+
+// A short run while a long one appends to the same file waits for its turn;
+// when the long one is ended by a signal it takes away only its own part.
+// A run that cannot wait long enough says the file is busy.
+TEST_F(ScenarioCommand, AnotherRunWaitsItsTurn) {
+    using namespace std::chrono_literals;
+    std::ofstream("shared.txt") << "kept\n";
+    const pid_t long_run = start_run(seeded(4, std::uint64_t{1} << 40), "shared.txt");
+    for (int i = 0; i < 500 && fs::file_size("shared.txt") < 100000; ++i) std::this_thread::sleep_for(10ms);
+
+    app::ScenarioOptions impatient = seeded(9, 2);
+    impatient.output = "shared.txt";
+    impatient.lock_wait = 100ms;
+    const Run busy = run(impatient);
+    EXPECT_EQ(busy.status, 1);
+    EXPECT_EQ(busy.err,
+              "zebmuster scenario: shared.txt is being written by another program; try again when it is done\n");
+
+    const pid_t short_run = start_run(seeded(9, 2), "shared.txt");
+    std::this_thread::sleep_for(200ms);
+    kill(long_run, SIGTERM);
+    EXPECT_EQ(WTERMSIG(wait_for(long_run, 10)), SIGTERM);
+    const int status = wait_for(short_run, 10);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(read_file("shared.txt"), "kept\n" + run(seeded(9, 2)).out);
+}
+
+// A FIFO whose reader has stopped reading: a terminating signal still ends
+// the run at once.
+TEST_F(ScenarioCommand, ASignalEndsARunStuckOnAStalledReader) {
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const pid_t pid = start_run(seeded(4, std::uint64_t{1} << 40), "pipe");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the pipe is full by now
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        const pid_t stuck = sig == SIGTERM ? pid : start_run(seeded(5, std::uint64_t{1} << 40), "pipe");
+        if (sig != SIGTERM) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(stuck, sig);
+        const int status = wait_for(stuck, 3);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), sig);
+    }
+    ::close(reader);
 }
 
 TEST_F(ScenarioCommand, DamagedTheatreFileIsFatal) {

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <functional>
 
 #include <csignal>
 #include <cstdio>
@@ -413,4 +417,102 @@ TEST_F(WriteFailure, ReportToAFifoWithoutReaderFailsAtOnce) {
         return r == -1 && h.bells() >= 1 && h.elapsed_ms() >= 2500 ? 0 : 1;  // the message was held
     });
     EXPECT_EQ(result, 0);
+}
+
+namespace {
+
+// Takes the lock every writer of ours takes on `name`, in a child process
+// that keeps it for `ms` milliseconds (or until it is ended).
+pid_t hold_lock(const char* name, int ms) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(name, O_RDONLY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+        if (::write(ready[1], "x", 1) != 1) _exit(1);
+        usleep(static_cast<useconds_t>(ms) * 1000);
+        _exit(0);
+    }
+    char c = 0;
+    ::close(ready[1]);
+    const bool held = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    return held ? pid : -1;
+}
+
+std::function<bool(std::FILE*)> text_writer(const std::string& text) {
+    return [text](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; };
+}
+
+long ms_since(std::chrono::steady_clock::time_point t) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count());
+}
+
+}  // namespace
+
+// Writers of one file take turns: one waits while another writes, at most
+// for its limit, and then says the file is busy without touching it.
+TEST_F(WriteFailure, WritersOfOneFileTakeTurns) {
+    using namespace std::chrono_literals;
+    std::ofstream("scen.txt") << kOld;
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "append");
+        const pid_t holder = hold_lock("scen.txt", 5000);
+        ASSERT_GT(holder, 0);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(files::write_file("scen.txt", replace, text_writer("NEW\n"), 200ms), files::WriteResult::busy);
+        EXPECT_GE(ms_since(start), 190);
+        EXPECT_LT(ms_since(start), 2000);
+        EXPECT_EQ(slurp("scen.txt"), kOld);
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+    }
+    EXPECT_EQ(listing(), "scen.txt ");
+
+    // Done in time: the report follows what the other writer left, here
+    // through the dialog's Append.
+    const pid_t holder = hold_lock("scen.txt", 300);
+    ASSERT_GT(holder, 0);
+    std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
+    const auto start = std::chrono::steady_clock::now();
+    {
+        con::Headless h;
+        h.type("\n").type("a");
+        EXPECT_EQ(scr::WriteReport(scenario_, text_writer("MORE\n"), scr::kScenarioReport), 0);
+    }
+    EXPECT_GE(ms_since(start), 250);
+    EXPECT_EQ(slurp("scen.txt"), kOld + "MORE\n");
+    waitpid(holder, nullptr, 0);
+}
+
+// A file replaced while another writer waits to append to it: the append
+// goes to the new file, not to the one that was renamed away.
+TEST_F(WriteFailure, AppendWaitingForAReplaceGoesToTheNewFile) {
+    std::ofstream("scen.txt") << kOld;
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const bool ok = files::write_file_safely("scen.txt", true, [&](std::FILE* f) {
+            const bool told = ::write(started[1], "x", 1) == 1;
+            usleep(300000);
+            return told && std::fputs("NEW\n", f) >= 0;
+        });
+        _exit(ok ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(started[0], &c, 1), 1);
+    EXPECT_TRUE(write_text("scen.txt", false, "MORE\n"));
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(slurp("scen.txt"), "NEW\nMORE\n");
+    EXPECT_EQ(listing(), "scen.txt ");
+    ::close(started[0]);
+    ::close(started[1]);
 }
