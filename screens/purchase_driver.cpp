@@ -108,8 +108,9 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario) {
 
     int cur = 0;
     draw_choice(cur, true);
+    Question menu(Question::Kind::Menu);
     for (;;) {
-        const int k = control();
+        const int k = menu.control();
         int next = cur;
         int chosen = -1;
         switch (k) {
