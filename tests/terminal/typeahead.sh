@@ -88,4 +88,47 @@ burst hh
 shows "Hit Any Key to Continue" || zt_fail "\"hh\" skipped the help screen"
 key x
 zt_wait_gone "Hit Any Key to Continue"
+
+# Two elite squads, then on to the fortifications (the lists before them
+# may be empty and show a timed notice instead), and one foxhole bought.
+key Enter
+zt_wait_for "would you like to purchase?"
+key 2 Enter
+zt_wait_for "using"
+key Enter
+sleep 0.3
+key Escape
+zt_wait_for "SAN costs"
+key n
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    shows "Fortification Purchase" && break
+    key Escape
+    sleep 0.5
+done
+zt_wait_for "Fortification Purchase"
+key Enter
+zt_wait_for "would you like to purchase?"
+key 1 Enter
+sleep 0.3
+key Escape
+zt_wait_for "Infantry Purchase"
+key Escape
+for offer in "MOL capability" "ski capability" "your infantry for" "parachute capability"; do
+    zt_wait_for "$offer"
+    key n
+done
+zt_wait_for "Enter your ELR value."
+key Enter
+zt_wait_for "opponents ELR value."
+key Enter
+
+# A double press at a summary does not skip the next one.
+zt_wait_for "Equivalent Squads" 15
+burst xx
+shows "Purchased Fortifications" || zt_fail "\"xx\" at the infantry summary skipped the fortifications"
+key x
+zt_wait_for "Print to file?"
+key n
+zt_wait_for "Generate a Random Scenario"
+zt_quit
 echo "PASS"
