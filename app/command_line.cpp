@@ -45,6 +45,15 @@ CommandLine refuse(std::string message) {
     return c;
 }
 
+// The interactive program's refusals: the line, then the whole usage.
+CommandLine refuse_with_usage(std::string message) {
+    CommandLine c;
+    c.action = CommandLine::Action::Refuse;
+    c.error = "zebmuster: " + std::move(message);
+    c.usage = true;
+    return c;
+}
+
 CommandLine parse_scenario(const std::vector<std::string>& args) {
     CommandLine c;
     c.action = CommandLine::Action::Scenarios;
@@ -100,15 +109,18 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     CommandLine c;
     if (args.empty()) return c;
     if (args[0] == "scenario") return parse_scenario(args);
-    if (args.size() == 1 && args[0] == "--whole-war") {
+    const std::string& first = args[0];
+    if (first == "--whole-war") {
         c.whole_war = true;
-    } else if (args.size() == 1 && args[0] == "--help") {
+    } else if (first == "--help") {
         c.action = CommandLine::Action::Help;
-    } else if (args.size() == 1 && args[0] == "--version") {
+    } else if (first == "--version") {
         c.action = CommandLine::Action::Version;
     } else {
-        c.action = CommandLine::Action::Refuse;
+        return refuse_with_usage(first.rfind('-', 0) == 0 ? "unknown option '" + first + "'"
+                                                          : "unknown command '" + first + "'");
     }
+    if (args.size() > 1) return refuse_with_usage("unexpected argument '" + args[1] + "'");
     return c;
 }
 

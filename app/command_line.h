@@ -40,12 +40,13 @@ struct CommandLine {
         Help,       // kUsage on standard output, status 0
         Version,    // the version line, status 0
         Scenarios,  // scenario reports without the screen
-        Refuse,     // status 2: `error` on standard error, or kUsage when it is empty
+        Refuse,     // status 2: `error` on standard error, then kUsage when `usage`
     };
     Action action = Action::Play;
     bool whole_war = false;  // Play
     ScenarioOptions scenarios;
     std::string error;  // one line, without its line end
+    bool usage = false;
 };
 
 // `args` are the arguments after the program name.

@@ -38,10 +38,8 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Help: std::fputs(app::kUsage, stdout); return 0;
     case app::CommandLine::Action::Version: std::puts("zebmuster " ZEB_VERSION); return 0;
     case app::CommandLine::Action::Refuse:
-        if (cl.error.empty())
-            std::fputs(app::kUsage, stderr);
-        else
-            std::fprintf(stderr, "%s\n", cl.error.c_str());
+        std::fprintf(stderr, "%s\n", cl.error.c_str());
+        if (cl.usage) std::fputs(app::kUsage, stderr);
         return 2;
     case app::CommandLine::Action::Scenarios: return app::run_scenarios(cl.scenarios, stdout, stderr);
     case app::CommandLine::Action::Play: break;

@@ -32,7 +32,8 @@ void PopCreditScreen() {
     scr::set(1, 7);
     con::gotoxy(23, 20);
     con::cprintf("Hit ENTER to Continue");
-    while (scr::mygetchar() != scr::ch::Enter) {
+    scr::Question wait;
+    while (wait.key() != scr::ch::Enter) {
     }
 
     con::gotoxy(23, 20);
@@ -69,6 +70,7 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
     int item = 0;
     int scenario_state = -1;  // 0: a generated scenario is current
     int purchase_side = -1;
+    scr::Question menu(scr::Question::Kind::Menu);
     for (;;) {
         int redraw = 1;
         const int row = 2 * item + 4;
@@ -79,7 +81,7 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
         con::gotoxy(3, row);
 
         int chosen;
-        switch (scr::control()) {
+        switch (menu.control()) {
         case scr::code::Up:
             scr::MenuPrint(choices[item], 0, 11);
             item = item == 0 ? 3 : item - 1;

@@ -29,7 +29,9 @@ struct State {
     int cx = 1, cy = 1;  // window-relative cursor
     std::uint8_t attr = 7;
     int pending_scan = -1;  // second byte of an extended key
-    bool typeahead_stale = true;
+    QuestionId questions = 0;  // ids handed out
+    QuestionId asked = 0;      // the question the last key went to; 0 none
+    bool paused = false;       // a pause since that key
 };
 State st;
 
@@ -181,12 +183,17 @@ void discard_typeahead() {
     current->discard_typeahead();
 }
 
-void mark_typeahead_stale() { st.typeahead_stale = true; }
+QuestionId new_question() {
+    // Wrapping after four billion questions could only keep a stale key.
+    if (++st.questions == 0) ++st.questions;
+    return st.questions;
+}
 
-void discard_stale_typeahead() {
-    if (!st.typeahead_stale) return;
-    st.typeahead_stale = false;
-    discard_typeahead();
+void ask(QuestionId question, bool through_pauses) {
+    const bool fresh = question != st.asked || (st.paused && !through_pauses);
+    st.asked = question;
+    st.paused = false;
+    if (fresh) discard_typeahead();
 }
 
 void sound(int hz) { current->tone(hz); }
@@ -195,7 +202,7 @@ void nosound() { current->silence(); }
 void delay(int ms) {
     flush();
     current->sleep_ms(ms);
-    st.typeahead_stale = true;
+    st.paused = true;
 }
 
 std::time_t now() { return current->now(); }

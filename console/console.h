@@ -93,17 +93,20 @@ CursorShape cursor_shape();
 int getch();
 bool kbhit();
 void discard_typeahead();
-// Keys typed before a question was shown must not answer it, but nothing
-// typed into the question may be lost. mark_typeahead_stale() says a new
-// question starts (so does a timed pause: keys typed during a held message
-// are stale too); discard_stale_typeahead() throws away the waiting keys
-// when one has started since its last call. Stale at start.
-void mark_typeahead_stale();
-void discard_stale_typeahead();
+// Keys typed before a question was shown must not answer it, and nothing
+// typed into it may be lost. A question (a menu, field, prompt or key-wait)
+// takes an id from new_question() and calls ask(id) before each key it
+// reads: when the key before went to another question, or a pause (a held
+// message) came between and the question does not keep keys through
+// pauses, the keys waiting were typed before it was shown and are thrown
+// away. The first question of all starts afresh too.
+using QuestionId = std::uint32_t;
+QuestionId new_question();
+void ask(QuestionId question, bool through_pauses);
 
 void sound(int hz);
 void nosound();
-void delay(int ms);  // also marks type-ahead stale
+void delay(int ms);  // a pause, as ask() sees it
 std::time_t now();
 
 // Hand the current screen to the backend.

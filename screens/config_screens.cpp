@@ -116,12 +116,13 @@ void draw_main_screen() {
 void zeb_config() {
     draw_main_screen();
     int sel = 0;
+    Question menu(Question::Kind::Menu);
     for (;;) {
         set(1, 7);
         menu_line(sel);
         set(14, 1);
         con::gotoxy(kMenuX, kMenuY + sel);
-        const std::int16_t k = control();
+        const std::int16_t k = menu.control();
         int action = -1;
         switch (k) {
         case code::Down:
@@ -223,8 +224,9 @@ std::int16_t cyes_no(std::int16_t value) {
         con::cprintf("%s", yn(answer));
         return result;
     };
+    Question q;
     for (;;) {
-        const int c = mygetchar();
+        const int c = q.key();
         switch (c) {
         case 'Y':
         case 'y':

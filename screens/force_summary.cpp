@@ -1,5 +1,6 @@
 #include "screens/force_summary.h"
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -55,12 +56,22 @@ void show_paged(const WindowSpec& w, int col, int top, int rows, int width, int 
     }
 }
 
-// The unit and fortification lines keep to 55 columns from column 18, short
-// of the box's last cell (writing that one would scroll the box). Unit names
-// are cut at their column, so that type, BPV and count stay under their
-// headings; fortification names to what the rest of the line leaves.
-constexpr int kUnitName = core::kLineNameCols;
+// Fortification lines keep to 55 columns from column 18, short of the box's
+// last cell (writing that one would scroll the box): their names are cut to
+// what the rest of the line leaves.
 constexpr int kFortName = 55 - 19;
+
+// Writes a line at the cursor, cut where it would leave the window: at its
+// right edge, and on its last row short of the last cell, so that it never
+// wraps into the next row nor scrolls the box. A unit name longer than its
+// column pushes the rest of its line to the right.
+void put_in_window(const char* text) {
+    const con::WindowRect r = con::current_window();
+    int room = r.x2 - r.x1 + 1 - con::wherex() + 1;
+    if (con::wherey() == r.y2 - r.y1 + 1) --room;
+    if (room <= 0) return;
+    con::cputs(std::string(text).substr(0, static_cast<std::size_t>(room)).c_str());
+}
 
 const WindowSpec kInfantryWin{14, 1, 2, 3, 47, 23, "Infantry"};
 const WindowSpec kLeadersWin{15, 4, 44, 2, 77, 12, "Leaders"};
@@ -156,7 +167,9 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitRecord* fir
     // Vehicle lines stop above the armor leaders; ordnance may use the box.
     show_paged(w, 18, 5, vehicles ? 13 : 15, 55, static_cast<int>(bought.size()), [&](int k) {
         const core::UnitRecord& u = *bought[static_cast<std::size_t>(k)];
-        con::cprintf("%-20.*s  %-8s  %-6d  %-8d", kUnitName, u.name, u.type, u.bpv, u.purchased);
+        char text[128];
+        std::snprintf(text, sizeof text, "%-20s  %-8s  %-6d  %-8d", u.name, u.type, u.bpv, u.purchased);
+        put_in_window(text);
     });
     con::gotoxy(1, 1);
     wait_key();

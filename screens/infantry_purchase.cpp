@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "core/purchase_prices.h"
+#include "screens/keys.h"
 #include "screens/purchase_header.h"
 
 namespace scr {
@@ -152,12 +153,13 @@ std::int16_t InfScreen::run() {
     for (int i = 0; i < 68; ++i) con::putch(196);
     draw_page();
 
+    Question menu(Question::Kind::Menu);
     for (;;) {
         con::gotoxy(1, 15);
         con::clreol();
         PrintHelp(w);
         draw_marks();
-        switch (control()) {
+        switch (menu.control()) {
             case 0: purchase(); break;
             case -1: return bought_;
             case -4:
@@ -240,12 +242,13 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int
     con::clreol();
     con::cprintf("Select the type of the %s's using %c and %c.   ", record.type, 24, 25);
     int c = 0;
+    Question menu(Question::Kind::Menu);
     for (;;) {
         set_class_line();
         con::cputs(core::inf_class[static_cast<std::size_t>(c)]);
         unset_class_line();
         con::clreol();
-        const std::int16_t k = control();
+        const std::int16_t k = menu.control();
         if (k == -5 || k == -4) {
             do {
                 c = k == -5 ? (c + 7) % 8 : (c + 1) % 8;

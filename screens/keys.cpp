@@ -34,26 +34,9 @@ std::int16_t letter_code(int c) {
     }
 }
 
-}  // namespace
-
-std::int16_t mygetchar() {
-    con::discard_stale_typeahead();
-    return static_cast<std::int16_t>(con::getch());
-}
-
-Question::Question() { con::mark_typeahead_stale(); }
-
-Question::~Question() { con::mark_typeahead_stale(); }
-
-std::int16_t Question::key() {
-    if (!first_) return static_cast<std::int16_t>(con::getch());
-    first_ = false;
-    return mygetchar();
-}
-
-std::int16_t control() {
+std::int16_t read_control(Question& q) {
     for (;;) {
-        const int c = mygetchar();
+        const int c = q.key();
         if (c == 0) {
             switch (con::getch()) {
             case scan::Home: return code::Home;
@@ -79,6 +62,42 @@ std::int16_t control() {
             }
         }
     }
+}
+
+}  // namespace
+
+std::int16_t mygetchar() {
+    con::ask(con::new_question(), false);
+    return static_cast<std::int16_t>(con::getch());
+}
+
+Question::Question(Kind kind) : id_(con::new_question()), kind_(kind) {}
+
+std::int16_t Question::key() {
+    con::ask(id_, kind_ == Kind::Field);
+    return static_cast<std::int16_t>(con::getch());
+}
+
+std::int16_t Question::control() {
+    const std::int16_t k = read_control(*this);
+    switch (k) {
+    case code::Up:
+    case code::Down:
+    case code::Left:
+    case code::Right:
+    case code::Home:
+    case code::End:
+    case code::PgUp:
+    case code::PgDn: break;
+    default:
+        if (kind_ == Kind::Menu) id_ = con::new_question();
+    }
+    return k;
+}
+
+std::int16_t control() {
+    Question q(Question::Kind::Menu);
+    return q.control();
 }
 
 void MenuPrint(const char* text, std::int16_t pos, std::int16_t colour) {

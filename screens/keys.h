@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "console/console.h"
+
 namespace scr {
 
 // Codes returned by control() and by the prompts and fields of input.h.
@@ -44,32 +46,38 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
               PgDn = 81, Insert = 82, Delete = 83;
 }
 
+// Every key is read for a question (a menu, field, prompt or key-wait):
+// the keys waiting when a question reads its first key were typed before
+// it was shown and are thrown away; everything typed into it after that is
+// kept. The free functions below are one question each call.
+
 // Waits for a key of the menu set and returns its code; every other key is
 // ignored. Draws nothing.
 std::int16_t control();
 
 // Waits for a key: its character, or 0 for an extended key whose scan code
-// the caller reads with con::getch(). When a question has begun or ended
-// since the last key, or a message was held, the keys waiting were typed
-// before what is now shown and are thrown away first; otherwise nothing
-// is, so a menu, which calls this for every key, loses nothing typed
-// quickly.
+// the caller reads with con::getch().
 std::int16_t mygetchar();
 
-// The keys of one question (a prompt or an input field): what was typed
-// before it is thrown away at its first key, nothing typed into it after
-// that; whatever reads keys after it starts a new question.
+// One question that reads several keys: a field, a prompt that ignores
+// keys it does not take, or a menu. A field keeps keys typed during its own
+// beeps. A menu keeps the keys that move its bar; a key that chooses (any
+// code but the arrows, Home, End, PgUp and PgDn) ends it, so what its
+// choice shows next starts afresh, and so does a held message (a pause).
 class Question {
 public:
-    Question();
-    ~Question();
+    enum class Kind { Field, Menu };
+    explicit Question(Kind kind = Kind::Field);
     Question(const Question&) = delete;
     Question& operator=(const Question&) = delete;
     // The next key, as mygetchar() gives it.
     std::int16_t key();
+    // The next menu code, as control() gives it.
+    std::int16_t control();
 
 private:
-    bool first_ = true;
+    con::QuestionId id_;
+    Kind kind_;
 };
 
 // Writes text at the cursor in the current colours and rewrites its hot part

@@ -7,6 +7,7 @@
 #include "core/dice.h"
 #include "core/purchase_prices.h"
 #include "screens/list_common.h"
+#include "screens/keys.h"
 #include "screens/purchase_header.h"
 
 namespace scr {
@@ -54,9 +55,10 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
 
     int bar = core::oba_default_level(force.nationality);
     if (bar >= esc_line) bar = esc_line - 1;
+    Question menu(Question::Kind::Menu);
     for (;;) {
         menu_line(text[static_cast<std::size_t>(bar)], bar, true);
-        const std::int16_t k = control();
+        const std::int16_t k = menu.control();
         switch (k) {
             case -5:
                 menu_line(text[static_cast<std::size_t>(bar)], bar, false);

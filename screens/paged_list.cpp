@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "core/units.h"
 #include "screens/list_common.h"
+#include "screens/keys.h"
 #include "screens/purchase_header.h"
 
 namespace scr {
@@ -191,8 +192,9 @@ std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::S
                           const WindowSpec& window, const PagedLook<Rec>& look) {
     Place<Rec> p{first, first, 0};
     std::int16_t bought = 0;
+    Question menu(Question::Kind::Menu);
     for (;;) {
-        const int key = control();
+        const int key = menu.control();
         if (move(key, p, first, last, look, window)) continue;
         switch (key) {
             case -100:

@@ -108,8 +108,9 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario) {
 
     int cur = 0;
     draw_choice(cur, true);
+    Question menu(Question::Kind::Menu);
     for (;;) {
-        const int k = control();
+        const int k = menu.control();
         int next = cur;
         int chosen = -1;
         switch (k) {
@@ -205,7 +206,10 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), 1, scenario);
     }
 
-    if (winter_weather(scenario.weather_no) && force.veh_purchased > 0) CheckWinterCamVeh(force);
+    // Without a scenario of its own the record's weather is an unrelated
+    // one: offered whatever it says, as the skis are.
+    const bool winter_offers = winter_weather(scenario.weather_no) || core::scen_flag == -1;
+    if (winter_offers && force.veh_purchased > 0) CheckWinterCamVeh(force);
 
     const std::int16_t drm = nat.ReadArmordrms(force);
     const std::int16_t afv = core::DetAFVEquiv(vehicles.first(), vehicles.count());
@@ -237,7 +241,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         CheckMol(force);
         con::clrscr();
     }
-    if (winter_weather(scenario.weather_no) || core::scen_flag == -1) {
+    if (winter_offers) {
         if (elite > 0) CheckSki(force, elite);
         // Without infantry nothing was asked, and the next step repaints anyway.
         if (force.inf_purchased > 0) {

@@ -120,8 +120,9 @@ struct Menu {
 int choose(const Menu& m) {
     int cur = 0;
     m.draw(cur, true);
+    Question menu(Question::Kind::Menu);
     for (;;) {
-        const int k = control();
+        const int k = menu.control();
         int next = cur;
         int chosen = -1;
         switch (k) {
@@ -287,8 +288,9 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
     con::gotoxy(20, 10);
     con::cprintf("Would you like to continue? (y/n) ");
     CursorOn();
+    Question q;
     for (;;) {
-        const int c = mygetchar();
+        const int c = q.key();
         if (c == 0) {
             con::getch();  // the scan code of an extended key
             continue;

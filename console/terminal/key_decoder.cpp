@@ -113,13 +113,19 @@ std::size_t KeyDecoder::text_length_at(std::size_t at) const {
 char32_t KeyDecoder::text_char(std::size_t len) const {
     const unsigned char c = static_cast<unsigned char>(buf_[0]);
     if (!utf8_ || c < 0x80) return c;
-    if (len == 1) return kBad;
+    const std::size_t want = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+    if (want == 1 || len != want) return kBad;  // a stray or broken byte
     char32_t u = c & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
     for (std::size_t i = 1; i < len; ++i) {
         const unsigned char cc = static_cast<unsigned char>(buf_[i]);
         if (cc < 0x80 || cc > 0xBF) return kBad;
         u = (u << 6) | (cc & 0x3F);
     }
+    // Only the shortest form is a character: an over-long one (Ctrl+C
+    // written in three bytes) must never pass for a control key, nor may a
+    // surrogate or anything beyond Unicode pass for text.
+    static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (u < kShortest[len] || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF) return kBad;
     return u;
 }
 

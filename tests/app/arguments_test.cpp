@@ -39,10 +39,19 @@ TEST(Arguments, HelpVersionAndRefusals) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "zebmuster " ZEB_VERSION "\n");
 
-    for (const char* bad : {"-x", "--help extra", "scen.txt"}) {
-        Outcome r = run(bad);
-        EXPECT_EQ(r.status, 2) << bad;
-        EXPECT_NE(r.out.find("Usage: zebmuster"), std::string::npos) << bad;
+    // One line naming what is wrong, then the usage.
+    const struct {
+        const char* args;
+        const char* line;
+    } bad[] = {
+        {"--bogus", "zebmuster: unknown option '--bogus'\n"},
+        {"--help extra", "zebmuster: unexpected argument 'extra'\n"},
+        {"scen.txt", "zebmuster: unknown command 'scen.txt'\n"},
+    };
+    for (const auto& b : bad) {
+        Outcome r = run(b.args);
+        EXPECT_EQ(r.status, 2) << b.args;
+        EXPECT_EQ(r.out, std::string(b.line) + help.out) << b.args;
     }
 }
 

@@ -30,22 +30,26 @@ TEST(CommandLine, InteractiveProgramAndItsOptions) {
         const char* line;
         Action action;
         bool whole_war;
+        const char* error;  // a refusal's line, before the usage
     } cases[] = {
-        {"", Action::Play, false},
-        {"--whole-war", Action::Play, true},
-        {"--help", Action::Help, false},
-        {"--version", Action::Version, false},
-        {"--help extra", Action::Refuse, false},
-        {"--whole-war --whole-war", Action::Refuse, false},
-        {"-x", Action::Refuse, false},
-        {"scen.txt", Action::Refuse, false},
+        {"", Action::Play, false, ""},
+        {"--whole-war", Action::Play, true, ""},
+        {"--help", Action::Help, false, ""},
+        {"--version", Action::Version, false, ""},
+        {"--help extra", Action::Refuse, false, "zebmuster: unexpected argument 'extra'"},
+        {"--whole-war --whole-war", Action::Refuse, false, "zebmuster: unexpected argument '--whole-war'"},
+        {"--version --bogus", Action::Refuse, false, "zebmuster: unexpected argument '--bogus'"},
+        {"-x", Action::Refuse, false, "zebmuster: unknown option '-x'"},
+        {"--bogus", Action::Refuse, false, "zebmuster: unknown option '--bogus'"},
+        {"--whole-war=yes", Action::Refuse, false, "zebmuster: unknown option '--whole-war=yes'"},
+        {"scen.txt", Action::Refuse, false, "zebmuster: unknown command 'scen.txt'"},
     };
     for (const auto& c : cases) {
         const CommandLine cl = parse_command_line(*c.line ? words(c.line) : std::vector<std::string>{});
         EXPECT_EQ(cl.action, c.action) << c.line;
         EXPECT_EQ(cl.whole_war, c.whole_war) << c.line;
-        // The interactive program's refusals print the usage, not a line of their own.
-        EXPECT_TRUE(cl.error.empty()) << c.line;
+        EXPECT_EQ(cl.error, c.error) << c.line;
+        EXPECT_EQ(cl.usage, cl.action == Action::Refuse) << c.line;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/shell.h"
 #include "console/headless.h"
+#include "screens/keys.h"
 #include "screens/windows.h"
 #include "../screens/snapshots.h"
 
@@ -243,4 +244,19 @@ TEST_F(ShellTest, NoAtTheExitQuestionKeepsTheMenuWithoutRedraw) {
         EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre"}));
         log.clear();
     }
+}
+
+// Keys sent in one write: what the menu's choice opens does not take the
+// keys that came with the choice, and the menu's own moves all move, also
+// after an action has come back.
+TEST_F(ShellTest, AChoiceDropsTheKeysSentWithItMovesAllCount) {
+    actions.configure = [this] {
+        log.push_back(scr::control() == scr::code::Esc ? "configure, Esc" : "configure, other");
+        scribble();
+    };
+    h.press(key::Enter);
+    h.burst({'c', 'n'}).press(key::Esc);  // "n" would be a letter of the configuration menu
+    h.burst({key::Down, key::Down}).press(key::Enter);
+    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre", "configure, Esc", "generate"}));
 }

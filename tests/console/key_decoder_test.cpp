@@ -84,6 +84,26 @@ TEST(KeyDecoder, Sequences) {
     for (const Case& c : cases) EXPECT_EQ(decode(c.steps), c.keys) << c.what;
 }
 
+// Only well-formed UTF-8 is text. Over-long forms of controls would act as
+// Ctrl+C, Ctrl+Z or Enter; none of the invalid forms is ever a key, in a
+// paste or not, and the text after them comes through.
+TEST(KeyDecoder, InvalidUtf8IsNeverAKey) {
+    const std::vector<Case> cases = {
+        {"over-long Ctrl+C in three and four bytes", {in("\xe0\x80\x83" "a\xf0\x80\x80\x83" "b")}, {'a', 'b'}},
+        {"over-long Ctrl+Z", {in("\xe0\x80\x9a" "a")}, {'a'}},
+        {"over-long in two bytes: Ctrl+C, Esc, a letter", {in("\xc0\x83\xc0\x9b\xc1\x81" "a")}, {'a'}},
+        {"over-long Enter and Esc inside a paste",
+         {in("\x1b[200~a\xe0\x80\x8d\xc0\x8d\xe0\x80\x9b" "b\x1b[201~")}, {'a', 'b'}},
+        {"over-long forms of a box character", {in("\xf0\x82\x96\x91\xe2\x96\x91")}, {0xB0}},
+        {"surrogates", {in("\xed\xa0\x80\xed\xbf\xbf" "a")}, {'a'}},
+        {"beyond U+10FFFF", {in("\xf4\x90\x80\x80\xf5\x80\x80\x80\xff" "a")}, {'a'}},
+        {"stray continuation bytes", {in("\x80\xbf\x83" "a\x9a")}, {'a'}},
+        {"a lead cut by plain text", {in("\xe0\x80" "a\xf0\x90" "\x03")}, {'a', 3}},
+        {"the shortest forms still type", {in("\xc2\xa0\xe2\x96\x91\xc3\xa9")}, {0xFF, 0xB0, 0x82}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.steps), c.keys) << c.what;
+}
+
 // The keys a discard drops are the ones decoded before it; a test of the
 // drop itself, not of what next() gave before.
 TEST(KeyDecoder, DiscardDropsUnreadKeys) {

@@ -176,26 +176,31 @@ TEST_F(Summary, ShortListsAreNotPagedAndOrdnanceHasNoArmorLeaders) {
     EXPECT_EQ(in(3, 3, 4, 19, 8), "-none-  ");
 }
 
-TEST_F(Summary, LongNamesAreCutSoNoLineLeavesItsColumns) {
-    // The longest names the records hold. Uncut, the fifteenth gun line would
-    // run past the box's last cell and scroll the box; cut at the name's
-    // column, type, BPV and count stay under their headings.
+TEST_F(Summary, LongUnitNamesAreWholeAndPushTheirLine) {
+    // The longest names the records hold, written as "%-20s" writes them:
+    // whole, type, BPV and count after them. The line stops at the box's
+    // edge: the fifteenth gun line, on the box's last row, must not write
+    // its last cell (that would scroll the box).
     core::UnitList ord;
     for (int i = 0; i < 15; ++i) {
         core::UnitRecord u;
-        std::snprintf(u.name, sizeof u.name, "Gun %02d with a name of 34 letters", i);
+        std::snprintf(u.name, sizeof u.name, "Gun %02d with a name of 34 letters!!", i);
         std::strcpy(u.type, "ATG");
         u.bpv = 30;
         u.purchased = 2;
         ord.push_back(u);
     }
+    // A name of 21 letters, one more than its column.
+    std::strcpy(ord.first()->name, "Gun 00 of 21 letters!");
     h.type("x");
     scr::PrintFinalRecords(force, ord.first(), ord.count(), "Ordnance");
-    EXPECT_EQ(in(3, 3, 18, 3, 5), " Name");
-    EXPECT_EQ(in(3, 3, 18, 19, 56), "Gun 14 with a name o  ATG       30      2               ");
+    EXPECT_EQ(in(3, 3, 18, 5, 42), "Gun 00 of 21 letters!  ATG       30      2");
+    EXPECT_EQ(in(3, 3, 18, 18, 55), "Gun 13 with a name of 34 letters!!  ATG       30      2");
+    EXPECT_EQ(in(3, 3, 18, 19, 55), "Gun 14 with a name of 34 letters!!  ATG       30      2");
+    for (int y : {5, 18, 19}) EXPECT_EQ(in(3, 3, 74, y, 1), "\xB3") << y;  // the frame
     EXPECT_EQ(in(3, 3, 18, 3, 26), " Name               Type  ");
-    EXPECT_EQ(in(3, 3, 40, 19, 3), "ATG");
     EXPECT_EQ(in(3, 3, 1, 20, 73), std::string(73, '\xCD'));  // the frame, not a wrapped line
+    EXPECT_EQ(in(3, 3, 1, 19, 17), std::string(17, ' '));     // nothing wrapped onto a row
 
     Headless h2;
     core::FortList forts;

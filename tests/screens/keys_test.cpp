@@ -51,30 +51,53 @@ TEST(Control, ExtendedKeyScanCodeIsNotReadAsALetter) {
 }
 
 // Keys waiting when a question or screen starts were typed before it was
-// shown: thrown away. Keys of one menu arriving together are all read.
-TEST(Mygetchar, DiscardsTypeAheadOnlyWhereAQuestionStarts) {
+// shown: thrown away. Keys that arrive while it waits are its own.
+TEST(Mygetchar, EveryCallIsANewQuestion) {
     Headless h;
     h.type_ahead("xyz").type("a");
     EXPECT_EQ(scr::mygetchar(), 'a');  // the program's first key
-
-    // One menu: a burst of arrows moves twice, nothing is lost.
-    h.burst({key::Down, key::Down, 'g'});
-    EXPECT_EQ(scr::control(), -4);
-    EXPECT_EQ(scr::control(), -4);
+    // A double press at a key-wait: the second key was there before the
+    // next wait began, so it does not answer that one.
+    h.burst("bc").press(key::Enter);
+    EXPECT_EQ(scr::mygetchar(), 'b');
+    EXPECT_EQ(scr::mygetchar(), key::Enter);
+    h.burst({'g', 'p'}).press(key::Esc);
     EXPECT_EQ(scr::control(), -105);
-
-    // A held message: what was typed during it does not answer the menu.
-    con::delay(1000);
-    h.type_ahead("G").press(key::Esc);
     EXPECT_EQ(scr::control(), -1);
-
-    // After a question the next menu starts afresh.
-    { scr::Question q; }
-    h.type_ahead("G").press(key::Enter);
-    EXPECT_EQ(scr::control(), 0);
 }
 
-TEST(Question, DropsWhatCameBeforeKeepsEverythingTypedIntoIt) {
+TEST(Question, AMenuKeepsItsMovesAndEndsAtAChoice) {
+    Headless h;
+    scr::Question menu(scr::Question::Kind::Menu);
+    // Moves typed into the menu all move; keys it ignores do not end it.
+    h.burst({key::Down, key::Down, 'T', key::PgDn, 'g', 'n'}).press(key::Esc);
+    EXPECT_EQ(menu.control(), -4);
+    EXPECT_EQ(menu.control(), -4);
+    EXPECT_EQ(menu.control(), -2);
+    EXPECT_EQ(menu.control(), -105);
+    // "g" chose: the "n" after it was typed before what the choice shows.
+    EXPECT_EQ(menu.control(), -1);
+
+    // A menu below it: what the outer menu's choice read does not carry on
+    // into the outer menu's next key, nor what was typed ahead of either.
+    h.burst({'c', 'n'}).press('w');
+    EXPECT_EQ(menu.control(), -103);
+    EXPECT_EQ(scr::control(), -107);  // the inner menu: "n" dropped
+    h.burst({key::Up, key::Up});
+    EXPECT_EQ(menu.control(), -5);
+    scr::Question field;
+    h.burst("12").press(key::Down);
+    EXPECT_EQ(field.key(), '1');
+    EXPECT_EQ(menu.control(), -4);  // the field read in between: "2" dropped
+
+    // A held message ends the menu's question too.
+    h.burst({key::Up, key::Up}).press(key::Enter);
+    EXPECT_EQ(menu.control(), -5);
+    con::delay(1000);
+    EXPECT_EQ(menu.control(), 0);
+}
+
+TEST(Question, AFieldDropsWhatCameBeforeKeepsEverythingTypedIntoIt) {
     Headless h;
     h.type("m");
     EXPECT_EQ(scr::mygetchar(), 'm');
@@ -86,6 +109,11 @@ TEST(Question, DropsWhatCameBeforeKeepsEverythingTypedIntoIt) {
     con::delay(100);  // a field's beep is no new question
     EXPECT_EQ(q.key(), 'c');
     EXPECT_EQ(q.key(), 'd');
+    // Two fields one after the other: "nnn" answers only the first.
+    h.burst("nnn").press('y');
+    scr::Question first, second;
+    EXPECT_EQ(first.key(), 'n');
+    EXPECT_EQ(second.key(), 'y');
 }
 
 class MenuPrintTest : public ::testing::Test {

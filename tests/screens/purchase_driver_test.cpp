@@ -379,3 +379,43 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
         EXPECT_EQ(Headless::text(22, 7 + static_cast<int>(c.listed.size()), 10), std::string(10, ' ')) << where;
     }
 }
+
+// Winter camouflage for the vehicles is offered, right after the vehicle
+// purchase, where skis and the infantry's winter camouflage are: in winter
+// weather, and whatever the weather when the purchase has no scenario of its
+// own (the record then holds the weather of an unrelated one).
+TEST_F(Driver, VehicleWinterCamouflageOfferedLikeTheSkis) {
+    struct Case {
+        int side;                // -1: a scenario the user describes
+        std::int16_t weather;    // in the record
+        bool offered;
+    };
+    const Case cases[] = {
+        {0, 0, false}, {0, 3, false}, {0, 5, true}, {1, 9, true},
+        {-1, 0, true}, {-1, 3, true}, {-1, 5, true},
+    };
+    for (const Case& c : cases) {
+        const char* nation = c.side == 1 ? "Russian" : "German";
+        purchase_test::write_nation(nation, purchase_test::small_nation());
+        purchase_test::write_forts();
+        Headless h;
+        if (c.side == -1) h.type("g").press(key::Enter).type("43\n9\n500\n");  // German, Eastern Front
+        h.type("n");                                       // RF offer
+        h.press(key::Esc);                                 // no infantry
+        h.type("n").press(key::Esc);                       // SAN, ordnance
+        h.type("\n1\n").press(key::Esc);                   // one vehicle
+        h.type("y");                                       // the offer, when made
+        h.press(key::Esc, kScreensAfterSan - 2);           // OBA .. fortifications
+        h.press(key::Esc).type(" ");                       // second pass, vehicle summary
+        core::ScenarioRecord s = purchase_test::scenario("German", "Russian");
+        s.weather_no = c.weather;
+        core::ScriptedRandom dice(steady_dice());
+        core::RngScope scope(dice);
+        try {
+            scr::dyo(s, c.side);
+        } catch (const con::OutOfKeys&) {
+        }
+        const std::string where = "side " + std::to_string(c.side) + " weather " + std::to_string(c.weather);
+        EXPECT_EQ(Headless::contains("All vehicles have winter camouflage."), c.offered) << where;
+    }
+}

@@ -98,5 +98,11 @@ zt_keys Escape
 zt_wait_for "Generate a Random Scenario" 2
 took=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$took" -lt 1000 ] || zt_fail "Esc took ${took} ms"
+
+# Over-long forms of Ctrl+C and Ctrl+Z are no keys: the program goes on.
+zt_tmux send-keys -t "$ZT_SESSION" -H e0 80 83 f0 80 80 83 e0 80 9a
+sleep 0.5
+[ -f "$ZT_WORK/status" ] && zt_fail "an over-long Ctrl+C ended the program"
+zt_screen | grep -qF "Generate a Random Scenario" || zt_fail "an over-long control left the main menu"
 zt_quit
 echo "PASS"

@@ -83,8 +83,12 @@ if ! zt_screen | grep -qF "None Available"; then
     key x End Enter 1 Enter
     sleep 0.5
     expect_fewer_points "$before" "vehicles"
-    before=$(points_left)
     key Escape
+    # A scenario of one's own: offered whatever the weather.
+    zt_wait_for "your vehicles for"
+    key y
+    before=$(points_left)
+    vehicle_camouflage=1
 fi
 
 zt_wait_for "OBA Purchase"
@@ -132,6 +136,7 @@ done
 zt_wait_for "All elite infantry have Ski capability."
 zt_wait_for "All infantry have MOL capability."
 zt_wait_for "All infantry have winter camouflage."
+[ -z "${vehicle_camouflage:-}" ] || zt_wait_for "All vehicles have winter camouflage."
 key Enter
 zt_wait_for "Print to file?"
 key n
