@@ -70,7 +70,7 @@ window.ZebPanel = (function () {
     if (key) p.dataset.key = key;
     p.setAttribute('role', alert ? 'alert' : 'status');
     const text = document.createElement('p');
-    for (const part of parts) text.append(typeof part === 'string' ? part : part);
+    text.append(...parts);
     p.append(text);
     for (const [label, act] of [...actions, ['Dismiss', () => {}]]) {
       const b = document.createElement('button');
@@ -117,10 +117,9 @@ window.ZebPanel = (function () {
 
   function openStore() {
     return new Promise((resolve, reject) => {
-      let fresh = false;
       const req = indexedDB.open(DB, 1);
-      req.onupgradeneeded = () => { fresh = true; req.result.createObjectStore(STORE, { keyPath: 'name' }); };
-      req.onsuccess = () => resolve({ handle: req.result, fresh });
+      req.onupgradeneeded = () => req.result.createObjectStore(STORE, { keyPath: 'name' });
+      req.onsuccess = () => resolve(req.result);
       req.onerror = () => reject(req.error);
       req.onblocked = () => reject(new Error('the store is held by an older page'));
     });
@@ -143,8 +142,9 @@ window.ZebPanel = (function () {
   }
 
   // Files an earlier page kept, as a copy of the whole directory, in the
-  // emscripten file system's own database: the player's files move over.
-  async function importOld() {
+  // emscripten file system's own database: the player's files move over,
+  // where this store has none of the name yet, and the old copy goes.
+  async function importOld(have) {
     if (!indexedDB.databases || !(await indexedDB.databases()).some((d) => d.name === OLD_DB)) return [];
     const old = (await openOld());
     const records = [];
@@ -167,7 +167,7 @@ window.ZebPanel = (function () {
       for (const [key, value] of entries) {
         const name = key.slice(OLD_DB.length + 1);
         if (!key.startsWith(OLD_DB + '/') || name.includes('/') || refusal(name) || !(value.contents instanceof Uint8Array)) continue;
-        if (bundled[name] === oldHash(value.contents)) continue;  // a shipped copy
+        if (have.has(name) || bundled[name] === oldHash(value.contents)) continue;  // a shipped copy
         records.push({ name, data: value.contents, uploaded: false });
       }
     } finally {
@@ -192,11 +192,12 @@ window.ZebPanel = (function () {
 
   async function startStore() {
     try {
-      const { handle, fresh } = await openStore();
-      db = handle;
+      db = await openStore();
       db.onversionchange = () => db.close();
       loaded = await readAll();
-      if (fresh) loaded.push(...(await importOld().catch((err) => { console.error('earlier files not read', err); return []; })));
+      const have = new Set(loaded.map((r) => r.name));
+      const old = await importOld(have).catch((err) => { console.error('earlier files not read', err); return []; });
+      loaded.push(...old);
     } catch (err) {
       db = null;
       storageError = reason(err);
@@ -309,7 +310,7 @@ window.ZebPanel = (function () {
     if (!ready || refusal(name)) { if (!ready) pendingRemote.push({ name, data, uploaded }); return; }
     let local = null;
     try { local = stampOf(name); } catch (err) { local = null; }
-    if (local !== null && known.has(name) && known.get(name) !== local) return;
+    if (local !== null && known.get(name) !== local) return;
     if (data === undefined) {
       try { FS.unlink(path(name)); } catch (err) { /* not here */ }
       const shipped = bundledData(name);
@@ -644,8 +645,10 @@ window.ZebPanel = (function () {
       try { sync(); } catch (err) { /* the runtime may be gone */ }
       const box = $('end-files');
       box.textContent = '';
+      const named = (name) => new RegExp('(^|[\\s"\'/(])' + name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') +
+        '($|[\\s"\':,.)])').test(message);
       for (const [name, info] of own) {
-        if (!info.uploaded || !message.includes(name)) continue;
+        if (!info.uploaded || !named(name)) continue;
         const b = document.createElement('button');
         b.type = 'button';
         b.textContent = 'Remove the uploaded ' + plainName(name) + ' and start again';

@@ -316,6 +316,47 @@ try {
     await ctx.close();
   }
 
+  // ---- Files an earlier page kept (the whole directory in one database) --
+  {
+    const ctx = await browser.createBrowserContext();
+    const page = await ctx.newPage();
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(srv.url + 'manifest.webmanifest');
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const fnv = (bytes) => {
+        let h = 0x811c9dc5;
+        for (const b of bytes) { h ^= b; h = Math.imul(h, 0x01000193); }
+        return (h >>> 0).toString(16) + ':' + bytes.length;
+      };
+      const enc = (t) => new TextEncoder().encode(t);
+      const req = indexedDB.open('/zeb', 21);
+      req.onupgradeneeded = () => req.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+      req.onsuccess = () => {
+        const tx = req.result.transaction('FILE_DATA', 'readwrite');
+        const st = tx.objectStore('FILE_DATA');
+        const file = (t) => ({ timestamp: new Date(), mode: 33206, contents: enc(t) });
+        st.put({ timestamp: new Date(), mode: 16895 }, '/zeb');
+        st.put(file('an old report\n'), '/zeb/old.txt');
+        st.put(file('an old shipped copy\n'), '/zeb/fort.dat');
+        st.put(file(JSON.stringify({ 'fort.dat': fnv(enc('an old shipped copy\n')) })), '/zeb/.bundled');
+        tx.oncomplete = () => { req.result.close(); resolve(); };
+        tx.onerror = () => reject(tx.error);
+      };
+      req.onerror = () => reject(req.error);
+    }));
+    await page.goto(srv.url);
+    await waitForText(page, 'Hit ENTER to Continue');
+    check(await fileText(page, 'old.txt') === 'an old report\n' && (await fileNames(page)).join() === 'old.txt' &&
+      (await fileNames(page, 'data-files')).includes('fort.dat') && await fileText(page, 'fort.dat') !== 'an old shipped copy\n',
+      'an earlier page\'s files move over; its shipped copies give way to the new ones');
+    await page.reload();
+    await waitForText(page, 'Hit ENTER to Continue');
+    check(await fileText(page, 'old.txt') === 'an old report\n' &&
+      !(await page.evaluate(async () => (await indexedDB.databases()).some((d) => d.name === '/zeb'))),
+      'kept in the new store, the old database gone');
+    await ctx.close();
+  }
+
   // ---- Leaving with work, a fatal upload, mute, full screen ---------------
   {
     const ctx = await browser.createBrowserContext();
