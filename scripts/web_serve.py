@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Serves a built web page as a static host does: the precompressed .br or
 .gz copy when the browser takes it (Content-Encoding), the page's types,
-revalidation on every load so that a new build is seen at once.
+revalidation on every load (Last-Modified) so that a new build is seen at
+once and an unchanged file is not sent again.
 Usage: web_serve.py DIR PORT"""
+import email.utils
 import http.server
 import os
 import sys
@@ -35,9 +37,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if enc in accepted and os.path.isfile(path + ext):
                 encoding, served = enc, path + ext
                 break
+        modified = email.utils.formatdate(int(os.stat(served).st_mtime), usegmt=True)
+        if self.headers.get('If-Modified-Since') == modified:
+            self.send_response(304)
+            self.send_header('Cache-Control', 'no-cache')
+            self.send_header('Vary', 'Accept-Encoding')
+            self.end_headers()
+            return
         with open(served, 'rb') as f:
             data = f.read()
         self.send_response(200)
+        self.send_header('Last-Modified', modified)
         self.send_header('Content-Type', TYPES.get(os.path.splitext(path)[1], 'application/octet-stream'))
         self.send_header('Content-Length', str(len(data)))
         self.send_header('Cache-Control', 'no-cache')

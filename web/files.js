@@ -554,7 +554,10 @@ window.ZebPanel = (function () {
 
   // ---- Offline, new versions -------------------------------------------------
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // Once the program runs, so that filling the offline copy never holds up
+  // the page's own downloads.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     const offerUpdate = (worker) => {
       if (!navigator.serviceWorker.controller) return;  // the first load: nothing to replace
       notice(['A new version of Zebmuster is ready.'], {
@@ -575,8 +578,8 @@ window.ZebPanel = (function () {
       reloading = true;
       location.reload();
     });
-    const hadController = !!navigator.serviceWorker.controller;
   }
+  const hadController = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
 
   // ---- Leaving the page ------------------------------------------------------
 
@@ -634,6 +637,7 @@ window.ZebPanel = (function () {
       if (pendingUploads.length) upload(pendingUploads.splice(0).map((f) => new File([f.data], f.name)));
       listFiles();
       showStorage();
+      keepOffline();
     },
     changed: sync,
     work: setWork,

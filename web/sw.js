@@ -7,7 +7,8 @@ const FILES = ['./', /*@FILES@*/];
 const CACHE = 'zebmuster-' + VERSION;
 
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
+  // Revalidated: the files the page has just loaded cost no second download.
+  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (e) => {
