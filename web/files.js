@@ -562,7 +562,7 @@ window.ZebPanel = (function () {
       if (!navigator.serviceWorker.controller) return;  // the first load: nothing to replace
       notice(['A new version of Zebmuster is ready.'], {
         key: 'update',
-        actions: [['Start it', () => worker.postMessage('start')]],
+        actions: [['Start it', () => { asked = true; worker.postMessage('start'); }]],
       });
     };
     navigator.serviceWorker.register('sw.js').then((reg) => {
@@ -572,11 +572,14 @@ window.ZebPanel = (function () {
         w.addEventListener('statechange', () => { if (w.state === 'installed') offerUpdate(w); });
       });
     }, (err) => console.error('no offline copy', err));
-    let reloading = false;
+    // Only the tab that asked starts the new version; the others run on,
+    // whole, on the old one until they are reloaded.
+    let asked = false;
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (reloading || !hadController) return;
-      reloading = true;
-      location.reload();
+      if (!hadController) return;
+      dropNotice('update');
+      if (asked) location.reload();
+      else notice(['A new version of Zebmuster runs in another tab: reload this one to use it.'], { key: 'update' });
     });
   }
   const hadController = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;

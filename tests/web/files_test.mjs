@@ -119,12 +119,17 @@ try {
     // One report appended from A, B, A: each tab appends to what the
     // other wrote.
     await printScenario(a, 'ab.txt');
-    await b.waitForFunction(() => [...document.querySelectorAll('#files .name')].some((e) => e.textContent === 'ab.txt'));
+    // Polled: a tab in the background draws no frames.
+    await b.waitForFunction(() => [...document.querySelectorAll('#files .name')].some((e) => e.textContent === 'ab.txt'), { polling: 50 });
     await printScenario(b, 'ab.txt');
     const bSize = (await fileText(b, 'ab.txt')).length;
-    await a.waitForFunction((n) => new TextDecoder().decode(Module.FS.readFile('/zeb/ab.txt')).length === n, {}, bSize);
+    await a.waitForFunction((n) => new TextDecoder().decode(Module.FS.readFile('/zeb/ab.txt')).length === n, { polling: 50 }, bSize);
     await printScenario(a, 'ab.txt');
 
+    await a.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await a.createCDPSession();
+    const installable = await cdp.send('Page.getInstallabilityErrors');
+    check(installable.installabilityErrors.length === 0, 'the page can be installed as an app: ' + JSON.stringify(installable));
     check(await a.$eval('#storage-hint', (e) => /declined/.test(e.textContent)), 'A: the browser declined to keep the files for good, said in the panel');
     check(await b.$eval('#storage-hint', (e) => e.textContent === 'The program\'s working directory, kept in this browser.'),
       'B: the files kept, as the panel says');
@@ -439,7 +444,11 @@ try {
     check(true, 'offline, the page starts from its own copy');
     await page.setOfflineMode(false);
 
-    // A new build: offered, then it replaces the old copy whole.
+    // A new build: offered, then it replaces the old copy whole; another
+    // tab runs on.
+    const other = await open(ctx, site.url);
+    await key(other, 'Enter', 'Main Menu');
+    await page.bringToFront();
     const old = await page.evaluate(() => caches.keys());
     const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8').replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-next'");
     fs.writeFileSync(path.join(copy, 'sw.js'), sw);
@@ -453,6 +462,9 @@ try {
     const cssNow = await page.evaluate(async () => { const k = (await caches.keys())[0]; const r = await (await caches.open(k)).match('zeb.css'); return r ? r.text() : ''; });
     check(old.length === 1 && now.length === 1 && now[0] === old[0] + '-next' && cssNow.includes('/* next */'),
       'a new version replaces the old copy: ' + old + ' -> ' + now);
+    await other.waitForFunction(() => /runs in another tab/.test(document.getElementById('notices').textContent), { timeout: 5000, polling: 100 }).catch(() => {});
+    check(/runs in another tab/.test(await noticeText(other)) && (await screenText(other)).includes('Main Menu'),
+      'the other tab runs on and says a new version runs elsewhere');
     await ctx.close();
     site.close();
   }
