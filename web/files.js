@@ -113,7 +113,7 @@ window.ZebPanel = (function () {
     req.onsuccess = () => resolve(req.result);
     req.onerror = () => reject(req.error);
   });
-  const reason = (err) => (err && (err.message || err.name)) || String(err);
+  const reason = (err) => ((err && (err.message || err.name)) || String(err)).replace(/\.$/, '');
 
   function openStore() {
     return new Promise((resolve, reject) => {

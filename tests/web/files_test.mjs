@@ -140,7 +140,8 @@ try {
     const names = await fileNames(a);
     check(['ab.txt', 'b.txt', 'scen.txt', 'zeb.cfg'].every((n) => names.includes(n)), 'every tab\'s files kept: ' + names.join(' '));
     check(count(await fileText(a, 'b.txt'), REPORT) === 1, 'the report printed in B survives A printing one');
-    check(await a.evaluate(() => [...Module.FS.readFile('/zeb/zeb.cfg')].join(',')) === cfg, 'zeb.cfg saved in B survives A printing a scenario');
+    check(await a.evaluate(() => { try { return [...Module.FS.readFile('/zeb/zeb.cfg')].join(','); } catch (e) { return null; } }) === cfg,
+      'zeb.cfg saved in B survives A printing a scenario');
     check(count(await fileText(a, 'scen.txt'), REPORT) === 2, 'A\'s two scenarios in scen.txt');
     check(count(await fileText(a, 'ab.txt'), REPORT) === 3, 'appending from A, B, A keeps three reports');
     await a.close();
@@ -159,7 +160,7 @@ try {
     await key(page, 'Enter', 'Main Menu');
     await printScenario(page, 'scen.txt');
     const told = await noticeText(page);
-    check(/scen\.txt could not be kept in this browser \(The quota has been exceeded\.\)/.test(told), 'a failed save said in the panel: ' + told);
+    check(/scen\.txt could not be kept in this browser \(The quota has been exceeded\)\. Download it/.test(told), 'a failed save said in the panel: ' + told);
     check(await page.$eval('#storage-hint', (e) => !/kept in this browser\.$/.test(e.textContent) && /not kept/.test(e.textContent)),
       'the panel no longer claims the files are kept');
     check(await page.$eval('#files li .unkept', (e) => e.textContent.startsWith('not kept')), 'the file marked as not kept');
@@ -183,7 +184,7 @@ try {
       indexedDB.open = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); };
     } });
     const hint = await blocked.$eval('#storage-hint', (e) => e.textContent);
-    check(/NOT kept/.test(hint) && /The operation is insecure/.test(hint), 'storage refused said in the panel: ' + hint);
+    check(/NOT kept/.test(hint) && /\(The operation is insecure\)\./.test(hint), 'storage refused said in the panel: ' + hint);
     await key(blocked, 'Enter', 'Main Menu');
     await printScenario(blocked, 'scen.txt');
     check((await fileNames(blocked)).includes('scen.txt'), 'without storage the program still writes its files');
