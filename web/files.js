@@ -59,7 +59,8 @@ window.ZebPanel = (function () {
 
   // ---- Notices -------------------------------------------------------------
 
-  // A message in the panel, read out by screen readers; actions are
+  // A message in the panel, read out by screen readers (at once for an
+  // alert, politely otherwise); actions are
   // [label, function] pairs shown as buttons, and every notice can be
   // dismissed.
   function notice(parts, { alert = false, actions = [], key = '' } = {}) {
@@ -68,7 +69,7 @@ window.ZebPanel = (function () {
     const p = document.createElement('div');
     p.className = 'notice' + (alert ? ' alert' : '');
     if (key) p.dataset.key = key;
-    p.setAttribute('role', alert ? 'alert' : 'status');
+    if (alert) p.setAttribute('role', 'alert');
     const text = document.createElement('p');
     text.append(...parts);
     p.append(text);

@@ -144,6 +144,16 @@ try {
       'zeb.cfg saved in B survives A printing a scenario');
     check(count(await fileText(a, 'scen.txt'), REPORT) === 2, 'A\'s two scenarios in scen.txt');
     check(count(await fileText(a, 'ab.txt'), REPORT) === 3, 'appending from A, B, A keeps three reports');
+    // A file deleted in one tab goes in the other too, and stays gone.
+    const c = await open(ctx, srv.url);
+    await a.bringToFront();
+    await a.click('#files button[aria-label="Delete ab.txt"]');
+    await c.waitForFunction(() => ![...document.querySelectorAll('#files .name')].some((e) => e.textContent === 'ab.txt'), { polling: 50, timeout: 5000 }).catch(() => {});
+    check(await fileText(c, 'ab.txt') === null, 'a file deleted in one tab is gone from the other');
+    await c.reload();
+    await waitForText(c, 'Hit ENTER to Continue');
+    check(await fileText(c, 'ab.txt') === null && (await fileNames(c)).includes('b.txt'), 'and from the store');
+    await c.close();
     await a.close();
   }
 
