@@ -23,6 +23,7 @@ window.ZebPanel = (function () {
   const own = new Map();       // the player's files: name -> { uploaded }
   const unkept = new Map();    // name -> why it could not be kept
   const pendingUploads = [];
+  const pendingRemote = [];    // other tabs' changes that came while loading
   let queue = Promise.resolve();   // store writes, in order
   let work = 0;                // the program's unsaved work (see Zeb.work)
   let workStamp = '';
@@ -281,6 +282,7 @@ window.ZebPanel = (function () {
       changed = true;
       if (own.delete(name)) keep(name, null);
       unkept.delete(name);
+      dropNotice('unkept:' + name);
     }
     if (changed) listFiles();
   }
@@ -327,7 +329,6 @@ window.ZebPanel = (function () {
     listFiles();
     showStorage();
   }
-  const pendingRemote = [];
   if (channel) channel.onmessage = (e) => fromOtherTab(e.data);
 
   // ---- Viewing, printing, downloading -------------------------------------
