@@ -22,6 +22,9 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-files-'));
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+async function until(cond, ms = 5000) {
+  for (const t0 = Date.now(); !(await cond()) && Date.now() - t0 < ms;) await sleep(20);
+}
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -267,13 +270,14 @@ try {
     check(await page.evaluate(() => document.activeElement.id === 'screen'), 'after Download the focus is back on the screen');
 
     // Replacing one of the player's files asks first.
+    const asked = () => dialogs.filter((d) => d.type === 'confirm' && /Replace your keyed\.txt/.test(d.message)).length;
     await upload(page, 'keyed.txt', 'second\n');
-    await sleep(300);
+    await until(async () => asked() === 1 && await fileText(page, 'keyed.txt') === 'second\n');
     check(dialogs.some((d) => d.type === 'confirm' && /Replace your keyed\.txt/.test(d.message)), 'replacing a file asks first');
     check(await fileText(page, 'keyed.txt') === 'second\n', 'replaced when the player agrees');
     dialogs.answer = false;
     await upload(page, 'keyed.txt', 'third\n');
-    await sleep(300);
+    await until(() => asked() === 2);
     check(await fileText(page, 'keyed.txt') === 'second\n', 'kept when the player declines');
     dialogs.answer = true;
 
@@ -395,7 +399,7 @@ try {
     check(await asks(), 'a reload with a scenario not printed asks first');
     await key(page, 'p', 'Current Scenario Query');
     await key(page, 'x');
-    await sleep(300);
+    await until(async () => !(await screenText(page)).includes('Current Scenario Query'));
     check(await asks(), 'a reload during a purchase asks first');
     dialogs.leave = true;  // the purchase is given up from here on
 
