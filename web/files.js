@@ -147,8 +147,8 @@ window.ZebPanel = (function () {
   // emscripten file system's own database: the player's files move over,
   // where this store has none of the name yet, and the old copy goes.
   async function importOld(have) {
-    if (!indexedDB.databases || !(await indexedDB.databases()).some((d) => d.name === OLD_DB)) return [];
-    const old = (await openOld());
+    const old = await openOld();
+    if (!old) return [];
     const records = [];
     try {
       if (!old.objectStoreNames.contains('FILE_DATA')) return [];
@@ -179,11 +179,14 @@ window.ZebPanel = (function () {
     await done(indexedDB.deleteDatabase(OLD_DB)).catch(() => {});
     return records;
   }
+  // The earlier database, or null where there is none (opening it would
+  // create it: that is called off).
   function openOld() {
-    return new Promise((resolve, reject) => {
+    return new Promise((resolve) => {
       const req = indexedDB.open(OLD_DB);
+      req.onupgradeneeded = () => req.transaction.abort();
       req.onsuccess = () => resolve(req.result);
-      req.onerror = () => reject(req.error);
+      req.onerror = (e) => { e.preventDefault(); resolve(null); };
     });
   }
   function oldHash(bytes) {  // as the earlier page recorded its shipped copies

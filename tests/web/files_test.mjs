@@ -147,6 +147,8 @@ try {
       'zeb.cfg saved in B survives A printing a scenario');
     check(count(await fileText(a, 'scen.txt'), REPORT) === 2, 'A\'s two scenarios in scen.txt');
     check(count(await fileText(a, 'ab.txt'), REPORT) === 3, 'appending from A, B, A keeps three reports');
+    check((await a.evaluate(async () => (await indexedDB.databases()).map((d) => d.name))).join() === 'zebmuster',
+      'one database, and no empty one left by looking for an earlier page\'s');
     // A file deleted in one tab goes in the other too, and stays gone.
     const c = await open(ctx, srv.url);
     await a.bringToFront();
