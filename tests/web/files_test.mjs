@@ -149,10 +149,15 @@ try {
     check(count(await fileText(a, 'ab.txt'), REPORT) === 3, 'appending from A, B, A keeps three reports');
     check((await a.evaluate(async () => (await indexedDB.databases()).map((d) => d.name))).join() === 'zebmuster',
       'one database, and no empty one left by looking for an earlier page\'s');
-    // A file deleted in one tab goes in the other too, and stays gone.
+    // A file deleted in one tab goes in the other too, and stays gone,
+    // also where that tab was frozen meanwhile (a phone's background tab).
     const c = await open(ctx, srv.url);
+    const life = await c.createCDPSession();
+    await life.send('Page.setWebLifecycleState', { state: 'frozen' });
     await a.bringToFront();
     await a.click('#files button[aria-label="Delete ab.txt"]');
+    await saved(a);
+    await life.send('Page.setWebLifecycleState', { state: 'active' });
     await c.waitForFunction(() => ![...document.querySelectorAll('#files .name')].some((e) => e.textContent === 'ab.txt'), { polling: 50, timeout: 5000 }).catch(() => {});
     check(await fileText(c, 'ab.txt') === null, 'a file deleted in one tab is gone from the other');
     await c.reload();
