@@ -61,12 +61,11 @@ window.ZebPanel = (function () {
   // ---- Notices -------------------------------------------------------------
 
   // A message in the panel, read out by screen readers (at once for an
-  // alert, politely otherwise); actions are
-  // [label, function] pairs shown as buttons, and every notice can be
-  // dismissed.
+  // alert, politely otherwise); actions are [label, function] pairs shown
+  // as buttons, and every notice can be dismissed. A new notice replaces
+  // one of the same key.
   function notice(parts, { alert = false, actions = [], key = '' } = {}) {
-    const box = $('notices');
-    if (key) for (const old of box.querySelectorAll('[data-key]')) if (old.dataset.key === key) old.remove();
+    if (key) dropNotice(key);
     const p = document.createElement('div');
     p.className = 'notice' + (alert ? ' alert' : '');
     if (key) p.dataset.key = key;
@@ -81,8 +80,7 @@ window.ZebPanel = (function () {
       b.addEventListener('click', () => { p.remove(); act(); focusScreen(); });
       p.append(b);
     }
-    box.append(p);
-    $('panel').classList.add('has-notice');
+    $('notices').append(p);
     return p;
   }
   function dropNotice(key) {
@@ -233,7 +231,11 @@ window.ZebPanel = (function () {
       if (channel) channel.postMessage(data === null ? { name } : { name, data, uploaded });
       if (data !== null) askPersist();
     }, (err) => {
-      if (data === null) { console.error('removing ' + name + ' failed', err); return; }
+      if (data === null) {
+        notice([nameNode(name), ' could not be removed from this browser\'s storage (' + reason(err) + '): it may come back.'],
+          { alert: true });
+        return;
+      }
       unkept.set(name, reason(err));
       notice([nameNode(name), ' could not be kept in this browser (' + reason(err) + '). Download it to keep it.'],
         { alert: true, key: 'unkept:' + name, actions: [['Download ' + plainName(name), () => download(name)]] });
@@ -642,6 +644,7 @@ window.ZebPanel = (function () {
       ready = true;
       for (const m of pendingRemote.splice(0)) fromOtherTab(m);
       dropNotice('pending');
+      if (own.size) askPersist();
       if (pendingUploads.length) upload(pendingUploads.splice(0).map((f) => new File([f.data], f.name)));
       listFiles();
       showStorage();
