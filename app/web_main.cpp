@@ -16,6 +16,10 @@
 #include "core/extensions.h"
 
 EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
+// 1 while a scenario or a purchase is under way, 0 when it is left (the
+// page asks before it is closed on one that went to no file), -1 when the
+// scenario is erased.
+EM_JS(void, zeb_js_work, (int state), { Zeb.work(state); });
 
 namespace {
 
@@ -23,6 +27,28 @@ namespace {
 std::uint32_t entropy_seed() {
     static std::random_device device;
     return device();
+}
+
+// The program's own actions, each telling the page when it starts and ends.
+app::Actions page_actions() {
+    static const app::Actions real = app::real_actions();
+    app::Actions a = real;
+    a.generate = [](core::ScenarioRecord& rec) {
+        zeb_js_work(1);
+        real.generate(rec);
+        zeb_js_work(0);
+    };
+    a.check_pre_existing = [](core::ScenarioRecord& rec) {
+        const int r = real.check_pre_existing(rec);
+        if (r == -20) zeb_js_work(-1);  // the scenario erased: nothing left to lose
+        return r;
+    };
+    a.purchase = [](core::ScenarioRecord& rec, int side) {
+        zeb_js_work(1);
+        real.purchase(rec, side);
+        zeb_js_work(0);
+    };
+    return a;
 }
 
 }  // namespace
@@ -41,7 +67,7 @@ int main() {
 
     int status;
     try {
-        status = app::run();
+        status = app::run(page_actions());
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

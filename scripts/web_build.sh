@@ -33,7 +33,7 @@ cmake --build "$WEB_BUILD" -j "$JOBS"
 rm -rf "$OUT"
 mkdir -p "$OUT"
 cp "$WEB_BUILD"/zebmuster.js "$WEB_BUILD"/zebmuster.wasm "$WEB_BUILD"/zebmuster.data "$OUT/"
-cp web/index.html web/zeb.js web/zeb.css "$OUT/"
+cp web/index.html web/zeb.js web/files.js web/zeb.css web/manifest.webmanifest web/icon.svg web/icon-*.png "$OUT/"
 
 # The screen font: DejaVu Sans Mono cut down to the code page's glyphs.
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
@@ -44,5 +44,26 @@ if /usr/bin/python3 -c 'import fontTools.subset, brotli' 2>/dev/null; then
     --output-file="$OUT/zebmono.woff2"
 else
   echo "fontTools or brotli missing: the page uses the installed monospace font" >&2
+fi
+# The offline copy: the service worker's cache is named after this build's
+# files, so a new build replaces the old cache whole.
+files=$(cd "$OUT" && ls | sort)
+version=$(cd "$OUT" && cat $files | sha256sum | cut -c1-16)
+list=$(printf "'%s', " $files)
+sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|$list|" web/sw.js > "$OUT/sw.js"
+
+# Compressed copies beside the files, for hosts that send them as they are
+# (scripts/web_run.sh does); the font is compressed already.
+for f in "$OUT"/*; do
+  case $f in *.woff2|*.png) continue ;; esac
+  gzip -9 -n -k "$f"
+done
+if /usr/bin/python3 -c 'import brotli' 2>/dev/null; then
+  /usr/bin/python3 - "$OUT" <<'PY'
+import brotli, pathlib, sys
+for f in pathlib.Path(sys.argv[1]).iterdir():
+    if f.suffix not in ('.gz', '.woff2', '.png'):
+        f.with_name(f.name + '.br').write_bytes(brotli.compress(f.read_bytes(), quality=11))
+PY
 fi
 echo "Web page built in $OUT"

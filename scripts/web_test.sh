@@ -12,7 +12,8 @@ for tool in emcc chromium node npm; do
 done
 [ -d tests/web/node_modules/puppeteer-core ] || (cd tests/web && npm ci --no-audit --no-fund)
 scripts/web_build.sh "$BUILD" "$JOBS"
-# The sizes in the README are those of this page.
-scripts/readme_figures.py --web "$BUILD/web" --check
 node tests/web/page_test.mjs "$BUILD/web" "$BUILD/web-shots"
 node tests/web/card_test.mjs "$BUILD/zebmuster" "$BUILD/play" "$BUILD/web-shots"
+node tests/web/files_test.mjs "$BUILD/web" "$BUILD/web-shots"
+# The sizes in the README are those of this page.
+scripts/readme_figures.py --web "$BUILD/web" --check

@@ -1,14 +1,11 @@
 // The page side of the web backend: draws the text screen, turns keyboard
-// events into the program's keys, plays tones, keeps the working directory
-// in IndexedDB and offers its files in the panel.
+// events into the program's keys, plays tones; the working directory and
+// the panel are files.js's (window.ZebPanel).
 'use strict';
 
 (function () {
   const COLS = 80, ROWS = 25;
   const EXT = 0x100;
-  const DIR = '/zeb';          // the program's working directory (IndexedDB)
-  const BUNDLE = '/bundle';    // the data files shipped with the page
-  const RECORD = DIR + '/.bundled';  // which bundled files we put there, by content
   const LINE_HEIGHT = 1.1641;  // the font's ascent + descent: box lines join
 
   const $ = (id) => document.getElementById(id);
@@ -20,9 +17,6 @@
   let waiter = null;
   let ended = false;
   let audio = null, osc = null;
-  let fileStamp = '';
-  let syncing = false, syncAgain = false;
-  const savedWaiters = [];
   const timing = { firstPresent: 0, lastKey: 0, lastPresent: 0, tones: 0, bells: 0 };
 
   // ---- Screen --------------------------------------------------------------
@@ -175,7 +169,7 @@
   // Focus goes back to the screen after any click in the page that is not
   // on a control of the panel.
   document.addEventListener('click', (e) => {
-    if (!e.target.closest('button, input, label, a, #viewer')) focusScreen();
+    if (!e.target.closest('button, input, label, a, summary, #viewer')) focusScreen();
   });
 
   // ---- Sound ---------------------------------------------------------------
@@ -187,7 +181,7 @@
     } catch (err) { audio = null; }
   }
   function startTone(hz) {
-    if (!audio) return;
+    if (!audio || ZebPanel.muted()) return;
     timing.tones++;
     stopTone();
     osc = audio.createOscillator();
@@ -201,176 +195,6 @@
   function stopTone() {
     if (osc) { osc.stop(); osc.disconnect(); osc = null; }
   }
-
-  // ---- Files ---------------------------------------------------------------
-
-  function fs() { return Module.FS; }
-  function userFiles() {
-    return fs().readdir(DIR).filter((n) => n[0] !== '.').sort();
-  }
-  function stamp() {
-    return userFiles().map((n) => {
-      const s = fs().stat(DIR + '/' + n);
-      return n + ':' + s.size + ':' + (+s.mtime);
-    }).join('|');
-  }
-  function hash(bytes) {  // FNV-1a, enough to tell one file from another
-    let h = 0x811c9dc5;
-    for (let i = 0; i < bytes.length; i++) { h ^= bytes[i]; h = Math.imul(h, 0x01000193); }
-    return (h >>> 0).toString(16) + ':' + bytes.length;
-  }
-
-  // Puts the bundled data files into the working directory. A file the user
-  // uploaded or changed stays; a bundled copy left as it was is renewed, so a
-  // newer page brings its newer data.
-  function installBundle() {
-    let record = {};
-    try { record = JSON.parse(fs().readFile(RECORD, { encoding: 'utf8' })); } catch (err) { record = {}; }
-    for (const name of fs().readdir(BUNDLE)) {
-      if (name === '.' || name === '..') continue;
-      const data = fs().readFile(BUNDLE + '/' + name);
-      let current = null;
-      try { current = fs().readFile(DIR + '/' + name); } catch (err) { current = null; }
-      const ours = current !== null && record[name] === hash(current);
-      if (current === null || ours) {
-        if (current === null || hash(current) !== hash(data)) fs().writeFile(DIR + '/' + name, data);
-        record[name] = hash(data);
-      }
-    }
-    fs().writeFile(RECORD, JSON.stringify(record));
-  }
-
-  function persist(done) {
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    fs().syncfs(false, (err) => {
-      syncing = false;
-      if (err) console.error('saving the files failed', err);
-      if (syncAgain) { syncAgain = false; persist(done); return; }
-      if (done) done();
-      savedWaiters.splice(0).forEach((w) => w());
-    });
-  }
-
-  // Called whenever the program is about to wait: a write it made is
-  // complete by then.
-  function filesChanged() {
-    const s = stamp();
-    if (s === fileStamp) return;
-    fileStamp = s;
-    listFiles();
-    persist();
-  }
-
-  function decode(bytes) {
-    let s = '';
-    for (let i = 0; i < bytes.length; i++) {
-      const b = bytes[i];
-      s += b === 10 || b === 13 || b === 12 || b === 9 ? String.fromCharCode(b) : glyphs[b];
-    }
-    return s;
-  }
-  function readText(name) { return decode(fs().readFile(DIR + '/' + name)); }
-
-  function escapeHtml(s) {
-    return s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
-  }
-  // A document for the printer: each form feed starts a new page.
-  function printable(name) {
-    const pages = readText(name).replace(/\r/g, '').split('\f');
-    if (pages.length > 1 && pages[pages.length - 1].trim() === '') pages.pop();
-    const body = pages.map((p) => '<pre class="page">' + escapeHtml(p) + '</pre>').join('\n');
-    return '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' + escapeHtml(name) +
-      '</title><style>body{margin:0}pre.page{font:10pt "DejaVu Sans Mono",monospace;margin:0;' +
-      'white-space:pre}pre.page+pre.page{break-before:page;page-break-before:always}</style>' +
-      '</head><body>' + body + '</body></html>';
-  }
-  function printFile(name) {
-    const frame = document.createElement('iframe');
-    frame.className = 'print-frame';
-    frame.srcdoc = printable(name);
-    frame.onload = () => {
-      frame.contentWindow.print();
-      focusScreen();
-      // Some browsers print after print() has returned: keep the frame a while.
-      setTimeout(() => frame.remove(), 60000);
-    };
-    document.body.appendChild(frame);
-  }
-  function download(name) {
-    const blob = new Blob([fs().readFile(DIR + '/' + name)], { type: 'application/octet-stream' });
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-  }
-  function view(name) {
-    $('viewer-name').textContent = name;
-    $('viewer-text').textContent = readText(name);
-    $('viewer').hidden = false;
-    $('viewer-close').focus();
-  }
-  function remove(name) {
-    if (!confirm('Delete ' + name + '?')) return;
-    fs().unlink(DIR + '/' + name);
-    filesChanged();
-    focusScreen();
-  }
-
-  function fileItem(name) {
-    const li = document.createElement('li');
-    const label = document.createElement('span');
-    label.className = 'name';
-    label.textContent = name;
-    li.appendChild(label);
-    for (const [text, act] of [['View', view], ['Download', download], ['Print', printFile], ['Delete', remove]]) {
-      const b = document.createElement('button');
-      b.type = 'button';
-      b.textContent = text;
-      b.dataset.action = text.toLowerCase();
-      b.setAttribute('aria-label', text + ' ' + name);
-      b.addEventListener('click', () => act(name));
-      li.appendChild(b);
-    }
-    return li;
-  }
-
-  // The player's own files first; the bundled data files, as shipped, apart.
-  function listFiles() {
-    let record = {};
-    try { record = JSON.parse(fs().readFile(RECORD, { encoding: 'utf8' })); } catch (err) { record = {}; }
-    const own = $('files'), data = $('data-files');
-    own.textContent = '';
-    data.textContent = '';
-    let shipped = 0;
-    for (const name of userFiles()) {
-      const bundled = record[name] !== undefined && record[name] === hash(fs().readFile(DIR + '/' + name));
-      (bundled ? data : own).appendChild(fileItem(name));
-      if (bundled) shipped++;
-    }
-    $('data-count').textContent = shipped;
-    if (!own.children.length) {
-      const li = document.createElement('li');
-      li.className = 'none';
-      li.textContent = 'None yet: reports and zeb.cfg appear here.';
-      own.appendChild(li);
-    }
-  }
-
-  $('viewer-close').addEventListener('click', () => { $('viewer').hidden = true; focusScreen(); });
-  $('upload').addEventListener('change', async (e) => {
-    for (const file of e.target.files) {
-      const name = file.name.replace(/^.*[\\/]/, '');
-      if (!name || name[0] === '.') continue;
-      fs().writeFile(DIR + '/' + name, new Uint8Array(await file.arrayBuffer()));
-    }
-    e.target.value = '';
-    filesChanged();
-    focusScreen();
-  });
 
   // ---- Whole war, end, start again ---------------------------------------------
 
@@ -394,7 +218,7 @@
     $('end').hidden = false;
     document.body.classList.add('ended');
     $('restart').focus();
-    try { filesChanged(); persist(); } catch (err) { /* the runtime may be gone */ }
+    ZebPanel.ended(message);
   }
 
   // Whatever goes wrong ends the run visibly, never in a frozen screen.
@@ -421,8 +245,7 @@
         if (i >= 128 && !toCp437.has(ch)) toCp437.set(ch, i);
       }
       $('loading').hidden = true;
-      listFiles();
-      fileStamp = stamp();
+      ZebPanel.ready(glyphs);
       focusScreen();
     },
     row: drawRow,
@@ -433,7 +256,7 @@
       if (!timing.firstPresent) timing.firstPresent = timing.lastPresent;
     },
     waitKey(resume) {
-      filesChanged();
+      ZebPanel.changed();
       const deliver = (k) => {
         try {
           resume(k);
@@ -458,34 +281,21 @@
       }
     },
     wholeWar() { return wholeWar; },
+    // 1 while a scenario or purchase is on the screen, 0 once it is left.
+    work(state) { ZebPanel.work(state); },
     end,
     // For the tests and the benchmark.
     timing,
-    saved() {
-      filesChanged();
-      return new Promise((resolve) => { if (syncing) savedWaiters.push(resolve); else resolve(); });
-    },
-    printable,
+    saved: () => ZebPanel.saved(),
+    printable: (name) => ZebPanel.printable(name),
     text() { return [...rowsEl.children].map((r) => r.textContent).join('\n'); },
   };
 
   // ---- Start-up --------------------------------------------------------------
 
   window.Module = {
-    preRun: [() => {
-      const FS = Module.FS;
-      FS.mkdir(DIR);
-      FS.mount(FS.filesystems.IDBFS, {}, DIR);
-      Module.addRunDependency('zeb-files');
-      FS.syncfs(true, (err) => {
-        if (err) console.error('reading the saved files failed', err);
-        Module.removeRunDependency('zeb-files');
-      });
-    }],
-    onRuntimeInitialized() {
-      installBundle();
-      Module.FS.chdir(DIR);
-    },
+    preRun: [() => ZebPanel.setup(Module)],
+    onRuntimeInitialized() { ZebPanel.install(); },
     onAbort(what) { end('Internal error: ' + what); },
     print(text) { console.log(text); },
     printErr(text) { console.error(text); },

@@ -12,6 +12,7 @@ export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png',
 };
 
 // Serves dir on 127.0.0.1, gzip-compressed when the browser asks, as a
