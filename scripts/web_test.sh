@@ -12,3 +12,4 @@ done
 [ -d tests/web/node_modules/puppeteer-core ] || (cd tests/web && npm ci --no-audit --no-fund)
 scripts/web_build.sh "$BUILD" "$JOBS"
 node tests/web/page_test.mjs "$BUILD/web" "$BUILD/web-shots"
+node tests/web/screen_test.mjs "$BUILD/web" "$BUILD/web-shots"
