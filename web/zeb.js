@@ -762,6 +762,7 @@
     end,
     // For the tests and the benchmark.
     timing,
+    audioState() { return audio ? audio.state : 'none'; },
     saved() {
       filesChanged();
       return new Promise((resolve) => { if (syncing) savedWaiters.push(resolve); else resolve(); });

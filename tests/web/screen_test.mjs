@@ -99,12 +99,27 @@ async function seams(page) {
   return { seams: inside.filter(([b, r]) => b < 140 || r > 60).length, breaks: frame.filter(([, r]) => r < 128).length, where: frame.map(([, r], i) => r < 128 ? i : -1).filter((i) => i >= 0).join(",") };
 }
 
+// Each part on pages of its own: one that fails leaves the others to run.
+let page = null;
+async function part(name, body) {
+  try {
+    await body();
+  } catch (e) {
+    console.log(`FAIL ${name}: ${e.message}`);
+    failures++;
+    if (page && shotDir) await page.screenshot({ path: path.join(shotDir, 'failure-' + name.replace(/\W+/g, '-') + '.png') }).catch(() => {});
+  }
+  if (page) await page.close().catch(() => {});
+  page = null;
+}
+
 try {
+  await part('phone', async () => {
   // ---- A phone, by touch ---------------------------------------------------
   const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-  let page = await open(phone);
+  page = await open(phone);
   check(await visible(page, '#keybar [data-key="Enter"]'), 'touch phone: the key bar is shown');
-  let s = await rect(page, '#screen');
+  const s = await rect(page, '#screen');
   const fsPx = await page.$eval('#screen', (e) => parseFloat(getComputedStyle(e).fontSize));
   check(s.w >= 370 && s.x >= 0 && s.x + s.w <= 390 && fsPx >= 11 && s.h >= 300,
         `portrait phone: the screen takes the width, its text narrowed but tall (${s.w.toFixed(0)} x ${s.h.toFixed(0)} px of 390, text ${fsPx.toFixed(1)} px)`);
@@ -168,11 +183,12 @@ try {
   await page.tap('#panel-close');
   check(!(await visible(page, '#panel')) && await page.evaluate(() => document.activeElement.id === 'screen'),
         'and folds it away again, the focus back on the screen');
-  await page.close();
+  });
 
   // ---- Phone in landscape, tablet, desktop -------------------------------------
+  await part('layouts', async () => {
   page = await open({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  s = await rect(page, '#screen');
+  let s = await rect(page, '#screen');
   const side = await rect(page, '#keybar [data-key="Enter"]');
   check(s.h >= 350 && side.x >= s.x + s.w, `landscape phone: the screen takes the height (${s.h.toFixed(0)} of 390 px), the keys beside it`);
   await tap(page, 'Enter');
@@ -186,16 +202,23 @@ try {
   await tap(page, 'Enter');
   await waitForText(page, 'Main Menu');
   await shot(page, 'tablet');
-  await page.close();
+  });
 
+  await part('desktop', async () => {
   page = await open({ width: 1280, height: 800, deviceScaleFactor: 1 });
   check(!(await visible(page, '#keybar')) && !(await visible(page, '#panel-toggle')) && await visible(page, '#panel'),
         'desktop: no key bar, the panel beside the screen');
   await page.keyboard.press('Enter');
   await waitForText(page, 'Main Menu');
   await shot(page, 'desktop');
+  });
 
   // ---- Screen reader -----------------------------------------------------------
+  await part('screen reader', async () => {
+  page = await open({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.keyboard.press('Enter');
+  await waitForText(page, 'Main Menu');
+
   // What a reader reads of the screen, the live region apart.
   const tree = await page.accessibility.snapshot({ root: await page.$('#screen') });
   const texts = [];
@@ -211,8 +234,14 @@ try {
         await page.$eval('#announce', (e) => e.getAttribute('aria-live')) === 'polite',
         'a moved highlight is announced politely: ' + await page.$eval('#announce', (e) => e.textContent));
   await page.keyboard.press('ArrowUp');
+  });
 
   // ---- Selecting and copying text ---------------------------------------------
+  await part('selection and F6', async () => {
+  page = await open({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.keyboard.press('Enter');
+  await waitForText(page, 'Main Menu');
+
   const menuRow = await page.evaluate(() => {
     const r = [...document.querySelectorAll('#rows .row')].find((e) => e.textContent.includes('Main Menu')).getBoundingClientRect();
     return { y: r.y + r.height / 2, x0: r.x + 300, x1: r.x + 700 };
@@ -240,7 +269,14 @@ try {
     return e.defaultPrevented;
   }), 'the screen still takes Tab as the program\'s key');
 
+  });
+
   // ---- High contrast -------------------------------------------------------------
+  await part('high contrast', async () => {
+  page = await open({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.keyboard.press('Enter');
+  await waitForText(page, 'Main Menu');
+
   const colours = () => page.evaluate(() => {
     const lum = (s) => { const c = s.match(/\d+/g).slice(0, 3).map((v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; }); return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]; };
     const ratio = (a, b) => { const x = lum(a), y = lum(b); return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05); };
@@ -267,7 +303,14 @@ try {
   await page.keyboard.press('Enter');
   await waitForText(page, 'Main Menu');
 
+  });
+
   // ---- Idle: at a menu, at a prompt, after tones ---------------------------------------
+  await part('idle', async () => {
+  page = await open({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.keyboard.press('Enter');
+  await waitForText(page, 'Main Menu');
+
   let ms = await busy(page, 2000);
   check(ms < 1, `idle at the main menu: ${ms.toFixed(2)} ms busy in 2 s`);
   await page.keyboard.press('c');
@@ -281,6 +324,7 @@ try {
   for (let i = 0; i < 100 && (await screenText(page)).includes('Sorry, desert board'); i++) await sleep(50);
   check((await page.evaluate(() => Zeb.timing.tones)) > 0, 'a tone was played');
   await sleep(800);
+  check(await page.evaluate(() => Zeb.audioState()) === 'suspended', 'the audio sleeps after the tone: ' + await page.evaluate(() => Zeb.audioState()));
   const blinks = await page.evaluate(() => new Promise((resolve) => {
     let n = 0;
     const mo = new MutationObserver(() => n++);
@@ -291,7 +335,73 @@ try {
   await sleep(8500);  // it stops blinking 10 s after the last key
   ms = await busy(page, 2000);
   check(ms < 1, `idle at a prompt with its cursor, after tones: ${ms.toFixed(2)} ms busy in 2 s`);
-  await page.close();
+  await page.keyboard.press('Escape');
+  await waitForText(page, 'Is this OK? (y/n)');
+  await page.keyboard.press('y');
+  await waitForText(page, 'Save configuration file? (y/n)');
+  await page.keyboard.press('n');
+  await waitForText(page, 'Zebmuster Configuration Menu');
+  await page.keyboard.press('Escape');
+  await waitForText(page, 'Generate a Random Scenario');
+
+  });
+
+  // ---- The cursor, pastes ------------------------------------------------------------
+  await part('cursor and pastes', async () => {
+  page = await open({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.keyboard.press('Enter');
+  await waitForText(page, 'Main Menu');
+
+  await page.keyboard.press('g');
+  await waitForText(page, 'Is this OK?');
+  await page.keyboard.press('y');
+  await waitForText(page, 'Print to file?');
+  await page.keyboard.press('y');
+  await waitForText(page, 'File name or <ENTER> for default?');
+  const cur = await page.$eval('#cursor', (c) => ({ text: c.textContent, fg: getComputedStyle(c).color, bg: getComputedStyle(c).backgroundColor, block: c.className.includes('block') }));
+  check(cur.block && cur.text === 's' && cur.fg !== cur.bg, 'the block cursor shows the character under it in inverse: ' + JSON.stringify(cur));
+  for (let i = 0; i < 'scen.txt'.length; i++) await page.keyboard.press('Delete');
+  const pasteText = (text) => page.evaluate((t) => {
+    const t0 = performance.now();
+    const dt = new DataTransfer();
+    dt.setData('text/plain', t);
+    document.getElementById('screen').dispatchEvent(new ClipboardEvent('paste', { clipboardData: dt, bubbles: true, cancelable: true }));
+    return performance.now() - t0;
+  }, text);
+  await pasteText('first\nsecond\r\nthird.txt');
+  await sleep(100);
+  const fieldRow = async () => { const l = (await screenText(page)).split('\n'); const i = l.findIndex((r) => r.includes('File name or')); return i < 0 ? '(prompt gone)' : l[i + 1].replace(/[\u2500-\u259f]/g, '').trim(); };
+  check((await fieldRow()) === 'firstsecondthird.txt', 'a paste\'s line ends press nothing: ' + await fieldRow());
+  for (let i = 0; i < 25; i++) await page.keyboard.press('Backspace');
+  const big = 'x'.repeat(200 * 1024);
+  const t0 = Date.now();
+  await pasteText(big);
+  await page.waitForFunction(() => Zeb.keyWaiting() === 0, { timeout: 20000 });
+  const took = Date.now() - t0;
+  const filled = await fieldRow();
+  check(took < 1500 && /^x+$/.test(filled), `a 200 KB paste is typed in ${took} ms: ${filled}`);
+  await page.keyboard.press('Escape');
+  });
+
+  // ---- Zoom ------------------------------------------------------------------------
+  // (A pixel ratio changed under a page re-fits it too, through a media
+  // query; emulation changes the ratio without telling the page, so each
+  // zoom here is a page of its own.)
+  for (const dsf of [1.1, 1.25, 1.5, 1.75]) await part('zoom ' + dsf, async () => {
+    page = await open({ width: 1280, height: 800, deviceScaleFactor: dsf });
+    const z = await seams(page);
+    const exactRows = await page.evaluate(() => [...document.querySelectorAll('#rows .row')]
+      .every((r) => { const t = r.getBoundingClientRect().top * devicePixelRatio; return Math.abs(t - Math.round(t)) < 0.05; }));
+    const pc = Math.round(dsf * 100);
+    if (dsf === 1.1) {
+      // No row height near the best one falls on whole pixels at 110%: the
+      // rows overlap, so that no seam shows.
+      check(z.seams === 0, `zoom ${pc}%: no seam in the box (frame line gaps: ${z.breaks} pixel rows)`);
+    } else {
+      check(z.seams === 0 && z.breaks === 0 && exactRows, `zoom ${pc}%: rows on whole device pixels, no seam, frame unbroken ${JSON.stringify(z)}`);
+    }
+    if (dsf === 1.25) await shot(page, 'zoom125');
+  });
 } catch (e) {
   console.log('FAIL ' + e.message);
   failures++;
