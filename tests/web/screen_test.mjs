@@ -128,8 +128,7 @@ try {
   check(bar.y >= s.y + s.h && bar.h >= 40, `portrait phone: the keys under the screen, big enough to tap (${JSON.stringify(bar)})`);
   await tap(page, 'Enter');
   await waitForText(page, 'Main Menu');
-  await shot(page, 'phone');
-  if (shotDir) fs.copyFileSync(path.join(shotDir, 'phone.png'), path.join(shotDir, 'web-phone.png'));
+  await shot(page, 'phone-menu');
   const lit = () => page.$eval('#reader [aria-current="true"]', (e) => e.textContent).catch(() => '');
   check((await lit()) === 'Generate a Random Scenario', 'highlighted entry marked: ' + await lit());
   await tap(page, 'ArrowDown');
@@ -137,6 +136,7 @@ try {
   await tap(page, 'ArrowUp');
   await tap(page, 'Enter');
   await waitForText(page, 'Is this OK?');
+  await shot(page, 'phone');  // the README's (docs/web-phone.png)
   await tap(page, 'y');
   await waitForText(page, 'Print to file?');
   await tap(page, 'y');
@@ -292,6 +292,7 @@ try {
   check(classic['f14 b1'] !== undefined && !(await page.$eval('#contrast', (b) => b.checked)), 'classic colours by default: ' + JSON.stringify(classic));
   await page.click('#contrast');
   const high = await colours();
+  await shot(page, 'contrast');
   check(Object.values(high).every((r) => r >= 7) && Object.keys(high).length === Object.keys(classic).length,
         'high contrast: every text 7:1 or more: ' + JSON.stringify(high));
   await page.reload();
