@@ -338,6 +338,7 @@
   function press(k, when) {
     timing.lastKey = when === undefined ? performance.now() : when;
     blink();
+    if (!audio) openAudio();
     push(k);
   }
 
@@ -433,7 +434,7 @@
   // Focus goes back to the screen after any click in the page that is not
   // on a control of the panel. The mouse selects the screen's text.
   document.addEventListener('click', (e) => {
-    if (!e.target.closest('button, input, label, a, summary, #viewer, #panel') && String(getSelection()) === '') focusScreen();
+    if (!e.target.closest('button, input, label, a, summary, #viewer') && String(getSelection()) === '') focusScreen();
   });
 
   // The Files panel: beside the screen on a wide page, folded away on a
@@ -474,16 +475,26 @@
 
   // ---- Sound ---------------------------------------------------------------
 
-  // The audio context exists from the first tone (after a key: the page
-  // may sound then) and sleeps between tones, so a quiet page costs nothing.
+  // The audio context is made at the first key (some browsers let a page
+  // sound only from a key or tap) and sleeps between tones, so a quiet page
+  // costs nothing.
+  function openAudio() {
+    try {
+      audio = new (window.AudioContext || window.webkitAudioContext)();
+    } catch (err) { audio = null; return; }
+    napAudio();
+  }
+  function napAudio() {
+    clearTimeout(audioNap);
+    audioNap = setTimeout(() => { if (!osc) audio.suspend().catch(() => {}); }, 500);
+  }
   function startTone(hz) {
     timing.tones++;
     stopTone();
-    try {
-      if (!audio) audio = new (window.AudioContext || window.webkitAudioContext)();
-      clearTimeout(audioNap);
-      if (audio.state === 'suspended') audio.resume();
-    } catch (err) { audio = null; return; }
+    if (!audio) openAudio();
+    if (!audio) return;
+    clearTimeout(audioNap);
+    if (audio.state === 'suspended') audio.resume();
     osc = audio.createOscillator();
     const gain = audio.createGain();
     osc.type = 'square';
@@ -494,10 +505,7 @@
   }
   function stopTone() {
     if (osc) { osc.stop(); osc.disconnect(); osc = null; }
-    if (audio && audio.state !== 'closed') {
-      clearTimeout(audioNap);
-      audioNap = setTimeout(() => { if (!osc) audio.suspend(); }, 500);
-    }
+    if (audio) napAudio();
   }
 
   // ---- Files ---------------------------------------------------------------
