@@ -426,6 +426,26 @@
   coarse.addEventListener('change', () => { if (coarse.matches) showTouch(); });
   window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch') showTouch(); }, true);
 
+  // What is copied of the screen is its text, a line a row: the background
+  // shade becomes blanks, and blanks at the ends of lines go.
+  screenEl.addEventListener('copy', (e) => {
+    const sel = getSelection();
+    if (!sel.rangeCount || sel.isCollapsed || !e.clipboardData) return;
+    const range = sel.getRangeAt(0);
+    const lines = [];
+    for (const row of rowsEl.children) {
+      if (!range.intersectsNode(row)) continue;
+      const part = document.createRange();
+      part.selectNodeContents(row);
+      if (row.contains(range.startContainer)) part.setStart(range.startContainer, range.startOffset);
+      if (row.contains(range.endContainer)) part.setEnd(range.endContainer, range.endOffset);
+      lines.push(part.toString().replace(/[\u2591-\u2593]/g, ' ').replace(/ +$/, ''));
+    }
+    if (!lines.length) return;
+    e.preventDefault();
+    e.clipboardData.setData('text/plain', lines.join('\n') + (lines.length > 1 ? '\n' : ''));
+  });
+
   function focusScreen() {
     if (ended) return;
     (keyboardOn ? typein : screenEl).focus({ preventScroll: true });

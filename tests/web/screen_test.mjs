@@ -180,6 +180,9 @@ try {
   check(await visible(page, '#panel') && await page.$eval('#panel-toggle', (b) => b.getAttribute('aria-expanded')) === 'true',
         'the Files toggle opens the panel');
   await shot(page, 'phone-files');
+  await page.keyboard.press('Escape');
+  check(!(await visible(page, '#panel')), 'Esc in the panel folds it');
+  await page.tap('#panel-toggle');
   await page.tap('#panel-close');
   check(!(await visible(page, '#panel')) && await page.evaluate(() => document.activeElement.id === 'screen'),
         'and folds it away again, the focus back on the screen');
@@ -253,6 +256,15 @@ try {
   const selected = await page.evaluate(() => String(getSelection()));
   check(selected.includes('Main Menu') && !selected.includes('Screen rows'), 'the mouse selects the screen\'s text: ' + JSON.stringify(selected.slice(0, 60)));
   check(await page.evaluate(() => document.activeElement.id === 'screen'), 'the screen keeps the focus after selecting');
+  const copied = await page.evaluate(() => {
+    let got = null;
+    document.addEventListener('copy', (e) => { got = e.clipboardData.getData('text/plain'); }, { once: true });
+    document.execCommand('copy');
+    return got;
+  });
+  check(copied !== null && copied.split('\n')[0].includes('Main Menu') && copied.split('\n').length >= 3 &&
+        !/[\u2591-\u2593]/.test(copied) && !/ \n/.test(copied),
+        'what is copied is the text, without the shade: ' + JSON.stringify(copied));
   await page.evaluate(() => getSelection().removeAllRanges());
 
   // ---- F6 between the screen and the panel ----------------------------------------
