@@ -91,7 +91,7 @@ async function seams(page) {
   const { x, y, cw, ch } = await page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     const st = getComputedStyle(document.getElementById('screen'));
-    return { x: r.x, y: r.y, cw: parseFloat(st.getPropertyValue('--cw')), ch: parseFloat(st.getPropertyValue('--ch')) };
+    return { x: r.x, y: r.y, cw: r.width / 80, ch: parseFloat(st.getPropertyValue('--ch')) };
   });
   // Rows 6 to 20, columns 30 to 50: blank; column 9: the frame.
   const inside = await pixelRows(page, { x: x + 29 * cw, y: y + 5 * ch, width: 20 * cw, height: 15 * ch });
