@@ -612,7 +612,11 @@ window.ZebPanel = (function () {
     }
   });
 
-  function focusScreen() { if (!ended) $('screen').focus({ preventScroll: true }); }
+  // The screen's own focus knows whether the device keyboard is up.
+  function focusScreen() {
+    if (ended) return;
+    if (window.Zeb) Zeb.focus(); else $('screen').focus({ preventScroll: true });
+  }
 
   showStorage();
 

@@ -44,25 +44,63 @@ try {
   row('web: menu highlight move, key to screen', `${median(moves).toFixed(2)} ms (max ${Math.max(...moves).toFixed(2)})`,
       '< 16 ms', Math.max(...moves) < 16);
 
-  // CPU of the page while it waits at the main menu.
+  // CPU of an idle page: at the main menu, at a prompt with its cursor (once
+  // it has stopped blinking, 10 s after the last key) and after tones: the
+  // renderer's tasks and script, and every process of the browser.
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
+  const browserCdp = await browser.target().createCDPSession();
   const metric = async () => {
     const { metrics } = await cdp.send('Performance.getMetrics');
     const m = Object.fromEntries(metrics.map((x) => [x.name, x.value]));
     return [m.TaskDuration, m.ScriptDuration];
   };
-  await sleep(500);
-  // The metric calls themselves run as small tasks in the renderer: what two
-  // back-to-back calls cost is taken off.
-  const [p0] = await metric();
-  const probes = (await metric())[0] - p0;
-  const [t0, s0] = await metric();
+  const processes = async () => {
+    const { processInfo } = await browserCdp.send('SystemInfo.getProcessInfo');
+    return Object.fromEntries(processInfo.map((p) => [p.id, p.cpuTime]));
+  };
+  async function idle(what, settle) {
+    await sleep(settle);
+    // The metric calls themselves run as small tasks in the renderer: what
+    // two back-to-back calls cost is taken off.
+    const [p0] = await metric();
+    const probes = (await metric())[0] - p0;
+    const [t0, s0] = await metric();
+    const c0 = await processes();
+    await sleep(3000);
+    const [t1, s1] = await metric();
+    const c1 = await processes();
+    const busy = Math.max(0, t1 - t0 - probes), script = s1 - s0;
+    // Processes that ended in between count for nothing; cpuTime is in
+    // steps of 10 ms.
+    const all = Object.keys(c1).reduce((n, id) => n + Math.max(0, c1[id] - (c0[id] || 0)), 0);
+    row(`web: idle 3 s ${what}`, `${(busy * 1000).toFixed(1)} ms, script ${(script * 1000).toFixed(1)} ms`,
+        '0 ms (< 1 ms: probes)', busy * 1000 < 1 && script === 0);
+    row(`web: idle 3 s ${what}, all processes`, `${(all * 1000).toFixed(0)} ms`, `(a blank page: ${blank} ms)`, true);
+  }
+  // What the headless browser spends by itself, beside a blank page.
+  const blankPage = await browser.newPage();
+  await blankPage.goto('about:blank');
+  await sleep(1000);
+  const b0 = await processes();
   await sleep(3000);
-  const [t1, s1] = await metric();
-  const busy = Math.max(0, t1 - t0 - probes), script = s1 - s0;
-  row('web: CPU while waiting 3 s at the main menu', `${(busy * 1000).toFixed(1)} ms, script ${(script * 1000).toFixed(1)} ms`,
-      '0 ms (< 1 ms: probes)', busy * 1000 < 1 && script === 0);
+  const b1 = await processes();
+  const blank = (Object.keys(b1).reduce((n, id) => n + Math.max(0, b1[id] - (b0[id] || 0)), 0) * 1000).toFixed(0);
+  await blankPage.close();
+  await idle('at the main menu', 1500);
+
+  await page.keyboard.press('c');
+  await waitForText(page, 'Zebmuster Configuration Menu');
+  await page.keyboard.press('n');
+  await waitForText(page, 'Edit Normal Board Table');
+  const tones = await page.evaluate(() => Zeb.timing.tones);
+  for (const k of ['2', '7', 'Enter']) await page.keyboard.press(k);
+  await waitForText(page, 'Sorry, desert board not allowed here!');
+  for (let i = 0; i < 100 && (await page.evaluate(() => Zeb.text())).includes('Sorry, desert board'); i++) await sleep(50);
+  const toned = (await page.evaluate(() => Zeb.timing.tones)) > tones;
+  await idle(toned ? 'at a prompt, after a tone' : 'at a prompt (NO TONE PLAYED)', 10500);
+  row('web: audio after the tone', await page.evaluate(() => Zeb.audioState()), 'suspended',
+      (await page.evaluate(() => Zeb.audioState())) === 'suspended');
 } finally {
   await close();
   srv.close();
