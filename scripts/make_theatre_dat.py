@@ -173,8 +173,9 @@ the section code, followed by 72 lines, one per month: twelve lines for
 to 1945. A line holds 17 numbers: 7 Axis nationalities, then 10 Allied ones.
 
 A number below 5 means the nationality fought there that month; the number
-is also its initiative modifier: 0 means it usually attacked, 4 that it
-mostly defended. 9 means it was not there.
+is also its initiative modifier: 0 in a month of its offensive, 1 in a
+month of a lesser offensive or counter-stroke, 2 when it mostly defended
+(a higher number makes Defend likelier). 9 means it was not there.
 
 Only numbers may stand inside a section: every text, like this one, goes
 before or between the sections.
