@@ -450,11 +450,12 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     const auto classic = by_theatre(tw, false);
     const auto whole = by_theatre(tw_whole, redraws_whole);
     std::string theatres = "Scenarios by theatre, without `--whole-war`:";
-    for (int t = 0; t < 6; ++t)
-        if (at(classic, t) > 0) theatres += std::string(" ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(classic, t));
+    for (int t = 0, n = 0; t < 6; ++t)
+        if (at(classic, t) > 0)
+            theatres += std::string(n++ ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(classic, t));
     theatres += "; with it:";
     for (int t = 0; t < 6; ++t) {
-        theatres += std::string(" ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(whole, t)) + " (weight " +
+        theatres += std::string(t ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(whole, t)) + " (weight " +
                     std::to_string(static_cast<int>(at(tw_whole, t) * 36 + 0.5)) + " in 36)";
         if (std::abs(at(whole, t) - at(tw_whole, t)) > 1e-9)
             fault(t, 0, "with the whole war the theatre comes up in " + percent(at(whole, t)) + " of the scenarios, its weight says " +
