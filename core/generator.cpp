@@ -76,6 +76,29 @@ void det_date(ScenarioRecord& r) {
     r.month_no = static_cast<i16>(half <= 3 ? die_roll() : die_roll() + 6);
 }
 
+Region region_of(const ScenarioRecord& r) {
+    if (!extensions().whole_war || r.theatre_no != 3) return Region::Theatre;
+    if (is(r.nat_name[1], "British") || is(r.nat_name[1], "American")) return Region::Burma;
+    if (is(r.nat_name[1], "French")) return Region::Indochina;
+    return Region::Theatre;
+}
+
+bool tropical(const ScenarioRecord& r) { return r.theatre_no == 5 || region_of(r) != Region::Theatre; }
+
+bool has_fighting(const TheatreData& table) {
+    for (int y = 0; y < 6; ++y)
+        for (int m = 1; m <= 12; ++m) {
+            const auto& v = table[static_cast<size_t>(y)][static_cast<size_t>(m)];
+            bool axis = false, allied = false;
+            for (int i = 0; i < 7; ++i) axis |= v[static_cast<size_t>(i)] + myconfig.axis_flag[i] < 5;
+            for (int j = 0; j < 10; ++j) allied |= v[static_cast<size_t>(7 + j)] + myconfig.allied_flag[j] < 5;
+            if (axis && allied) return true;
+        }
+    return false;
+}
+
+bool redraws_date_in_theatre() { return extensions().whole_war; }
+
 int det_nat(ScenarioRecord& r, const TheatreData& table) {
     const auto& v = table[static_cast<size_t>(r.year)][static_cast<size_t>(r.month_no)];
     std::array<int, 7> axis{};
@@ -188,9 +211,11 @@ void det_type(ScenarioRecord& r) {
 // ---- Weather and environment ----------------------------------------------
 
 void det_weather(ScenarioRecord& r) {
-    const Table2d6* table = r.theatre_no == 4   ? na_season_weather[r.month_no]
-                            : r.theatre_no == 5 ? &pac_table1
-                                                : season_weather[r.month_no];
+    const bool burma_or_indochina = region_of(r) != Region::Theatre;
+    const Table2d6* table = r.theatre_no == 4      ? na_season_weather[r.month_no]
+                            : r.theatre_no == 5    ? &pac_table1
+                            : burma_or_indochina   ? tropical_season_weather[r.month_no]
+                                                   : season_weather[r.month_no];
     r.weather_no = (*table)[dice_roll() - 2];
 
     switch (r.weather_no) {
@@ -234,6 +259,8 @@ void det_ec(ScenarioRecord& r) {
     int v;
     if (r.theatre_no == 4 || r.theatre_no == 5) {
         v = std::max(1, die_roll() + na_ec_month_mod[r.month_no]);
+    } else if (region_of(r) != Region::Theatre) {
+        v = std::max(1, die_roll() + tropical_ec_month_mod[r.month_no]);
     } else {
         v = die_roll() + ec_month_mod[r.month_no];
     }
@@ -422,12 +449,16 @@ void generate_scenario(ScenarioRecord& r) {
         assign_boards(*choice.boards, *choice.names);
         accepted = (choice.generated || extensions().whole_war) && myconfig.theatre_flag[r.theatre_no] == 0;
         if (retry_limit_reached(tries)) error_fun(10);
-        if (accepted) {
+        if (accepted && redraws_date_in_theatre() && !has_fighting(*table)) accepted = false;
+        while (accepted) {
             det_date(r);
             if (retry_limit_reached(tries)) error_fun(10);
-            accepted = det_nat(r, *table) == 1;
+            if (det_nat(r, *table) == 1) break;
+            accepted = redraws_date_in_theatre();
         }
     }
+    // Burma's scenarios are fought on the jungle boards.
+    if (region_of(r) == Region::Burma) assign_boards(pac_table, pac_terrain);
     det_length(r);
     det_bpv(r, myconfig.bpv_mult);
     det_init(r);

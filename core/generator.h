@@ -19,6 +19,21 @@ void det_date(ScenarioRecord& r);
 int det_nat(ScenarioRecord& r, const TheatreData& table);
 void det_length(ScenarioRecord& r);
 
+// Where in China/Burma a scenario of the whole war is fought, from its Allied
+// nationality: the British and Americans in Burma, the French in Indochina,
+// the Chinese in China and the Russians in Manchuria. Everywhere else (and
+// without the whole war) the theatre alone decides.
+enum class Region { Theatre, Burma, Indochina };
+Region region_of(const ScenarioRecord& r);
+// Burma, Indochina and the Pacific: tropical weather, never snow.
+bool tropical(const ScenarioRecord& r);
+// Whether a table holds a month in which the configuration admits a
+// nationality of each side.
+bool has_fighting(const TheatreData& table);
+// With the whole war a month without fighting draws a new date in the same
+// theatre, so that each theatre comes up as often as its weight says.
+bool redraws_date_in_theatre();
+
 // Postures, points, ELR.
 void det_bpv(ScenarioRecord& r, int multiplier);
 void det_init(ScenarioRecord& r);

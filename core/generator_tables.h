@@ -286,4 +286,15 @@ inline constexpr std::array<AirborneOperation, 9> whole_war_airborne = {{
     {5, 5, 6, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},     // Aparri
 }};
 
+// Burma and Indochina (China/Burma, whole war only): the monsoon rains from
+// May to October, the dry season from November to April; never snow.
+inline constexpr Table2d6 monsoon_table = {6, 1, 3, 1, 6, 0, 3, 1, 4, 6, 1};
+inline constexpr Table2d6 tropical_dry_table = {0, 2, 0, 4, 0, 0, 2, 0, 3, 4, 1};
+inline constexpr std::array<const Table2d6*, 13> tropical_season_weather = {
+    nullptr,        &tropical_dry_table, &tropical_dry_table, &tropical_dry_table, &tropical_dry_table,
+    &monsoon_table, &monsoon_table,      &monsoon_table,      &monsoon_table,      &monsoon_table,
+    &monsoon_table, &tropical_dry_table, &tropical_dry_table};
+// EC month modifier there (entry 0 unused): wet in the rains, dry after.
+inline constexpr std::array<i16, 13> tropical_ec_month_mod = {0, 3, 3, 3, 3, -1, -1, -1, -1, -1, -1, 3, 3};
+
 }  // namespace core

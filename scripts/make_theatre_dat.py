@@ -2,16 +2,20 @@
 """Writes data/theatre.dat from the table of campaigns in data/campaigns.toml.
 
 In each theatre and month the nationalities present are those of the
-campaigns drawn in that month, with the initiative modifier the table gives
-(the last drawn campaign that lists a nationality decides); 9 means absent.
-Before writing, every month is checked the way the generator draws it: any
-Axis nationality present may meet any Allied one, so each such pairing must
-be a meeting of the table, and a main army must get at least half of its
-side's picks (the first candidate of a side is preferred). `zebdata draw`
-repeats the check exactly on the staged file.
+campaigns drawn in that month; 9 means absent. A nationality's initiative
+modifier is derived from the offensives of the table: the value of its
+offensive (0, or 1 for a lesser one) in a month where a drawn campaign lists
+it as attacking, else DEFENCE (2: it mostly defends, but Recon stays
+possible). Before writing, every month is checked the way the generator
+draws it: any Axis nationality present may meet any Allied one, so each such
+pairing must be a meeting of the table, and a main army must be the first
+candidate of its side, which gives it at least twice the picks of any other.
+`zebdata draw` repeats the checks exactly on the staged file and compares
+the drawn shares with the table's.
 
-Usage: scripts/make_theatre_dat.py [--omissions] > data/theatre.dat
+Usage: scripts/make_theatre_dat.py [--omissions | --shares] > data/theatre.dat
   --omissions  print the campaigns and months left out, as Markdown
+  --shares     print each campaign's target and drawn shares (approximate)
 """
 
 import os
@@ -24,6 +28,7 @@ AXIS_NAMES = ["German", "Finnish", "Italian", "Rumanian", "Hungarian", "Bulgaria
 ALLIED_NAMES = ["Russian", "American", "French", "British", "Belgian", "Dutch", "Norwegian", "Greek",
                 "Chinese", "Partisan"]
 ABSENT = 9
+DEFENCE = 2
 # Section order of the file, with each section's theatre name.
 SECTIONS = [("ef", "Eastern Front"), ("wf", "Western Front"), ("ib", "Italy/Balkans"),
             ("na", "North Africa"), ("pac", "Pacific"), ("china", "China/Burma")]
@@ -47,15 +52,39 @@ def months(text):
 
 
 def side(text, names):
-    """'German* 0, Italian 2' -> [(index, value, main)]"""
+    """'German*, Italian' -> [(index, None, main)]"""
     out = []
     for part in filter(None, (p.strip() for p in text.split(","))):
-        name, value = part.split()
-        main = name.endswith("*")
-        name = name.rstrip("*")
+        main = part.endswith("*")
+        name = part.rstrip("*")
         if name not in names:
             raise ValueError("unknown nationality %r" % name)
-        out.append((names.index(name), int(value), main))
+        out.append((names.index(name), None, main))
+    return out
+
+
+def share_list(text, names):
+    """'German 80, Italian 20' -> {index: percent}"""
+    out = {}
+    for part in filter(None, (p.strip() for p in text.split(","))):
+        name, value = part.split()
+        if name not in names:
+            raise ValueError("unknown nationality %r" % name)
+        out[names.index(name)] = int(value)
+    return out
+
+
+def attacks(text):
+    """'German 6/41-11/41; Russian 1 12/41' -> {(name, month): value}"""
+    out = {}
+    for part in filter(None, (p.strip() for p in text.split(";"))):
+        words = part.split(None, 2)
+        if len(words) == 3 and words[1] in ("0", "1"):
+            name, value, when = words[0], int(words[1]), words[2]
+        else:
+            name, value, when = words[0], 0, part.split(None, 1)[1]
+        for m in months(when):
+            out[(name, m)] = value
     return out
 
 
@@ -81,12 +110,21 @@ def load():
         c["omitted"] = set(c["m"]) if c.get("drawn", True) is False else set(months(c.get("omit", "")))
         c["ax"] = side(c.get("axis", ""), AXIS_NAMES)
         c["al"] = side(c.get("allied", ""), ALLIED_NAMES)
+        c["att"] = attacks(c.get("attacks", ""))
+        names = {AXIS_NAMES[n] for n, _, _ in c["ax"]} | {ALLIED_NAMES[n] for n, _, _ in c["al"]}
+        for name, m in c["att"]:
+            if name not in names:
+                raise ValueError("%s: %s attacks but is no side of the campaign" % (c["name"], name))
+            if m not in c["m"]:
+                raise ValueError("%s: %s attacks in %s, outside the campaign" % (c["name"], name, mtext(m)))
+        if c.get("shares"):
+            ax, _, al = c["shares"].partition("/")
+            c["sh"] = (share_list(ax, AXIS_NAMES), share_list(al, ALLIED_NAMES))
+            if sum(c["sh"][0].values()) != 100 or sum(c["sh"][1].values()) != 100:
+                raise ValueError("%s: the shares of each side must add up to 100" % c["name"])
+            if not c.get("basis"):
+                raise ValueError("%s: shares without their basis" % c["name"])
     return table
-
-
-def first_share(n, first_faces):
-    """Share of the first candidate of n when faces 1..first_faces take it."""
-    return first_faces / 6 + (6 - first_faces) / 6 / n
 
 
 def build(table, theatre):
@@ -95,10 +133,10 @@ def build(table, theatre):
     for i in range(72):
         drawn = [c for c in table if c["theatre"] == theatre and i in c["m"] and i not in c["omitted"]]
         for c in drawn:
-            for n, val, _ in c["ax"]:
-                v[i][n] = val
-            for n, val, _ in c["al"]:
-                v[i][7 + n] = val
+            for lst, first, names in ((c["ax"], 0, AXIS_NAMES), (c["al"], 7, ALLIED_NAMES)):
+                for n, _, _ in lst:
+                    val = c["att"].get((names[n], i), DEFENCE)
+                    v[i][first + n] = min(v[i][first + n], val)
         ax = [n for n in range(7) if v[i][n] < 5]
         al = [n for n in range(10) if v[i][7 + n] < 5]
         if not ax or not al:
@@ -114,12 +152,11 @@ def build(table, theatre):
                     problems.append("%s %s: %s never met %s" % (theatre, mtext(i), AXIS_NAMES[a],
                                                                 ALLIED_NAMES[b]))
         for c in drawn:
-            for lst, cand, faces, names in ((c["ax"], ax, 4, AXIS_NAMES), (c["al"], al, 2, ALLIED_NAMES)):
+            for lst, cand in ((c["ax"], ax), (c["al"], al)):
                 for n, _, main in lst:
-                    share = first_share(len(cand), faces) if n == cand[0] else (6 - faces) / 6 / len(cand)
-                    if main and share < 0.5:
-                        problems.append("%s %s: main army %s gets %.0f%% of its side (%s)" %
-                                        (theatre, mtext(i), names[n], 100 * share, c["name"]))
+                    if main and n != cand[0]:
+                        problems.append("%s %s: main army %s is not first of its side (%s)" %
+                                        (theatre, mtext(i), (AXIS_NAMES + ALLIED_NAMES)[n + (7 if lst is c["al"] else 0)], c["name"]))
     return v, problems
 
 
@@ -136,8 +173,9 @@ the section code, followed by 72 lines, one per month: twelve lines for
 to 1945. A line holds 17 numbers: 7 Axis nationalities, then 10 Allied ones.
 
 A number below 5 means the nationality fought there that month; the number
-is also its initiative modifier: 0 means it usually attacked, 4 that it
-mostly defended. 9 means it was not there.
+is also its initiative modifier: 0 in a month of its offensive, 1 in a
+month of a lesser offensive or counter-stroke, 2 when it mostly defended
+(a higher number makes Defend likelier). 9 means it was not there.
 
 Only numbers may stand inside a section: every text, like this one, goes
 before or between the sections.
@@ -183,6 +221,43 @@ def omissions(table):
     return "\n".join(out) + "\n"
 
 
+def picks(row):
+    """Share of each column 0..16 of the picks of its side in a month."""
+    w = [0.0] * 17
+    for first, count, faces in ((0, 7, 4), (7, 10, 2)):
+        cand = [first + n for n in range(count) if row[first + n] < 5]
+        for k, col in enumerate(cand):
+            w[col] = (6 - faces) / 6 / len(cand) + (faces / 6 if k == 0 else 0)
+    return w
+
+
+def shares(table):
+    out = []
+    for code, title in SECTIONS:
+        v, _ = build(table, title)
+        for c in table:
+            if c["theatre"] != title or not c.get("shares"):
+                continue
+            drawn = sorted(set(c["m"]) - c["omitted"])
+            if not drawn:
+                continue
+            total = [0.0] * 17
+            for i in drawn:
+                for col, x in enumerate(picks(v[i])):
+                    total[col] += x / len(drawn)
+            cols = []
+            for k, first, names in ((0, 0, AXIS_NAMES), (1, 7, ALLIED_NAMES)):
+                target = {first + n: sh for n, sh in c["sh"][k].items()}
+                parts = []
+                for col in range(first, first + len(names)):
+                    t, d = target.get(col, 0), 100 * total[col]
+                    if t or d:
+                        parts.append("%s %d/%.0f%s" % (names[col - first], t, d, " !!" if abs(t - d) > 10 else ""))
+                cols.append(", ".join(parts))
+            out.append("%s %s %s\n   %s | %s" % (title, ranges(drawn), c["name"], cols[0], cols[1]))
+    return "\n".join(out) + "\n"
+
+
 def main():
     table = load()
     names = {t for _, t in SECTIONS}
@@ -193,6 +268,9 @@ def main():
             sys.exit("campaign %r leaves months out without saying why" % c["name"])
     if "--omissions" in sys.argv[1:]:
         sys.stdout.write(omissions(table))
+        return
+    if "--shares" in sys.argv[1:]:
+        sys.stdout.write(shares(table))
         return
     text, problems = HEADER, []
     for code, title in SECTIONS:

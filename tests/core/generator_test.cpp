@@ -1120,6 +1120,121 @@ TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
     }
 }
 
+// With the whole war a month without fighting draws a new date in the same
+// theatre, so that each theatre comes up as often as its weight says; a
+// theatre without any fighting is drawn again.
+TEST_F(WholeWar, AMonthWithoutFightingDrawsTheDateAgainInTheTheatre) {
+    for (auto* t : {&core::china, &core::pac, &core::ef})
+        for (auto& y : *t)
+            for (auto& m : y) m.fill(9);
+    core::china[2][1][6] = 1;   // Japanese, January 1942
+    core::china[2][1][15] = 2;  // Chinese
+    core::pac[2][1].fill(9);
+    core::pac[2][1][6] = 1;
+    core::pac[2][1][12] = 2;  // Dutch
+    auto generate = [&](std::vector<int> script) {
+        core::reset_for_generation(r);
+        core::ScriptedRandom d(std::move(script));
+        core::RngScope scope(d);
+        try {
+            core::generate_scenario(r);
+        } catch (const std::out_of_range&) {
+            // The script ends after the nationalities.
+        }
+    };
+    // China/Burma, February 1942 (no fighting), then January 1942: no theatre roll between.
+    generate(cat({total(9), core::faces({3, 1, 2}), core::faces({3, 1, 1}), core::faces({1, 1})}));
+    EXPECT_EQ(r.theatre_no, 3);
+    EXPECT_EQ(r.month_no, 1);
+    EXPECT_STREQ(r.nat_name[1], "Chinese");
+
+    // No month of China/Burma has fighting: the theatre is drawn again (Pacific) before any date.
+    core::china = core::TheatreData{};
+    for (auto& y : core::china)
+        for (auto& m : y) m.fill(9);
+    generate(cat({total(9), total(10), core::faces({3, 1, 1}), core::faces({1, 1})}));
+    EXPECT_EQ(r.theatre_no, 5);
+    EXPECT_STREQ(r.nat_name[1], "Dutch");
+
+    // Without the whole war the same month draws the theatre again (Eastern Front here).
+    core::extensions().whole_war = false;
+    core::ef[2][1].fill(9);
+    core::ef[2][1][0] = 1;  // German
+    core::ef[2][1][7] = 1;  // Russian
+    generate(cat({total(6), core::faces({3, 1, 2}), total(6), core::faces({3, 1, 1}), core::faces({1, 1})}));
+    EXPECT_EQ(r.theatre_no, 0);
+    EXPECT_EQ(r.month_no, 1);
+}
+
+// China/Burma's scenarios are placed by the Allied nationality: Burma on the
+// jungle boards, Indochina and Burma with tropical weather, China and
+// Manchuria with the European seasons.
+TEST_F(WholeWar, RegionsOfChinaBurma) {
+    struct Case { const char* allied; core::Region region; const char* third_terrain; };
+    const Case cases[] = {
+        {"British", core::Region::Burma, "Jungle"},
+        {"American", core::Region::Burma, "Jungle"},
+        {"French", core::Region::Indochina, "Farm"},
+        {"Chinese", core::Region::Theatre, "Farm"},
+        {"Russian", core::Region::Theatre, "Farm"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        for (auto& y : core::china)
+            for (auto& m : y) m.fill(9);
+        core::china[4][12][6] = 1;  // Japanese, December 1944
+        int col = 7;
+        for (std::size_t j = 0; j < core::allied_nat.size(); ++j)
+            if (std::string(core::allied_nat[j]) == c.allied) col = static_cast<int>(7 + j);
+        core::china[4][12][static_cast<std::size_t>(col)] = 2;
+        core::reset_for_generation(r);
+        core::ScriptedRandom d(cat({total(9), core::faces({5, 4, 6}), core::faces({1, 1})}));
+        core::RngScope scope(d);
+        try {
+            core::generate_scenario(r);
+        } catch (const std::out_of_range&) {
+        }
+        EXPECT_STREQ(r.nat_name[1], c.allied);
+        EXPECT_EQ(core::region_of(r), c.region) << c.allied;
+        EXPECT_STREQ(core::terrain[2].data(), c.third_terrain) << c.allied;
+    }
+    // Without the whole war the record says nothing of regions.
+    core::extensions().whole_war = false;
+    EXPECT_EQ(core::region_of(r), core::Region::Theatre);
+}
+
+// Burma and Indochina: the monsoon from May to October, the dry season
+// after; never snow, whatever the dice, where China gets its winter.
+TEST_F(WholeWar, TropicalWeatherInBurmaAndIndochina) {
+    auto weather = [&](const char* allied, int month, int two_dice, int ec_die) {
+        SetUp();
+        r.theatre_no = 3;
+        r.year = 4;
+        r.month_no = static_cast<std::int16_t>(month);
+        r.nat_name = {"Japanese", allied};
+        core::ScriptedRandom d(cat({total(two_dice), core::faces({ec_die, 6, 6, 6, 6})}));
+        core::RngScope scope(d);
+        core::det_weather(r);
+        return r.weather_no;
+    };
+    for (const char* allied : {"British", "French"})
+        for (int month = 1; month <= 12; ++month)
+            for (int t = 2; t <= 12; ++t)
+                for (int die = 1; die <= 6; ++die) {
+                    const int w = weather(allied, month, t, die);
+                    EXPECT_TRUE(w != 5 && w < 8) << allied << " month " << month << " total " << t << " die " << die << ": " << w;
+                    EXPECT_STRNE(r.ec_text, "Snow");
+                }
+    EXPECT_EQ(weather("British", 7, 3, 1), 1);   // Mud in the rains
+    EXPECT_EQ(weather("British", 1, 3, 1), 2);   // Clear and Gusty in the dry season
+    EXPECT_EQ(weather("British", 8, 7, 3), 0);   // Clear, and wet under foot
+    EXPECT_STREQ(r.ec_text, "Wet");
+    EXPECT_EQ(weather("British", 2, 2, 3), 0);
+    EXPECT_STREQ(r.ec_text, "Very Dry");
+    // The Chinese in China still get snow in winter: January, 2d6 of 6.
+    EXPECT_GE(weather("Chinese", 1, 6, 1), 9);
+}
+
 TEST_F(WholeWar, RiverInChinaBurmaButNeverInThePacific) {
     r.nat_name = {"Japanese", "Chinese"};
     r.theatre_no = 3;

@@ -58,7 +58,63 @@ std::vector<Participant> side(const std::string& text, const Names& names, int f
     return out;
 }
 
+int column(const std::string& name) {
+    for (std::size_t i = 0; i < core::axis_nat.size(); ++i)
+        if (name == core::axis_nat[i]) return static_cast<int>(i);
+    for (std::size_t j = 0; j < core::allied_nat.size(); ++j)
+        if (name == core::allied_nat[j]) return static_cast<int>(7 + j);
+    throw std::invalid_argument("unknown nationality \"" + name + "\"");
+}
+
+// "German 6/41-11/41; Russian 1 12/41"
+std::map<std::pair<int, int>, int> attacks(const std::string& text) {
+    std::map<std::pair<int, int>, int> out;
+    std::stringstream ss(text);
+    std::string part;
+    while (std::getline(ss, part, ';')) {
+        std::stringstream words(part);
+        std::string name, when;
+        words >> name;
+        if (name.empty()) continue;
+        int value = 0;
+        std::string next;
+        words >> next;
+        if (next == "0" || next == "1") value = next[0] - '0';
+        else when = next;
+        std::string rest;
+        std::getline(words, rest);
+        when += rest;
+        const int col = column(name);
+        for (int m : months(when)) out[{col, m}] = value;
+    }
+    return out;
+}
+
+// "German 80, Italian 20 / British 100"
+std::map<int, int> shares(const std::string& text) {
+    std::map<int, int> out;
+    const auto slash = text.find('/');
+    for (const std::string& half : {text.substr(0, slash), slash == std::string::npos ? "" : text.substr(slash + 1)}) {
+        int sum = 0;
+        for (const auto& part : split(half)) {
+            const auto space = part.find(' ');
+            const int share = std::stoi(part.substr(space + 1));
+            out[column(part.substr(0, space))] = share;
+            sum += share;
+        }
+        if (sum != 100) throw std::invalid_argument("the shares of each side must add up to 100");
+    }
+    return out;
+}
+
 }  // namespace
+
+bool Campaign::lists(int col) const {
+    for (const auto* s : {&axis, &allied})
+        for (const auto& p : *s)
+            if (p.nat == col) return true;
+    return false;
+}
 
 bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::string& error) {
     out.clear();
@@ -89,6 +145,14 @@ bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::st
                 c.omitted = t["drawn"].value_or(true) ? months(t["omit"].value_or(std::string{})) : c.months;
                 c.axis = side(t["axis"].value_or(std::string{}), core::axis_nat, 0);
                 c.allied = side(t["allied"].value_or(std::string{}), core::allied_nat, 7);
+                c.attacks = attacks(t["attacks"].value_or(std::string{}));
+                if (const auto text = t["shares"].value<std::string>()) c.shares = shares(*text);
+                c.basis = t["basis"].value_or(std::string{});
+                for (const auto& [key, value] : c.attacks) {
+                    if (!c.lists(key.first)) throw std::invalid_argument("an offensive of a nationality that is no side of it");
+                    if (!c.months.count(key.second)) throw std::invalid_argument("an offensive outside its months");
+                }
+                if (!c.shares.empty() && c.basis.empty()) throw std::invalid_argument("shares without their basis");
             } catch (const std::exception& e) {
                 throw std::invalid_argument(c.name + ": " + e.what());
             }

@@ -6,15 +6,20 @@
 // every such face and pick alike.
 #include "draw.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
 #include "campaigns.h"
 #include "core/config.h"
 #include "core/dice.h"
+#include "core/extensions.h"
 #include "core/generator.h"
 #include "core/names.h"
 #include "theatre_reader.h"
@@ -44,6 +49,24 @@ void scripted(const std::vector<int>& draws, F f) {
         throw DrawError("the generator takes more draws than this check knows of");
     }
     if (src.left()) throw DrawError("the generator takes fewer draws than this check knows of");
+}
+
+// Calls f with every sequence of die faces it draws, each with its
+// probability: a run that wants one more die is tried again with each face.
+template <class Run, class Leaf>
+void each_roll(std::vector<int>& raws, double p, const Run& run, const Leaf& leaf) {
+    try {
+        scripted(raws, run);
+    } catch (const DrawError& e) {
+        if (std::string(e.what()).find("more draws") == std::string::npos) throw;
+        for (int face = 1; face <= 6; ++face) {
+            raws.push_back(face - 1);
+            each_roll(raws, p * face_weight(face), run, leaf);
+            raws.pop_back();
+        }
+        return;
+    }
+    leaf(p);
 }
 
 std::array<double, 6> theatre_weights() {
@@ -136,9 +159,114 @@ struct Outcome {
     double p;  // within the theatre
 };
 
+// Attack, Recon, Defend of a side with the initiative modifier v.
+std::array<double, 3> postures(int v) {
+    std::array<double, 3> out{};
+    for (int face = 1; face <= 6; ++face) {
+        core::ScenarioRecord r{};
+        r.init_drm = {static_cast<std::int16_t>(v), 0};
+        scripted(core::faces({face, 1}), [&] { core::det_init(r); });
+        for (std::size_t k = 0; k < 3; ++k)
+            if (std::string(r.initiative[0]) == core::posture[k]) out[k] += face_weight(face);
+    }
+    return out;
+}
+
+const char* name_of(int col) {
+    return col < 7 ? core::axis_nat[static_cast<std::size_t>(col)] : core::allied_nat[static_cast<std::size_t>(col - 7)];
+}
+
+// A scenario of theatre t in month i (index) between the two columns, its
+// boards assigned as the generator assigns them.
+core::ScenarioRecord scenario(int t, int i, int axis, int allied) {
+    core::ScenarioRecord r{};
+    core::reset_for_generation(r);
+    r.theatre_no = static_cast<std::int16_t>(t);
+    r.year = static_cast<std::int16_t>(i / 12);
+    r.month_no = static_cast<std::int16_t>(i % 12 + 1);
+    r.nat_name = {name_of(axis), name_of(allied)};
+    r.scen_type = "Fixed Defense";  // what the special checks start from; they never read it
+    if (t == 4) core::assign_boards(core::na_table, core::na_terrain);
+    else if (t == 5 || core::region_of(r) == core::Region::Burma) core::assign_boards(core::pac_table, core::pac_terrain);
+    else core::assign_boards(core::norm_table, core::norm_terrain);
+    return r;
+}
+
+// The record without its extras (it owns them, so it is not copyable).
+void copy(core::ScenarioRecord& d, const core::ScenarioRecord& s) {
+    d.theatre_no = s.theatre_no;
+    d.year = s.year;
+    d.month_no = s.month_no;
+    d.turns = s.turns;
+    d.bpv = s.bpv;
+    d.init_drm = s.init_drm;
+    d.nat_name = s.nat_name;
+    d.initiative = s.initiative;
+    d.points = s.points;
+    d.board = s.board;
+    d.board_turned = s.board_turned;
+    d.board_count = s.board_count;
+    d.stream = s.stream;
+    d.terrain_name = s.terrain_name;
+    d.victory_text = s.victory_text;
+    d.obj_flag = s.obj_flag;
+    d.scen_type = s.scen_type;
+    d.weather_no = s.weather_no;
+    std::copy(std::begin(s.ec_text), std::end(s.ec_text), std::begin(d.ec_text));
+    d.fog_level = s.fog_level;
+    d.fog_density = s.fog_density;
+    d.elr = s.elr;
+    std::copy(std::begin(s.wind_text), std::end(s.wind_text), std::begin(d.wind_text));
+    std::copy(std::begin(s.special_ec), std::end(s.special_ec), std::begin(d.special_ec));
+    d.ec_mod = s.ec_mod;
+}
+
+// Weather code of the scenario -> probability.
+std::map<int, double> weathers(const core::ScenarioRecord& base) {
+    std::map<int, double> out;
+    std::vector<int> raws;
+    core::ScenarioRecord r;
+    each_roll(raws, 1.0, [&] { copy(r, base); core::det_weather(r); }, [&](double p) { out[r.weather_no] += p; });
+    return out;
+}
+
+// Terrain of the scenario's boards -> probability. Only the count and terrain
+// dice are enumerated; the boards themselves come from a generator of ours.
+class TailRandom final : public core::RandomSource {
+public:
+    explicit TailRandom(std::vector<int> head) : head_(std::move(head)) {}
+    int next() override { return pos_ < head_.size() ? head_[pos_++] : tail_.next(); }
+
+private:
+    std::vector<int> head_;
+    std::size_t pos_ = 0;
+    core::Lcg15 tail_{12345};
+};
+
+std::map<std::string, double> terrains(const core::ScenarioRecord& base) {
+    std::map<std::string, double> out;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            core::ScenarioRecord r;
+            copy(r, base);
+            TailRandom src(core::faces({1, a, b}));
+            core::RngScope scope(src);
+            core::det_boards(r);
+            out[r.terrain_name] += face_weight(a) * face_weight(b);
+        }
+    return out;
+}
+
+bool snowy(int weather_no) { return weather_no == 5 || weather_no >= 8; }
+
+struct Operation {
+    const char* name;
+    int theatre, year, month;
+};
+
 }  // namespace
 
-int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path) {
+int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path, bool readme) {
     Theatres th;
     std::vector<Campaign> campaigns;
     std::string err;
@@ -151,17 +279,28 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path)
         return 1;
     }
     core::reset_config_defaults();
+    const bool whole_war_before = core::extensions().whole_war;
+    core::extensions().whole_war = false;
     const auto tw = theatre_weights();
+    core::extensions().whole_war = true;
+    const auto tw_whole = theatre_weights();
+    const bool redraws_whole = core::redraws_date_in_theatre();
     const auto mw = month_weights();
+    std::array<std::array<double, 3>, 10> post{};
+    for (int v = 0; v < 10; ++v) post[static_cast<std::size_t>(v)] = postures(v);
 
+    std::FILE* report = readme ? stderr : stdout;
     int faults = 0;
     auto fault = [&](int t, int m, const std::string& what) {
-        std::printf("FAULT: %s %d/%d: %s\n", core::theatre[static_cast<std::size_t>(t)], m % 12 + 1, 40 + m / 12,
-                    what.c_str());
+        std::fprintf(report, "FAULT: %s %d/%d: %s\n", core::theatre[static_cast<std::size_t>(t)], m % 12 + 1, 40 + m / 12,
+                     what.c_str());
         ++faults;
     };
-    // p[t][m][col]: probability within theatre t of month m with that side's
-    // column chosen; side shares per month for the main-army rule.
+    auto value = [&](int t, int i, int col) { return th[static_cast<std::size_t>(t)][static_cast<std::size_t>(i / 12)][static_cast<std::size_t>(i % 12 + 1)][static_cast<std::size_t>(col)]; };
+    auto at = [](auto& a, int i) -> auto& { return a[static_cast<std::size_t>(i)]; };
+
+    // side_share[t][m][col]: probability of the column within its side in
+    // month m of theatre t; month_p the date roll's probability of m.
     std::vector<Outcome> outcomes;
     std::array<std::array<std::array<double, 17>, 72>, 6> side_share{};
     std::array<std::array<double, 72>, 6> month_p{};
@@ -170,113 +309,250 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path)
         for (int t = 0; t < 6; ++t) {
             core::TheatreData table{};
             for (int y = 0; y < 6; ++y)
-                for (int m = 1; m <= 12; ++m) table[static_cast<std::size_t>(y)][static_cast<std::size_t>(m)] = th[t][y][m];
+                for (int m = 1; m <= 12; ++m) at(table, y)[static_cast<std::size_t>(m)] = th[static_cast<std::size_t>(t)][static_cast<std::size_t>(y)][static_cast<std::size_t>(m)];
             for (int i = 0; i < 72; ++i) {
                 const auto w = nat_weights(table, i / 12, i % 12 + 1);
                 double ax = 0;
-                for (int c = 0; c < 7; ++c) ax += w[static_cast<std::size_t>(c)];
+                for (int c = 0; c < 7; ++c) ax += at(w, c);
                 if (ax == 0) continue;
-                month_p[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)] = mw[static_cast<std::size_t>(i)];
-                success[static_cast<std::size_t>(t)] += mw[static_cast<std::size_t>(i)];
-                side_share[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)] = w;
+                at(at(month_p, t), i) = at(mw, i);
+                at(success, t) += at(mw, i);
+                at(at(side_share, t), i) = w;
                 for (int a = 0; a < 7; ++a)
                     for (int b = 7; b < 17; ++b)
-                        if (w[static_cast<std::size_t>(a)] > 0 && w[static_cast<std::size_t>(b)] > 0)
-                            outcomes.push_back({t, i, a, b,
-                                                mw[static_cast<std::size_t>(i)] * w[static_cast<std::size_t>(a)] *
-                                                    w[static_cast<std::size_t>(b)]});
+                        if (at(w, a) > 0 && at(w, b) > 0) outcomes.push_back({t, i, a, b, at(mw, i) * at(w, a) * at(w, b)});
             }
         }
     } catch (const DrawError& e) {
         std::fprintf(stderr, "zebdata draw: %s\n", e.what());
         return 1;
     }
+    auto share_of = [&](int t, int i, int col) { return at(at(at(side_share, t), i), col); };
 
-    auto name = [](int col) { return col < 7 ? core::axis_nat[static_cast<std::size_t>(col)]
-                                             : core::allied_nat[static_cast<std::size_t>(col - 7)]; };
     // Every pairing drawn must be a meeting, every nationality drawn part of a
     // campaign drawn in that month.
     for (const auto& o : outcomes) {
         bool met = false;
-        for (const auto& c : campaigns) {
-            if (c.theatre != o.theatre || !c.months.count(o.month)) continue;
-            bool a = false, b = false;
-            for (const auto& p : c.axis) a |= p.nat == o.axis;
-            for (const auto& p : c.allied) b |= p.nat == o.allied;
-            met |= a && b;
-        }
+        for (const auto& c : campaigns)
+            if (c.theatre == o.theatre && c.months.count(o.month)) met |= c.lists(o.axis) && c.lists(o.allied);
         if (!met)
-            fault(o.theatre, o.month, std::string(name(o.axis)) + " against " + name(o.allied) + ", " +
-                                          percent(o.p / month_p[static_cast<std::size_t>(o.theatre)][static_cast<std::size_t>(o.month)]) +
+            fault(o.theatre, o.month, std::string(name_of(o.axis)) + " against " + name_of(o.allied) + ", " +
+                                          percent(o.p / at(at(month_p, o.theatre), o.month)) +
                                           " of the month's scenarios there, never met");
     }
     for (int t = 0; t < 6; ++t)
         for (int i = 0; i < 72; ++i)
             for (int col = 0; col < 17; ++col) {
-                if (side_share[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)][static_cast<std::size_t>(col)] == 0) continue;
-                bool drawn = false;
+                if (share_of(t, i, col) == 0) continue;
+                bool drawn = false, attacks = false;
                 for (const auto& c : campaigns) {
-                    if (c.theatre != t || !c.drawn(i)) continue;
-                    for (const auto* s : {&c.axis, &c.allied})
-                        for (const auto& p : *s) drawn |= p.nat == col;
+                    if (c.theatre != t || !c.drawn(i) || !c.lists(col)) continue;
+                    drawn = true;
+                    attacks |= c.attacks.count({col, i}) > 0;
                 }
-                if (!drawn) fault(t, i, std::string(name(col)) + " drawn outside the campaigns of the month");
+                if (!drawn) fault(t, i, std::string(name_of(col)) + " drawn outside the campaigns of the month");
+                const auto& p = at(post, std::min<int>(9, value(t, i, col)));
+                if (!attacks && p[0] > 0)
+                    fault(t, i, std::string(name_of(col)) + " attacks in " + percent(p[0]) + " of its scenarios with no offensive of the table");
+                if (p[1] == 0 && p[0] == 0) fault(t, i, std::string(name_of(col)) + " can only defend");
             }
-    // Main armies: at least half of their side's picks where they are drawn.
     for (const auto& c : campaigns)
         for (int i : c.months) {
             if (!c.drawn(i)) continue;
-            const auto& w = side_share[static_cast<std::size_t>(c.theatre)][static_cast<std::size_t>(i)];
             for (const auto* s : {&c.axis, &c.allied})
                 for (const auto& p : *s) {
-                    if (w[static_cast<std::size_t>(p.nat)] == 0)
-                        fault(c.theatre, i, std::string(name(p.nat)) + " of \"" + c.name + "\" is never drawn");
-                    else if (p.main && w[static_cast<std::size_t>(p.nat)] < 0.5)
-                        fault(c.theatre, i, std::string("main army ") + name(p.nat) + " of \"" + c.name + "\" gets " +
-                                                percent(w[static_cast<std::size_t>(p.nat)]) + " of its side's picks");
+                    const double w = share_of(c.theatre, i, p.nat);
+                    if (w == 0) {
+                        fault(c.theatre, i, std::string(name_of(p.nat)) + " of \"" + c.name + "\" is never drawn");
+                        continue;
+                    }
+                    // A main army has at least twice the picks of any other of its side.
+                    if (p.main)
+                        for (int other = p.nat < 7 ? 0 : 7; other < (p.nat < 7 ? 7 : 17); ++other)
+                            if (other != p.nat && w < 2 * share_of(c.theatre, i, other) - 1e-9)
+                                fault(c.theatre, i, std::string("main army ") + name_of(p.nat) + " of \"" + c.name + "\" gets " +
+                                                        percent(w) + " of its side's picks, " + name_of(other) + " " +
+                                                        percent(share_of(c.theatre, i, other)));
                 }
+            for (const auto& [key, v] : c.attacks)
+                if (key.second == i && share_of(c.theatre, i, key.first) > 0 && at(post, std::min<int>(9, value(c.theatre, i, key.first)))[0] == 0)
+                    fault(c.theatre, i, std::string(name_of(key.first)) + " attacks in \"" + c.name + "\" but can never attack");
         }
 
-    // Shares per campaign over its drawn months, weighted by the date roll.
-    std::printf("| Theatre | Months | Campaign | Axis | Allied |\n|---|---|---|---|---|\n");
+    // Shares and postures per campaign over its drawn months, weighted by the date roll.
+    std::string table = "| Theatre | Months | Campaign | Axis | Allied | Attack / Recon / Defend, Axis | Allied |\n|---|---|---|---|---|---|---|\n";
     for (const auto& c : campaigns) {
         std::set<int> drawn;
         for (int i : c.months)
             if (c.drawn(i)) drawn.insert(i);
         if (drawn.empty()) continue;
         std::array<double, 17> share{};
+        std::array<std::array<double, 3>, 2> side_post{};
+        std::array<double, 2> side_total{};
         double total = 0;
         for (int i : drawn) {
-            const double mp = month_p[static_cast<std::size_t>(c.theatre)][static_cast<std::size_t>(i)];
+            const double mp = at(at(month_p, c.theatre), i);
             total += mp;
-            for (int col = 0; col < 17; ++col)
-                share[static_cast<std::size_t>(col)] +=
-                    mp * side_share[static_cast<std::size_t>(c.theatre)][static_cast<std::size_t>(i)][static_cast<std::size_t>(col)];
+            for (int col = 0; col < 17; ++col) {
+                const double w = mp * share_of(c.theatre, i, col);
+                at(share, col) += w;
+                if (w == 0 || !(c.lists(col) || c.shares.count(col))) continue;
+                const int side = col < 7 ? 0 : 1;
+                at(side_total, side) += w;
+                for (int k = 0; k < 3; ++k) at(at(side_post, side), k) += w * at(at(post, std::min<int>(9, value(c.theatre, i, col))), k);
+            }
         }
         auto list = [&](int from, int to) {
             std::string s;
             for (int col = from; col < to; ++col) {
-                const double v = total > 0 ? 100.0 * share[static_cast<std::size_t>(col)] / total : 0;
-                if (v <= 0) continue;
-                char buf[48];
-                if (v < 0.5) std::snprintf(buf, sizeof buf, "%s%s <1", s.empty() ? "" : ", ", name(col));
-                else std::snprintf(buf, sizeof buf, "%s%s %.0f", s.empty() ? "" : ", ", name(col), v);
+                const double v = total > 0 ? 100.0 * at(share, col) / total : 0;
+                const bool stated = c.shares.count(col) > 0;
+                if (v <= 0 && !stated) continue;
+                char buf[64];
+                const std::string drawn_text = v > 0 && v < 0.5 ? "<1" : std::to_string(static_cast<int>(v + 0.5));
+                if (stated) std::snprintf(buf, sizeof buf, "%s%s %d / %s", s.empty() ? "" : ", ", name_of(col), c.shares.at(col), drawn_text.c_str());
+                else std::snprintf(buf, sizeof buf, "%s%s %s", s.empty() ? "" : ", ", name_of(col), drawn_text.c_str());
                 s += buf;
+                if (stated && std::abs(v - c.shares.at(col)) > 10) {
+                    std::fprintf(report, "FAULT: %s %s: %s of \"%s\": drawn %.0f%%, the table says %d%%\n",
+                                 core::theatre[static_cast<std::size_t>(c.theatre)], month_ranges(drawn).c_str(), name_of(col),
+                                 c.name.c_str(), v, c.shares.at(col));
+                    ++faults;
+                }
             }
             return s;
         };
-        std::printf("| %s | %s | %s | %s | %s |\n", core::theatre[static_cast<std::size_t>(c.theatre)],
-                    month_ranges(drawn).c_str(), c.name.c_str(), list(0, 7).c_str(), list(7, 17).c_str());
+        auto arc = [&](int side) {
+            if (at(side_total, side) == 0) return std::string("-");
+            char buf[32];
+            const auto& p = at(side_post, side);
+            const double n = at(side_total, side);
+            std::snprintf(buf, sizeof buf, "%.0f / %.0f / %.0f", 100 * p[0] / n, 100 * p[1] / n, 100 * p[2] / n);
+            return std::string(buf);
+        };
+        const std::string axis = list(0, 7), allied = list(7, 17);
+        table += std::string("| ") + core::theatre[static_cast<std::size_t>(c.theatre)] + " | " + month_ranges(drawn) + " | " +
+                 c.name + (c.shares.empty() ? "" : " (target / drawn)") + " | " + axis + " | " + allied + " | " + arc(0) + " | " + arc(1) + " |\n";
     }
-    double all = 0;
-    for (int t = 0; t < 6; ++t) all += tw[static_cast<std::size_t>(t)] * success[static_cast<std::size_t>(t)];
-    std::printf("\nScenarios by theatre:");
-    for (int t = 0; t < 6; ++t)
-        if (tw[static_cast<std::size_t>(t)] > 0)
-            std::printf(" %s %.1f%%", core::theatre[static_cast<std::size_t>(t)],
-                        100.0 * tw[static_cast<std::size_t>(t)] * success[static_cast<std::size_t>(t)] / all);
-    std::printf(" (China/Burma and the Pacific, which the theatre roll never gives, are shown as if drawn)\n");
-    std::printf("%d fault%s\n", faults, faults == 1 ? "" : "s");
+
+    // Scenarios by theatre: without the whole war a month without fighting
+    // draws the theatre again; with it the date is drawn again in the theatre.
+    auto by_theatre = [&](const std::array<double, 6>& weights, bool redraw_date) {
+        std::array<double, 6> out{};
+        double all = 0;
+        for (int t = 0; t < 6; ++t) {
+            at(out, t) = at(weights, t) * (redraw_date ? (at(success, t) > 0 ? 1.0 : 0.0) : at(success, t));
+            all += at(out, t);
+        }
+        for (auto& x : out) x /= all;
+        return out;
+    };
+    const auto classic = by_theatre(tw, false);
+    const auto whole = by_theatre(tw_whole, redraws_whole);
+    std::string theatres = "Scenarios by theatre, without `--whole-war`:";
+    for (int t = 0, n = 0; t < 6; ++t)
+        if (at(classic, t) > 0)
+            theatres += std::string(n++ ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(classic, t));
+    theatres += "; with it:";
+    for (int t = 0; t < 6; ++t) {
+        theatres += std::string(t ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(whole, t)) + " (weight " +
+                    std::to_string(static_cast<int>(at(tw_whole, t) * 36 + 0.5)) + " in 36)";
+        if (std::abs(at(whole, t) - at(tw_whole, t)) > 1e-9)
+            fault(t, 0, "with the whole war the theatre comes up in " + percent(at(whole, t)) + " of the scenarios, its weight says " +
+                            percent(at(tw_whole, t)));
+    }
+    theatres += ".\n";
+
+    // Airborne operations: the probability that a scenario of the whole war is one.
+    core::myconfig.special_flag[1] = 10;  // a night conversion changes nothing the drops look at
+    core::myconfig.special_flag[2] = 10;
+    std::vector<Operation> ops = {{"Crete (German, 5/41)", 2, 1, 5},
+                                  {"Russian drops (12/41)", 0, 1, 12},
+                                  {"Normandy (Allied, 6/44)", 1, 4, 6},
+                                  {"Market Garden (Allied, 9/44)", 1, 4, 9}};
+    static constexpr std::array<const char*, 9> east = {
+        "Menado (Japanese, 1/42)", "Palembang and Koepang (Japanese, 2/42)", "Nadzab (Allied, 9/43)",
+        "Chindit glider landings (British, 3/44)", "Noemfoor (American, 7/44)", "Burauen (Japanese, 12/44)",
+        "Corregidor and Tagaytay (American, 2/45)", "Elephant Point (British, 5/45)", "Aparri (American, 6/45)"};
+    static_assert(east.size() == core::whole_war_airborne.size());
+    for (std::size_t k = 0; k < east.size(); ++k)
+        ops.push_back({east[k], core::whole_war_airborne[k].theatre, core::whole_war_airborne[k].year, core::whole_war_airborne[k].month});
+    std::string airborne = "Airborne assaults of the whole war, per million scenarios:";
+    for (const auto& op : ops) {
+        const int i = op.year * 12 + op.month - 1;
+        double p = 0;
+        for (int a = 0; a < 7; ++a)
+            for (int b = 7; b < 17; ++b) {
+                const double wab = share_of(op.theatre, i, a) * share_of(op.theatre, i, b);
+                if (wab == 0) continue;
+                const core::ScenarioRecord base = scenario(op.theatre, i, a, b);
+                const auto wx = weathers(base);
+                const auto tn = terrains(base);
+                for (int pa = 0; pa < 3; ++pa)
+                    for (int pb = 0; pb < 3; ++pb) {
+                        const double pp = wab * at(at(post, std::min<int>(9, value(op.theatre, i, a))), pa) *
+                                          at(at(post, std::min<int>(9, value(op.theatre, i, b))), pb);
+                        if (pp == 0) continue;
+                        for (const auto& [weather_no, pw] : wx)
+                            for (const auto& [terrain_name, pt] : tn) {
+                                core::ScenarioRecord r;
+                                copy(r, base);
+                                r.initiative = {core::posture[static_cast<std::size_t>(pa)], core::posture[static_cast<std::size_t>(pb)]};
+                                r.weather_no = static_cast<std::int16_t>(weather_no);
+                                r.terrain_name = terrain_name.c_str();
+                                std::vector<int> raws = core::faces({1, 1, 1});
+                                core::ScenarioRecord start;
+                                copy(start, r);
+                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r); },
+                                          [&](double pd) {
+                                              if (std::string(r.scen_type) == "Airborne Assault") p += pp * pw * pt * pd;
+                                          });
+                            }
+                    }
+            }
+        const double per_scenario = p * at(whole, op.theatre) * at(at(month_p, op.theatre), i) / at(success, op.theatre);
+        char buf[160];
+        std::snprintf(buf, sizeof buf, " %s %.0f (%.2f%% of the month's scenarios there);", op.name, per_scenario * 1e6, 100 * p);
+        airborne += buf;
+        if (p == 0) fault(op.theatre, i, std::string("the airborne operation ") + op.name + " can never happen");
+    }
+    airborne.back() = '.';
+    airborne += "\n";
+    core::reset_config_defaults();
+
+    // Weather in Burma, Indochina and the Pacific: never snow, never frozen water.
+    std::map<std::string, std::array<double, 2>> snow;  // region -> (snow, all)
+    for (int t : {3, 5})
+        for (int i = 0; i < 72; ++i)
+            for (int b = 7; b < 17; ++b) {
+                const double w = share_of(t, i, b);
+                if (w == 0) continue;
+                const core::ScenarioRecord base = scenario(t, i, 6, b);
+                const auto region = core::region_of(base);
+                const std::string where = t == 5 ? "the Pacific" : region == core::Region::Burma ? "Burma"
+                                                             : region == core::Region::Indochina ? "Indochina"
+                                                             : b == 7 ? "Manchuria" : "China";
+                double s = 0;
+                for (const auto& [weather_no, pw] : weathers(base))
+                    if (snowy(weather_no)) s += pw;
+                auto& entry = snow[where];
+                entry[0] += at(at(month_p, t), i) * w * s;
+                entry[1] += at(at(month_p, t), i) * w;
+                if (core::tropical(base) && s > 0)
+                    fault(t, i, std::string(name_of(b)) + " in " + where + " gets snow in " + percent(s) + " of its scenarios");
+            }
+    std::string weather = "Snow and frozen water in the whole war's scenarios:";
+    for (const auto& [where, e] : snow) weather += " " + where + " " + percent(e[1] > 0 ? e[0] / e[1] : 0) + ",";
+    weather.back() = '.';
+    weather += "\n";
+    core::extensions().whole_war = whole_war_before;
+
+    if (readme) {
+        std::printf("%s\n%s\n%s\n%s", table.c_str(), theatres.c_str(), airborne.c_str(), weather.c_str());
+    } else {
+        std::printf("%s\n%s\n%s\n%s", table.c_str(), theatres.c_str(), airborne.c_str(), weather.c_str());
+        std::printf("%d fault%s\n", faults, faults == 1 ? "" : "s");
+    }
     return faults ? 1 : 0;
 }
 

@@ -6,9 +6,14 @@
 
 namespace zebdata {
 
-// Prints the share of every nationality per campaign; returns 1 when a
-// drawn pairing is no meeting of the table or a main army gets less than
-// half of its side's picks.
-int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path);
+// Prints, per campaign, the share of every nationality beside the table's
+// and each side's share of Attack, Recon and Defend; the theatre shares, the
+// probability of every airborne operation and the snow of the whole war.
+// Returns 1 on a fault: a drawn pairing that is no meeting of the table, a
+// main army outweighed, an offensive that cannot attack or an attack without
+// one, a share more than ten points from the table's, a theatre off its
+// weight, an airborne operation that can never happen, snow in the tropics.
+// `readme`: the report alone, as the README shows it, faults on stderr.
+int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path, bool readme);
 
 }  // namespace zebdata

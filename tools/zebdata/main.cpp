@@ -32,7 +32,7 @@ int usage(bool asked = false) {
                  "       zebdata decompile IN.dat [OUT.toml]\n"
                  "       zebdata check FILE...              (.toml or .dat)\n"
                  "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n"
-                 "       zebdata draw --theatre theatre.dat --campaigns campaigns.toml\n");
+                 "       zebdata draw --theatre theatre.dat --campaigns campaigns.toml [--readme]\n");
     return asked ? 0 : 2;
 }
 
@@ -306,8 +306,9 @@ int run(const std::vector<std::string>& args) {
     if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
         return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);
     if (cmd == "check" && args.size() >= 2) return cmd_check({args.begin() + 1, args.end()});
-    if (cmd == "draw" && args.size() == 5 && args[1] == "--theatre" && args[3] == "--campaigns")
-        return zebdata::cmd_draw(args[2], args[4]);
+    if (cmd == "draw" && (args.size() == 5 || (args.size() == 6 && args[5] == "--readme")) && args[1] == "--theatre" &&
+        args[3] == "--campaigns")
+        return zebdata::cmd_draw(args[2], args[4], args.size() == 6);
     if (cmd == "coverage") {
         std::string theatre;
         bool strict = false;
