@@ -328,6 +328,9 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     const core::ForceInfo after_setup = force;
     while (!buy(force, scenario, nat, stock, session)) {
         force = after_setup;
+        // A fresh header: the RFs written by the list screens go.
+        MakeShadowWindow(header_screen);
+        DrawHeaderScreen();
         stock.clear_counters();
         session.sources.oba = nullptr;
         session.started_again();

@@ -11,9 +11,10 @@ namespace scr {
 
 namespace {
 
-const WindowSpec kBoughtWindow{0, 3, 3, 3, 77, 23, "Bought So Far"};
+// Below the header, whose points stay in view.
+const WindowSpec kBoughtWindow{0, 3, 3, 6, 77, 24, "Bought So Far"};
 const WindowSpec kRestartWindow{15, 4, 12, 10, 68, 15, "Start Again"};
-constexpr int kLinesPerPage = 14;
+constexpr int kLinesPerPage = 12;
 
 void bought_line(int row, const char* kind, const char* what, const char* number, const char* points) {
     con::gotoxy(1, row);
@@ -21,7 +22,7 @@ void bought_line(int row, const char* kind, const char* what, const char* number
 }
 
 void draw_page(const std::vector<core::HoldingLine>& lines, int page, int pages) {
-    for (int r = 3; r <= 17; ++r) {
+    for (int r = 3; r <= 15; ++r) {
         con::gotoxy(1, r);
         con::clreol();
     }
@@ -39,7 +40,7 @@ void draw_page(const std::vector<core::HoldingLine>& lines, int page, int pages)
         bought_line(3 + static_cast<int>(i - from), l.kind.c_str(), l.what.c_str(), number, points);
     }
     if (pages > 1) {
-        con::gotoxy(28, 17);
+        con::gotoxy(28, 15);
         con::cprintf("-page %d of %d-", page + 1, pages);
     }
 }
@@ -75,13 +76,13 @@ void PurchaseSession::show_bought(const WindowSpec& back) {
     bought_line(1, "Kind", "Item", "Number", "Points");
     con::gotoxy(2, 2);
     for (int i = 0; i < 65; ++i) con::putch(196);
-    con::gotoxy(2, 18);
+    con::gotoxy(2, 16);
     con::cprintf("Points spent: %d    Points left: %d    Total points: %d",
                  static_cast<int>(force_.total_points - force_.points_left), static_cast<int>(force_.points_left),
                  static_cast<int>(force_.total_points));
     const int pages = all.empty() ? 1 : static_cast<int>((all.size() + kLinesPerPage - 1) / kLinesPerPage);
     set(7, 0);
-    con::gotoxy(2, 19);
+    con::gotoxy(2, 17);
     con::cputs(pages > 1 ? "PgUp/PgDn: other page    any other key: back" : "Hit Any Key to Continue");
     set(kBoughtWindow.fg, kBoughtWindow.bg);
     int page = 0;
