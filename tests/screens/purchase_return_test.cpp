@@ -209,3 +209,38 @@ TEST_F(ListReturn, HelpOfTheListsHasTheLineAfterTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// More lines than the window holds are paged; the totals stay in view.
+TEST_F(ListReturn, BoughtWindowPagesALongList) {
+    std::vector<core::InfRecord> inf(15);
+    for (std::size_t i = 0; i < inf.size(); ++i) {
+        std::snprintf(inf[i].type, sizeof inf[i].type, "T%zu", i);
+        inf[i].mpv = 10;
+        inf[i].bought[0] = 1;
+    }
+    force.total_points = 500;
+    force.points_left = 350;
+    scr::PurchaseSession session(force);
+    session.sources.infantry = inf;
+    scr::WindowSpec back;
+    // The window's interior starts at screen (4, 7); lines from its row 3.
+    auto item = [](int line) { return trim(Headless::text(19, 9 + line, 36)); };
+    EXPECT_THROW(session.show_bought(back), con::OutOfKeys);
+    EXPECT_EQ(item(0), "T0       Normal");
+    EXPECT_EQ(item(11), "T11      Normal");
+    EXPECT_EQ(trim(Headless::text(4, 21, 73)), "-page 1 of 2-");
+    EXPECT_EQ(trim(Headless::text(4, 22, 73)), "Points spent: 150    Points left: 350    Total points: 500");
+    h.press(key::PgDn, 2);  // the second stays on the last page
+    EXPECT_THROW(session.show_bought(back), con::OutOfKeys);
+    EXPECT_EQ(item(0), "T12      Normal");
+    EXPECT_EQ(item(2), "T14      Normal");
+    EXPECT_EQ(item(3), "");
+    EXPECT_EQ(trim(Headless::text(4, 21, 73)), "-page 2 of 2-");
+    h.press(key::PgDn).press(key::PgUp);
+    EXPECT_THROW(session.show_bought(back), con::OutOfKeys);
+    EXPECT_EQ(item(0), "T0       Normal");
+}
+
+}  // namespace
