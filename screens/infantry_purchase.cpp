@@ -249,7 +249,7 @@ std::int16_t InfScreen::run() {
         con::clreol();
         PrintHelp(w);
         draw_marks();
-        const std::int16_t key = purchase_control();
+        const std::int16_t key = control();
         if (session_key(session_, key, w)) return bought_;
         switch (key) {
             case 0: purchase(); break;

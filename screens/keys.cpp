@@ -51,9 +51,7 @@ std::int16_t Question::key() {
     return mygetchar();
 }
 
-namespace {
-
-std::int16_t read_menu_key(bool with_minus) {
+std::int16_t control() {
     for (;;) {
         const int c = mygetchar();
         if (c == 0) {
@@ -74,9 +72,7 @@ std::int16_t read_menu_key(bool with_minus) {
         case ch::Esc: return code::Esc;
         case ' ': return code::Space;
         case '?': return code::Help;
-        case '-':
-            if (with_minus) return code::Minus;
-            break;
+        case '-': return code::Minus;
         default:
             if (c < 128 && std::isalpha(c)) {
                 const std::int16_t k = letter_code(c);
@@ -85,12 +81,6 @@ std::int16_t read_menu_key(bool with_minus) {
         }
     }
 }
-
-}  // namespace
-
-std::int16_t control() { return read_menu_key(false); }
-
-std::int16_t purchase_control() { return read_menu_key(true); }
 
 void MenuPrint(const char* text, std::int16_t pos, std::int16_t colour) {
     const int x = con::wherex(), y = con::wherey();

@@ -22,7 +22,7 @@ constexpr std::int16_t End = -8;
 constexpr std::int16_t Right = -9;
 constexpr std::int16_t Tab = -10;  // input fields only, never from control()
 constexpr std::int16_t Left = -11;
-constexpr std::int16_t Minus = -12;  // purchase lists only (purchase_control)
+constexpr std::int16_t Minus = -12;  // '-': the purchase lists return with it, menus ignore it
 // Board fields left sideways (GetBoardInt, the configuration's yes/no).
 constexpr std::int16_t SideLeft = -6;
 constexpr std::int16_t SideRight = -7;
@@ -48,10 +48,6 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
 // Waits for a key of the menu set and returns its code; every other key is
 // ignored. Draws nothing.
 std::int16_t control();
-
-// control() with '-' as well, for the purchase lists, where it returns
-// what was bought. The menus keep ignoring it.
-std::int16_t purchase_control();
 
 // Waits for a key: its character, or 0 for an extended key whose scan code
 // the caller reads with con::getch(). When a question has begun or ended

@@ -239,7 +239,7 @@ std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::S
     Place<Rec> p{first, first, 0};
     std::int16_t bought = 0;
     for (;;) {
-        const std::int16_t key = purchase_control();
+        const std::int16_t key = control();
         if (move(key, p, first, last, look, window)) continue;
         if (session_key(session, key, window)) return bought;
         switch (key) {
