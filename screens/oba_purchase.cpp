@@ -190,6 +190,7 @@ const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entrie
         return nullptr;
     }
     core::ObaRecord& table = entries[found];
+    if (session != nullptr) session->sources.oba = &table;
     MakeShadowWindow(kObaWindow);
 
     for (int m = 1; m <= modules; ++m) {

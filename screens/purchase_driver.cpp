@@ -271,7 +271,6 @@ bool buy(core::ForceInfo& force, core::ScenarioRecord& scenario, files::NatFile&
     }
     if (!stock.oba.empty()) {
         stock.oba_table = purch_oba(force, stock.oba.data(), count16(stock.oba.size()), &session);
-        session.sources.oba = stock.oba_table;
         if (session.restart_requested()) return false;
     } else {
         force.oba_modules = 0;

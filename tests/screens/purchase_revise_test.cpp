@@ -223,6 +223,27 @@ TEST_F(Revise, RestartOffersTheSameOBABattery) {
     EXPECT_TRUE(Headless::contains("Battery Available: Bat5"));
 }
 
+// Modules bought are listed while the next one is offered.
+TEST_F(Revise, BoughtWindowOnTheOBAScreenListsTheModulesBought) {
+    files::NatData nation = purchase_test::small_nation();
+    for (std::size_t i = 0; i < nation.oba[0].battery.size(); ++i)
+        std::snprintf(nation.oba[0].battery[i].name, sizeof nation.oba[0].battery[i].name, "Bat%zu", i);
+    purchase_test::write_nation("German", nation);
+    purchase_test::write_forts();
+    Headless h;
+    h.type("n").press(key::Esc).type("n").press(key::Esc).press(key::Esc);
+    h.type("s").type("b");  // module 1 with scarce ammunition: 4/5 of 30
+    core::ScenarioRecord s = purchase_test::scenario();
+    s.points = {1200, 450};  // two modules
+    run_purchase(s, core::faces({6, 2, 6, 2, 3, 4, 1, 1}));
+    ASSERT_TRUE(Headless::contains(" Bought So Far "));
+    EXPECT_EQ(trim(Headless::text(5, 9, 13)), "OBA");
+    EXPECT_EQ(trim(Headless::text(19, 9, 36)), "Bat5, Scarce Ammo");
+    EXPECT_EQ(trim(Headless::text(56, 9, 6)), "1");
+    EXPECT_EQ(trim(Headless::text(63, 9, 7)), "24");
+    EXPECT_EQ(trim(Headless::text(5, 22, 70)), "Points spent: 24    Points left: 1176    Total points: 1200");
+}
+
 // The rules that follow the screens see what the side finally holds: four
 // squads bought, three returned in the second pass, leave one squad for the
 // MOL price and the squad equivalents, and no reinforcements.
