@@ -274,3 +274,25 @@ TEST_F(Revise, WhatTheRulesGrantFollowsWhatIsFinallyHeld) {
     EXPECT_NE(report.find("MOL"), std::string::npos);
     EXPECT_EQ(report.find("Reinforcements"), std::string::npos);
 }
+
+// Armor leaders are rolled for the vehicles held when the vehicle screen is
+// left: six tanks bought and three returned are one AFV equivalent, one roll.
+TEST_F(Revise, ArmorLeadersFollowTheVehiclesHeld) {
+    purchase_test::write_nation("German", purchase_test::small_nation());
+    purchase_test::write_forts();
+    Headless h;
+    h.type("n").press(key::Esc).type("n").press(key::Esc);  // RF offer, infantry, SAN, ordnance
+    h.type("\n6\n").type("-3\n").press(key::Esc);           // six tanks, three back
+    h.press(key::Esc).type("n");                              // the OBA module, no bombardment
+    h.press(key::Esc).press(key::Esc);                        // fortifications, second infantry pass
+    h.type("    ").type("y\n");                               // summaries, the report
+    core::ScenarioRecord s = purchase_test::scenario();
+    // RFs 1.0, then ones: each armor-leader roll gives a 9-2 with the DRM of 1943.
+    std::vector<int> dice = core::faces({6, 2, 6, 2});
+    for (int i = 0; i < 20; ++i) dice.push_back(0);
+    run_purchase(s, dice);
+    EXPECT_EQ(h.keys_left(), 0u);
+    const std::string report = read_file("scen.txt");
+    EXPECT_EQ(report_line(report, "PzKpfw IVF2"), "-- PzKpfw IVF2 MT 60 3");
+    EXPECT_NE(report.find("Armor Leaders:\n9-2 X 1;"), std::string::npos);
+}
