@@ -20,11 +20,13 @@ public:
     PurchaseSession(const PurchaseSession&) = delete;
     PurchaseSession& operator=(const PurchaseSession&) = delete;
 
-    // The lists, set by the driver as it reads them.
+    // The lists, set by the driver as it reads them (the OBA table by the
+    // OBA step once it is found).
     core::HoldingSources sources;
 
     // Spending outside the lists (the vehicle RF, the SAN, capabilities),
-    // measured by the driver; kept_spending lines survive a new start.
+    // measured by the driver; the lines added before keep_spending_so_far()
+    // survive a new start.
     void add_spending(const char* kind, const std::string& what, std::int32_t points);
     void keep_spending_so_far() { kept_ = spending_.size(); }
 
@@ -32,8 +34,8 @@ public:
     // module is first offered, the same whenever it is offered again.
     int oba_battery(int m);
 
-    // Everything bought so far, with the points spent and left, over the
-    // whole screen until a key (PgUp and PgDn page through a long list).
+    // Everything bought so far, with the points spent and left, in a window
+    // below the header until a key (PgUp and PgDn page a long list).
     // Puts the screen, `back` and the cursor back.
     void show_bought(const WindowSpec& back);
     // Asks whether to start again; yes makes restart_requested() true.
