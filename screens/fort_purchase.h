@@ -10,10 +10,14 @@
 
 namespace scr {
 
+class PurchaseSession;
+
 // header_mode is passed to print_header at set-up. Returns the
-// fortifications bought during the call.
+// fortifications bought during the call, less those returned with '-'; a
+// session adds the keys of session_key.
 std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
-                                std::int16_t header_mode, core::ScenarioRecord& scenario);
+                                std::int16_t header_mode, core::ScenarioRecord& scenario,
+                                PurchaseSession* session = nullptr);
 
 // The page from `top` with the bar on page row `bar` (0..11).
 void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window);

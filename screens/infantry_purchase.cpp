@@ -7,6 +7,7 @@
 #include "core/purchase_prices.h"
 #include "screens/keys.h"
 #include "screens/purchase_header.h"
+#include "screens/purchase_session.h"
 
 namespace scr {
 
@@ -32,10 +33,50 @@ void show_mpv_column(std::int32_t value, int row) {
 
 void restore_mpv(const core::InfRecord& r, int row) { show_mpv_column(shown_mpv(r), row); }
 
+// The class choice among the classes whose flag is set, from class `start`
+// (whose flag must be set); returns the class, or -1 on Esc.
+std::int16_t choose_class(const core::InfRecord& record, int row, const std::array<std::int16_t, 8>& flags,
+                          int start) {
+    con::gotoxy(2, 15);
+    con::clreol();
+    con::cprintf("Select the type of the %s's using %c and %c.   ", record.type, 24, 25);
+    int c = start;
+    // The price column shows class 0 already.
+    if (c != 0) show_mpv_column(core::inf_price(record.mpv, c, core::pf_range), row);
+    Question menu(Question::Kind::Menu);
+    for (;;) {
+        set_class_line();
+        con::cputs(core::inf_class[static_cast<std::size_t>(c)]);
+        unset_class_line();
+        con::clreol();
+        const std::int16_t k = menu.control();
+        if (k == -5 || k == -4) {
+            do {
+                c = k == -5 ? (c + 7) % 8 : (c + 1) % 8;
+            } while (!flags[static_cast<std::size_t>(c)]);
+            show_mpv_column(core::inf_price(record.mpv, c, core::pf_range), row);
+        } else if (k == 0) {
+            return static_cast<std::int16_t>(c);
+        } else if (k == -1) {
+            con::gotoxy(1, 15);
+            con::clreol();
+            restore_mpv(record, row);
+            return -1;
+        }
+    }
+}
+
+int squads_of(const core::InfRecord& r) {
+    int n = 0;
+    for (std::int16_t b : r.bought) n += b;
+    return n;
+}
+
 class InfScreen {
 public:
-    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, core::ScenarioRecord& scenario)
-        : force_(force), inf_(inf), count_(count), scenario_(scenario) {}
+    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, core::ScenarioRecord& scenario,
+              PurchaseSession* session)
+        : force_(force), inf_(inf), count_(count), scenario_(scenario), session_(session) {}
 
     std::int16_t run();
 
@@ -76,11 +117,13 @@ private:
         draw_page();
     }
     void purchase();
+    void give_back();
 
     core::ForceInfo& force_;
     core::InfRecord* inf_;
     int count_;
     core::ScenarioRecord& scenario_;
+    PurchaseSession* session_;
     int top_ = 0;
     int cur_ = 0;
     std::int16_t bought_ = 0;
@@ -133,6 +176,59 @@ void InfScreen::purchase() {
     }
 }
 
+// The purchase dialogue the other way round: squads of the entry go back in
+// a class they were bought in, at the price they cost. The count of this
+// call falls with them, below 0 when squads of an earlier call go back.
+void InfScreen::give_back() {
+    core::InfRecord& e = inf_[cur_];
+    if (squads_of(e) == 0) {
+        ReturnError();
+        return;
+    }
+    std::array<std::int16_t, 8> held{};
+    for (std::size_t c = 0; c < 8; ++c) held[c] = e.bought[c] > 0 ? 1 : 0;
+    int first_held = 0;
+    while (!held[static_cast<std::size_t>(first_held)]) ++first_held;
+    for (;;) {
+        con::gotoxy(1, 17);
+        con::clreol();
+        con::gotoxy(2, 15);
+        con::cprintf("How many %s's would you like to return?   ", e.type);
+        con::clreol();
+        std::int16_t qty = 0;
+        set(1, 7);
+        const std::int16_t rc = GetInt(&qty, 3);
+        set(15, 1);
+        if (rc == -1 || (rc == 0 && qty == 0)) {
+            con::gotoxy(1, 15);
+            con::clreol();
+            return;
+        }
+        if (rc != 0) continue;
+        if (qty < 0 || qty > squads_of(e)) {
+            ReturnError();
+            continue;
+        }
+        const std::int16_t cls = choose_class(e, row(), held, first_held);
+        if (cls == -1) continue;
+        con::gotoxy(1, 17);
+        con::clreol();
+        std::int16_t& in_class = e.bought[static_cast<std::size_t>(cls)];
+        if (qty > in_class) {
+            ReturnError();
+            restore_mpv(e, row());
+            continue;
+        }
+        force_.points_left += std::int32_t{qty} * core::inf_price(e.mpv, cls, core::pf_range);
+        in_class = static_cast<std::int16_t>(in_class - qty);
+        bought_ = static_cast<std::int16_t>(bought_ - qty);
+        draw(cur_, true);
+        print_header(force_, 0);
+        NewWindow(tmp_data_screen);
+        return;
+    }
+}
+
 std::int16_t InfScreen::run() {
     const WindowSpec& w = tmp_data_screen;
     con::gotoxy(7, 2);
@@ -159,8 +255,11 @@ std::int16_t InfScreen::run() {
         con::clreol();
         PrintHelp(w);
         draw_marks();
-        switch (menu.control()) {
+        const std::int16_t key = menu.control();
+        if (session_key(session_, key, w)) return bought_;
+        switch (key) {
             case 0: purchase(); break;
+            case code::Minus: give_back(); break;
             case -1: return bought_;
             case -4:
                 if (cur_ < count_ - 1) move_to(cur_ + 1);
@@ -174,7 +273,7 @@ std::int16_t InfScreen::run() {
             case -2:
                 if (cur_ < count_ - 1) move_to(count_ - 1);
                 break;
-            case -101: DisplayHelp(w, 0); break;
+            case -101: DisplayHelp(w, 0, session_ != nullptr); break;
             case -102: ViewScenario(scenario_, 20, w); break;
             default: break;
         }
@@ -238,35 +337,11 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int
     std::array<std::int16_t, 8> allowed{};
     allowed[0] = 1;
     core::check_allowed(allowed, record, force.nationality);
-    con::gotoxy(2, 15);
-    con::clreol();
-    con::cprintf("Select the type of the %s's using %c and %c.   ", record.type, 24, 25);
-    int c = 0;
-    Question menu(Question::Kind::Menu);
-    for (;;) {
-        set_class_line();
-        con::cputs(core::inf_class[static_cast<std::size_t>(c)]);
-        unset_class_line();
-        con::clreol();
-        const std::int16_t k = menu.control();
-        if (k == -5 || k == -4) {
-            do {
-                c = k == -5 ? (c + 7) % 8 : (c + 1) % 8;
-            } while (!allowed[static_cast<std::size_t>(c)]);
-            show_mpv_column(core::inf_price(record.mpv, c, core::pf_range), row);
-        } else if (k == 0) {
-            return static_cast<std::int16_t>(c);
-        } else if (k == -1) {
-            con::gotoxy(1, 15);
-            con::clreol();
-            restore_mpv(record, row);
-            return -1;
-        }
-    }
+    return choose_class(record, row, allowed, 0);
 }
 
 std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
-                      core::ScenarioRecord& scenario) {
+                      core::ScenarioRecord& scenario, PurchaseSession* session) {
     tmp_data_screen.fg = 15;
     tmp_data_screen.bg = 1;
     tmp_data_screen.x1 = 3;
@@ -278,7 +353,7 @@ std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t
     PopDataScreenBuffer();
     MakeShadowWindow(tmp_data_screen);
     if (inf == nullptr || count < 1) return 0;
-    InfScreen screen(force, inf, count, scenario);
+    InfScreen screen(force, inf, count, scenario, session);
     return screen.run();
 }
 

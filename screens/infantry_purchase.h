@@ -11,9 +11,13 @@
 
 namespace scr {
 
-// The screen; returns the squads bought during this call (all classes).
+class PurchaseSession;
+
+// The screen; returns the squads bought during this call (all classes),
+// less those returned with '-'. With a session it also takes the keys of
+// session_key and ends at once when a new start is asked for.
 std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
-                      core::ScenarioRecord& scenario);
+                      core::ScenarioRecord& scenario, PurchaseSession* session = nullptr);
 
 // One list row in the current colours; "NA" in red where a class is not
 // allowed, then the window's text colour again.

@@ -55,6 +55,7 @@ std::int16_t read_control(Question& q) {
         case ch::Esc: return code::Esc;
         case ' ': return code::Space;
         case '?': return code::Help;
+        case '-': return code::Minus;
         default:
             if (c < 128 && std::isalpha(c)) {
                 const std::int16_t k = letter_code(c);

@@ -24,6 +24,7 @@ constexpr std::int16_t End = -8;
 constexpr std::int16_t Right = -9;
 constexpr std::int16_t Tab = -10;  // input fields only, never from control()
 constexpr std::int16_t Left = -11;
+constexpr std::int16_t Minus = -12;  // '-': the purchase lists return with it, menus ignore it
 // Board fields left sideways (GetBoardInt, the configuration's yes/no).
 constexpr std::int16_t SideLeft = -6;
 constexpr std::int16_t SideRight = -7;

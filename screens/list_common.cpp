@@ -29,7 +29,7 @@ void PrintHelp(const WindowSpec& window) {
     con::textcolor(15);
 }
 
-void DisplayHelp(const WindowSpec& window, int with_info) {
+void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
     const int cx = con::wherex(), cy = con::wherey();
     const con::SavedScreen saved = con::save_screen();
     const WindowSpec help{0, 3, 20, 5, 60, 22, "Help Screen"};
@@ -49,6 +49,7 @@ void DisplayHelp(const WindowSpec& window, int with_info) {
     con::cprintf("   Home  = Go to Beginning of List\n\r");
     con::cprintf("   End   = Go to End of List\n\r");
     con::cprintf("  <ESC>  = Exit\n\r");
+    if (purchase_keys) con::cprintf("%s\n\r", kPurchaseKeysHelp);
     set(7, 0);
     con::gotoxy(10, 15);
     con::cputs("Hit Any Key to Continue");
@@ -64,6 +65,18 @@ void PointError() {
     con::gotoxy(21, 17);
     set(4, 15);
     con::cputs("Not Enough Points for Purchase\a");
+    con::delay(1000);
+    set(15, 1);
+    con::gotoxy(1, 17);
+    con::clreol();
+}
+
+void ReturnError() {
+    con::gotoxy(1, 17);
+    con::clreol();
+    con::gotoxy(25, 17);
+    set(4, 15);
+    con::cputs("Not That Many Purchased\a");
     con::delay(1000);
     set(15, 1);
     con::gotoxy(1, 17);

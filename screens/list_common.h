@@ -22,8 +22,16 @@ void unset(const WindowSpec& window);
 void PrintHelp(const WindowSpec& window);
 
 // The help window over the whole screen until a key; with_info 1 adds the
-// lines of the 'I' key. Restores the screen, the window and the cursor.
-void DisplayHelp(const WindowSpec& window, int with_info);
+// lines of the 'I' key, purchase_keys the line of the keys that return,
+// list and start again. Restores the screen, the window and the cursor.
+void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys = false);
+
+// The line of those keys in the help window.
+inline constexpr const char* kPurchaseKeysHelp = "  - B R  = Return, Bought, Restart";
+
+// "Not That Many Purchased" on row 17 for a second: a return of more than
+// the entry holds.
+void ReturnError();
 
 // "Not Enough Points for Purchase" on row 17 for a second.
 void PointError();

@@ -9,6 +9,7 @@
 #include "screens/list_common.h"
 #include "screens/keys.h"
 #include "screens/purchase_header.h"
+#include "screens/purchase_session.h"
 
 namespace scr {
 
@@ -23,9 +24,12 @@ void menu_line(const std::string& text, int line, bool bar) {
     set(15, 0);
 }
 
-// One module: returns the level bought, or -1 for none.
+constexpr int kStartAgain = -2;
+
+// One module: returns the level bought, -1 for none, kStartAgain when a new
+// start of the purchase was asked for.
 int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int remaining,
-                 const std::array<std::int32_t, 3>& price) {
+                 const std::array<std::int32_t, 3>& price, PurchaseSession* session) {
     con::clrscr();
     print_notes();
     con::gotoxy(26, 2);
@@ -59,6 +63,7 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
     for (;;) {
         menu_line(text[static_cast<std::size_t>(bar)], bar, true);
         const std::int16_t k = menu.control();
+        if (session_key(session, k, kObaWindow)) return kStartAgain;
         switch (k) {
             case -5:
                 menu_line(text[static_cast<std::size_t>(bar)], bar, false);
@@ -175,7 +180,8 @@ void print_notes() {
     con::textcolor(15);
 }
 
-const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entries, std::int16_t count) {
+const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entries, std::int16_t count,
+                                 PurchaseSession* session) {
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
     PopDataScreenBuffer();
@@ -186,10 +192,11 @@ const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entrie
         return nullptr;
     }
     core::ObaRecord& table = entries[found];
+    if (session != nullptr) session->sources.oba = &table;
     MakeShadowWindow(kObaWindow);
 
     for (int m = 1; m <= modules; ++m) {
-        const int index = core::dice_roll() - 2;
+        const int index = session != nullptr ? session->oba_battery(m) : core::dice_roll() - 2;
         const core::ObaBattery& battery = table.battery[static_cast<std::size_t>(index)];
         const auto price = core::oba_prices(battery.cost, force.nationality);
         if (force.points_left < price[core::kScarce]) {
@@ -197,7 +204,8 @@ const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entrie
             NotEnough(("OBA Module " + std::to_string(m)).c_str());
             continue;
         }
-        const int level = offer_module(force, battery, modules - m + 1, price);
+        const int level = offer_module(force, battery, modules - m + 1, price, session);
+        if (level == kStartAgain) return &table;
         if (level < 0) continue;
         // oba_module_count never offers more modules than the record holds.
         const auto slot = static_cast<std::size_t>(force.oba_modules);

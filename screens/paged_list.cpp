@@ -5,6 +5,7 @@
 #include "screens/list_common.h"
 #include "screens/keys.h"
 #include "screens/purchase_header.h"
+#include "screens/purchase_session.h"
 
 namespace scr {
 
@@ -14,6 +15,7 @@ namespace {
 // 72 cells, 42 of them the prompt's own text and 3 the field. A longer name
 // would wrap the field onto the help row, where its digits stayed behind.
 constexpr int kPromptName = 72 - 42 - 3;
+constexpr int kReturnPromptName = 72 - 40 - 3;
 
 template <class Rec>
 void draw_highlighted(const PagedLook<Rec>& look, const Rec& r, int index, const WindowSpec& w) {
@@ -139,6 +141,51 @@ std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Re
     }
 }
 
+// The quantity dialogue the other way round: units of the entry under the
+// bar go back at their BPV. Returns how many.
+template <class Rec>
+std::int16_t give_back(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
+    if (p.cur->purchased <= 0) {
+        ReturnError();
+        PrintHelp(w);
+        return 0;
+    }
+    for (;;) {
+        con::gotoxy(1, 17);
+        con::clreol();
+        con::gotoxy(3, 16);
+        con::cprintf("How many %.*s's would you like to return?   ", kReturnPromptName, p.cur->name);
+        std::int16_t qty = 0;
+        set(1, 7);
+        const std::int16_t rc = GetInt(&qty, 3);
+        set(15, 1);
+        if (rc == -1) {
+            con::gotoxy(3, 16);
+            con::clreol();
+            PrintHelp(w);
+            return 0;
+        }
+        if (rc < 0) {
+            PrintHelp(w);
+            continue;
+        }
+        if (qty < 0 || qty > p.cur->purchased) {
+            ReturnError();
+            PrintHelp(w);
+            continue;
+        }
+        con::gotoxy(3, 16);
+        con::clreol();
+        force.points_left += std::int32_t{qty} * p.cur->bpv;
+        p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased - qty);
+        print_header(force, 2);
+        NewWindow(w);
+        look.page(p.top, p.index, w);
+        PrintHelp(w);
+        return qty;
+    }
+}
+
 }  // namespace
 
 WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16_t header_mode) {
@@ -189,18 +236,20 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 
 template <class Rec>
 std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord& scenario,
-                          const WindowSpec& window, const PagedLook<Rec>& look) {
+                          const WindowSpec& window, const PagedLook<Rec>& look, PurchaseSession* session) {
     Place<Rec> p{first, first, 0};
     std::int16_t bought = 0;
     Question menu(Question::Kind::Menu);
     for (;;) {
-        const int key = menu.control();
+        const std::int16_t key = menu.control();
         if (move(key, p, first, last, look, window)) continue;
+        if (session_key(session, key, window)) return bought;
         switch (key) {
+            case code::Minus: bought = static_cast<std::int16_t>(bought - give_back(force, p, look, window)); break;
             case -100:
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
-            case -101: DisplayHelp(window, look.help_info); break;
+            case -101: DisplayHelp(window, look.help_info, session != nullptr); break;
             case -102: ViewScenario(scenario, 22, window); break;
             case 0: bought = static_cast<std::int16_t>(bought + buy(force, p, look, window)); break;
             case -1: return bought;
@@ -214,8 +263,8 @@ template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&
 template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
                                               const WindowSpec&);
 template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord&,
-                                   const WindowSpec&, const PagedLook<core::UnitRecord>&);
+                                   const WindowSpec&, const PagedLook<core::UnitRecord>&, PurchaseSession*);
 template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord&,
-                                   const WindowSpec&, const PagedLook<core::FortRecord>&);
+                                   const WindowSpec&, const PagedLook<core::FortRecord>&, PurchaseSession*);
 
 }  // namespace scr

@@ -12,6 +12,8 @@
 
 namespace scr {
 
+class PurchaseSession;
+
 inline constexpr int kPageRows = 12;
 
 // How one list screen draws itself.
@@ -40,9 +42,10 @@ void ListHeading(int x, const char* heading, int rule_x, int rule_len);
 template <class Rec>
 const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window);
 
-// The key loop of a built list screen, until Esc. Returns the number bought.
+// The key loop of a built list screen, until Esc (or a new start asked for
+// through the session). Returns the number bought less the number returned.
 template <class Rec>
 std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord& scenario,
-                          const WindowSpec& window, const PagedLook<Rec>& look);
+                          const WindowSpec& window, const PagedLook<Rec>& look, PurchaseSession* session);
 
 }  // namespace scr

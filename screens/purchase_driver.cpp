@@ -25,6 +25,7 @@
 #include "screens/keys.h"
 #include "screens/oba_purchase.h"
 #include "screens/purchase_header.h"
+#include "screens/purchase_session.h"
 #include "screens/rules_screens.h"
 #include "screens/scenario_screen.h"
 #include "screens/side_setup.h"
@@ -158,6 +159,152 @@ std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
 
 }  // namespace
 
+namespace {
+
+// What the purchase reads from the files, read once: a new start goes back
+// to the infantry screen with all of it kept and every counter cleared.
+struct Stock {
+    std::vector<core::InfRecord> infantry;
+    bool units_read = false;
+    core::UnitList vehicles, ordnance;
+    bool drm_read = false;
+    std::int16_t drm = 0;
+    bool oba_read = false;
+    std::vector<core::ObaRecord> oba;
+    bool forts_read = false;
+    core::FortList forts;
+    const core::ObaRecord* oba_table = nullptr;
+
+    void clear_counters() {
+        for (core::InfRecord& r : infantry) r.bought = {};
+        for (core::UnitRecord* u = vehicles.first(); u != nullptr; u = u->next) u->purchased = 0;
+        for (core::UnitRecord* u = ordnance.first(); u != nullptr; u = u->next) u->purchased = 0;
+        for (core::FortRecord* f = forts.first(); f != nullptr; f = f->next) f->purchased = 0;
+        for (core::ObaRecord& t : oba) {
+            t.battery_bought = {};
+            t.module_ammo = {};
+            t.module_battery = {};
+            t.bombard_boards = 0;
+            t.prereg_hexes = 0;
+        }
+        oba_table = nullptr;
+    }
+};
+
+// Points that a step took, for the window of what was bought.
+class Spent {
+public:
+    explicit Spent(const core::ForceInfo& force) : force_(force), before_(force.points_left) {}
+    std::int32_t points() const { return before_ - force_.points_left; }
+
+private:
+    const core::ForceInfo& force_;
+    std::int32_t before_;
+};
+
+// Without a scenario of its own the record's weather is an unrelated one:
+// the winter offers are made whatever it says.
+bool winter_offers(const core::ScenarioRecord& scenario) {
+    return winter_weather(scenario.weather_no) || core::scen_flag == -1;
+}
+
+// The purchase screens from the first infantry pass to the capabilities,
+// in their fixed order. False when a new start was asked for on one of
+// them; the force is then left as it was at that moment.
+bool buy(core::ForceInfo& force, core::ScenarioRecord& scenario, files::NatFile& nat, Stock& stock,
+         PurchaseSession& session) {
+    std::vector<core::InfRecord>& infantry = stock.infantry;
+    const std::int16_t n_inf = count16(infantry.size());
+
+    std::int32_t before = force.points_left;
+    force.inf_purchased = PurchInf(force, infantry.data(), n_inf, scenario, &session);
+    if (session.restart_requested()) return false;
+    const std::int32_t first_pass_spent = before - force.points_left;
+
+    if (!stock.units_read) {
+        PopDataScreenBuffer();
+        MakeShadowWindow(data_screen);
+        con::gotoxy(16, 6);
+        con::cprintf("Reading %s Vehicle Data...", force.nationality);
+        stock.vehicles = nat.ReadRecords(1, force, force.vehicle_rf);
+        con::gotoxy(16, 6);
+        con::cprintf("Reading %s Ordnance Data...", force.nationality);
+        stock.ordnance = nat.ReadRecords(2, force, force.ordnance_rf);
+        con::cprintf(".");
+        stock.units_read = true;
+        session.sources.ordnance = stock.ordnance.first();
+        session.sources.vehicles = stock.vehicles.first();
+    }
+    core::UnitList& vehicles = stock.vehicles;
+    core::UnitList& ordnance = stock.ordnance;
+
+    {
+        const Spent san(force);
+        det_san(force, scenario);
+        if (san.points() != 0) session.add_spending("SAN", "raised to " + std::to_string(force.san), san.points());
+    }
+
+    if (ordnance.empty()) {
+        print_header(force, 2);
+        PostNoneWindow(force.nationality, "ordnance");
+    } else {
+        force.ord_purchased = PurchRecord(force, ordnance.first(), ordnance.last(), 2, scenario, &session);
+        if (session.restart_requested()) return false;
+    }
+    if (vehicles.empty()) {
+        print_header(force, 1);
+        PostNoneWindow(force.nationality, "vehicles");
+    } else {
+        force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), 1, scenario, &session);
+        if (session.restart_requested()) return false;
+    }
+
+    if (winter_offers(scenario) && force.veh_purchased > 0) {
+        const Spent cam(force);
+        CheckWinterCamVeh(force);
+        if (cam.points() != 0) session.add_spending("Capability", "Vehicle winter camouflage", cam.points());
+    }
+
+    if (!stock.drm_read) {
+        stock.drm = nat.ReadArmordrms(force);
+        stock.drm_read = true;
+    }
+    const std::int16_t afv = core::DetAFVEquiv(vehicles.first(), vehicles.count());
+    if (afv > 0) core::DetArmorLeaders(force, stock.drm, afv);
+
+    if (!stock.oba_read) {
+        stock.oba = nat.read_oba_data();
+        stock.oba_read = true;
+    }
+    if (!stock.oba.empty()) {
+        stock.oba_table = purch_oba(force, stock.oba.data(), count16(stock.oba.size()), &session);
+        if (session.restart_requested()) return false;
+    } else {
+        force.oba_modules = 0;
+    }
+
+    if (!stock.forts_read) {
+        stock.forts = files::read_fort_file("fort.dat");
+        stock.forts_read = true;
+        session.sources.forts = stock.forts.first();
+    }
+    force.forts_purchased =
+        PurchaseFortRecord(force, stock.forts.first(), stock.forts.last(), 0, scenario, &session);
+    if (session.restart_requested()) return false;
+
+    before = force.points_left;
+    const std::int16_t second = PurchInf(force, infantry.data(), n_inf, scenario, &session);
+    if (session.restart_requested()) return false;
+    force.inf_purchased = static_cast<std::int16_t>(force.inf_purchased + second);
+    const std::int32_t second_pass_spent = before - force.points_left;
+    // Squads of the first pass returned in the second can leave it below 0.
+    force.reinforcements =
+        second_pass_spent < first_pass_spent || second < 0 ? 0 : static_cast<std::int16_t>(second / 2);
+    return true;
+}
+
+}  // namespace
+
 void dyo(core::ScenarioRecord& scenario, int side) {
     core::seed_for_run(static_cast<long long>(con::now()));
     core::scen_flag = static_cast<std::int16_t>(side);
@@ -174,63 +321,31 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     // Everything read from the files lives here until the end of the purchase.
     files::NatFile nat = files::NatFile::open(std::string(force.nationality) + ".dat");
 
-    std::vector<core::InfRecord> infantry = nat.read_inf_data(force);
+    Stock stock;
+    stock.infantry = nat.read_inf_data(force);
+    std::vector<core::InfRecord>& infantry = stock.infantry;
     const std::int16_t n_inf = count16(infantry.size());
 
-    std::int32_t before = force.points_left;
-    force.inf_purchased = PurchInf(force, infantry.data(), n_inf, scenario);
-    const std::int32_t first_pass_spent = before - force.points_left;
-
-    PopDataScreenBuffer();
-    MakeShadowWindow(data_screen);
-    con::gotoxy(16, 6);
-    con::cprintf("Reading %s Vehicle Data...", force.nationality);
-    core::UnitList vehicles = nat.ReadRecords(1, force, force.vehicle_rf);
-    con::gotoxy(16, 6);
-    con::cprintf("Reading %s Ordnance Data...", force.nationality);
-    core::UnitList ordnance = nat.ReadRecords(2, force, force.ordnance_rf);
-    con::cprintf(".");
-
-    det_san(force, scenario);
-
-    if (ordnance.empty()) {
-        print_header(force, 2);
-        PostNoneWindow(force.nationality, "ordnance");
-    } else {
-        force.ord_purchased = PurchRecord(force, ordnance.first(), ordnance.last(), 2, scenario);
+    PurchaseSession session(force);
+    session.sources.infantry = infantry;
+    if (force.total_points != force.points_left)
+        session.add_spending("Vehicle RF", "raised by 0.2", force.total_points - force.points_left);
+    session.keep_spending_so_far();
+    const core::ForceInfo after_setup = force;
+    while (!buy(force, scenario, nat, stock, session)) {
+        force = after_setup;
+        // A fresh header: the RFs written by the list screens go.
+        MakeShadowWindow(header_screen);
+        DrawHeaderScreen();
+        stock.clear_counters();
+        session.sources.oba = nullptr;
+        session.started_again();
     }
-    if (vehicles.empty()) {
-        print_header(force, 1);
-        PostNoneWindow(force.nationality, "vehicles");
-    } else {
-        force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), 1, scenario);
-    }
-
-    // Without a scenario of its own the record's weather is an unrelated
-    // one: offered whatever it says, as the skis are.
-    const bool winter_offers = winter_weather(scenario.weather_no) || core::scen_flag == -1;
-    if (winter_offers && force.veh_purchased > 0) CheckWinterCamVeh(force);
-
-    const std::int16_t drm = nat.ReadArmordrms(force);
-    const std::int16_t afv = core::DetAFVEquiv(vehicles.first(), vehicles.count());
-    if (afv > 0) core::DetArmorLeaders(force, drm, afv);
-
-    std::vector<core::ObaRecord> oba = nat.read_oba_data();
-    const core::ObaRecord* oba_table = nullptr;
-    if (!oba.empty())
-        oba_table = purch_oba(force, oba.data(), count16(oba.size()));
-    else
-        force.oba_modules = 0;
-
-    core::FortList forts = files::read_fort_file("fort.dat");
+    core::UnitList& vehicles = stock.vehicles;
+    core::UnitList& ordnance = stock.ordnance;
+    core::FortList& forts = stock.forts;
     const std::int16_t fort_count = forts.count();
-    force.forts_purchased = PurchaseFortRecord(force, forts.first(), forts.last(), 0, scenario);
-
-    before = force.points_left;
-    const std::int16_t second = PurchInf(force, infantry.data(), n_inf, scenario);
-    force.inf_purchased = static_cast<std::int16_t>(force.inf_purchased + second);
-    const std::int32_t second_pass_spent = before - force.points_left;
-    force.reinforcements = second_pass_spent < first_pass_spent ? 0 : static_cast<std::int16_t>(second / 2);
+    const core::ObaRecord* oba_table = stock.oba_table;
 
     PopDataScreenBuffer();
     const bool finnish = std::strcmp(force.nationality, "Finnish") == 0;
@@ -241,7 +356,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         CheckMol(force);
         con::clrscr();
     }
-    if (winter_offers) {
+    if (winter_offers(scenario)) {
         if (elite > 0) CheckSki(force, elite);
         // Without infantry nothing was asked, and the next step repaints anyway.
         if (force.inf_purchased > 0) {

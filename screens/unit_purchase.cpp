@@ -132,7 +132,7 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
 }
 
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         std::int16_t kind, core::ScenarioRecord& scenario) {
+                         std::int16_t kind, core::ScenarioRecord& scenario, PurchaseSession* session) {
     WindowSpec& w = OpenListWindow(force, kind == 1 ? "Vehicle Purchase" : "Ordnance Purchase", kind);
     if (first == nullptr) return 0;
     ListHeading(3, "Note        Name                    Type        BPV         Purchased", 3, 70);
@@ -140,7 +140,8 @@ std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::
     UpdateRecordDisplay(first, 0, w);
     NewWindow(w);
 
-    return RunPagedList(force, first, last, scenario, w, unit_look(kind == 2 ? DisplayOrdInfo : DisplayVehInfo));
+    return RunPagedList(force, first, last, scenario, w, unit_look(kind == 2 ? DisplayOrdInfo : DisplayVehInfo),
+                        session);
 }
 
 }  // namespace scr

@@ -12,9 +12,12 @@
 
 namespace scr {
 
-// kind 1 vehicles, 2 ordnance. Returns the units bought during the call.
+class PurchaseSession;
+
+// kind 1 vehicles, 2 ordnance. Returns the units bought during the call,
+// less those returned with '-'; a session adds the keys of session_key.
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         std::int16_t kind, core::ScenarioRecord& scenario);
+                         std::int16_t kind, core::ScenarioRecord& scenario, PurchaseSession* session = nullptr);
 
 // The page from `top` (12 rows) with the bar on page row `bar` (0..11);
 // keeps "-more-" right.
