@@ -1,5 +1,6 @@
 // zeb.cfg: whatever is read keeps every name slot a terminated word, is
 // written back and reads the same again, values as they were.
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,24 @@ Snapshot take() {
             core::norm_terrain, core::na_terrain, core::pac_terrain};
 }
 
+// libFuzzer's timeout alarm has a handler that does not end the process;
+// the writer would take it for one that does and give the write up.
+class NoAlarm {
+public:
+    NoAlarm() {
+        sigset_t alarm;
+        sigemptyset(&alarm);
+        sigaddset(&alarm, SIGALRM);
+        sigprocmask(SIG_BLOCK, &alarm, &old_);
+    }
+    ~NoAlarm() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    NoAlarm(const NoAlarm&) = delete;
+    NoAlarm& operator=(const NoAlarm&) = delete;
+
+private:
+    sigset_t old_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (std::strcmp(n.data(), "_") == 0) return 0;
 
     const std::string out = fuzz::scratch_dir() + "/written.cfg";
-    if (files::write_config_file(out) != 0) std::abort();
+    {
+        const NoAlarm quiet;
+        if (files::write_config_file(out) != 0) std::abort();
+    }
     core::reset_config_defaults();
     if (files::read_config_file(out) != 0) std::abort();
     if (!(take() == read)) std::abort();

@@ -504,8 +504,8 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                                 core::ScenarioRecord start;
                                 copy(start, r);
                                 each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r); },
-                                          [&](double pd) {
-                                              if (std::string(r.scen_type) == "Airborne Assault") p += pp * pw * pt * pd;
+                                          [&, pwt = pw * pt](double pd) {
+                                              if (std::string(r.scen_type) == "Airborne Assault") p += pp * pwt * pd;
                                           });
                             }
                     }
