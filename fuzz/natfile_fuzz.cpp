@@ -8,7 +8,7 @@
 #include "core/errors.h"
 #include "core/force.h"
 #include "files/natfile.h"
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 #include "fuzz/roundtrip.h"
 
 namespace {
