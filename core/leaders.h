@@ -60,6 +60,12 @@ bool is_finnish(const ForceInfo& force);
 // AFV equivalents of the vehicles bought, walking count records from first.
 std::int16_t DetAFVEquiv(const UnitRecord* first, std::int16_t count);
 
+// The armor-leader DRM of a two-digit year from the DRMs of 1939..1945; 0
+// outside them.
+inline std::int16_t armor_drm_for(const std::array<std::int16_t, 7>& drms, int year) {
+    return year < 39 || year > 45 ? std::int16_t{0} : drms[static_cast<std::size_t>(year - 39)];
+}
+
 // One armor-leader roll per AFV equivalent.
 void DetArmorLeaders(ForceInfo& force, std::int16_t drm, std::int16_t equiv);
 

@@ -13,6 +13,7 @@
 #include "core/leaders.h"
 #include "core/names.h"
 #include "core/units.h"
+#include "core/rarity.h"
 #include "files/force_report.h"
 #include "files/fortfile.h"
 #include "files/natfile.h"
@@ -174,7 +175,8 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     // Everything read from the files lives here until the end of the purchase.
     files::NatFile nat = files::NatFile::open(std::string(force.nationality) + ".dat");
 
-    std::vector<core::InfRecord> infantry = nat.read_inf_data(force);
+    std::vector<core::InfRecord> infantry = nat.read_infantry();
+    core::pf_range = core::pf_range_for(force.nationality, force.year, force.month);
     const std::int16_t n_inf = count16(infantry.size());
 
     std::int32_t before = force.points_left;
@@ -185,10 +187,10 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     MakeShadowWindow(data_screen);
     con::gotoxy(16, 6);
     con::cprintf("Reading %s Vehicle Data...", force.nationality);
-    core::UnitList vehicles = nat.ReadRecords(1, force, force.vehicle_rf);
+    core::UnitList vehicles = nat.read_units(1, core::offered(force, force.vehicle_rf));
     con::gotoxy(16, 6);
     con::cprintf("Reading %s Ordnance Data...", force.nationality);
-    core::UnitList ordnance = nat.ReadRecords(2, force, force.ordnance_rf);
+    core::UnitList ordnance = nat.read_units(2, core::offered(force, force.ordnance_rf));
     con::cprintf(".");
 
     det_san(force, scenario);
@@ -211,7 +213,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     const bool winter_offers = winter_weather(scenario.weather_no) || core::scen_flag == -1;
     if (winter_offers && force.veh_purchased > 0) CheckWinterCamVeh(force);
 
-    const std::int16_t drm = nat.ReadArmordrms(force);
+    const std::int16_t drm = core::armor_drm_for(nat.read_armor_drms(), force.year);
     const std::int16_t afv = core::DetAFVEquiv(vehicles.first(), vehicles.count());
     if (afv > 0) core::DetArmorLeaders(force, drm, afv);
 
@@ -255,7 +257,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     det_bonus_inf(force, infantry.data(), n_inf, scenario);
     core::det_equiv(force, infantry.data(), n_inf);
 
-    nat.read_leader_ratio(force);
+    force.leader_ratio = nat.read_leader_ratio();
     if (finnish)
         core::det_finnish_leaders(force);
     else
