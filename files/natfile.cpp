@@ -131,7 +131,7 @@ void write_count(std::vector<std::uint8_t>& out, std::size_t n) {
     OutArchive(out).i16(static_cast<std::int16_t>(n));
 }
 
-const char* section_name(int kind) { return kind == 1 ? "vehicles" : "ordnance"; }
+const char* section_name(core::UnitKind kind) { return kind == core::UnitKind::vehicle ? "vehicles" : "ordnance"; }
 
 // The data tool's form of a unit section: records by index, unlinked.
 std::vector<core::UnitRecord> as_vector(const core::UnitList& list) {
@@ -260,9 +260,10 @@ std::vector<core::InfRecord> NatFile::read_infantry() {
     return out;
 }
 
-core::UnitList NatFile::read_units(int kind, const std::function<bool(const core::UnitRecord&)>& keep) {
-    const int section = kind == 1 ? 3 : 5;
-    const int error = kind == 1 ? 6 : 7;
+core::UnitList NatFile::read_units(core::UnitKind kind, const std::function<bool(const core::UnitRecord&)>& keep) {
+    const bool vehicles = kind == core::UnitKind::vehicle;
+    const int section = vehicles ? 3 : 5;
+    const int error = vehicles ? 6 : 7;
     expect(section);
     auto f = [this](int e, const std::string& w) { fail(e, w); };
     const std::int16_t n = read_count(*this, bytes_, pos_, {section_name(kind), error, 1, kUnitMinBytes}, f);
@@ -376,8 +377,8 @@ NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::vecto
     NatData d;
     try {
         d.infantry = nf.read_infantry();
-        d.vehicles = as_vector(nf.read_units(1));
-        d.ordnance = as_vector(nf.read_units(2));
+        d.vehicles = as_vector(nf.read_units(core::UnitKind::vehicle));
+        d.ordnance = as_vector(nf.read_units(core::UnitKind::ordnance));
         d.armor_drm = nf.read_armor_drms();
         d.oba = nf.read_oba_data();
         d.leader_ratio = nf.read_leader_ratio();

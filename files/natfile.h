@@ -174,11 +174,11 @@ public:
     // Sections 1-2; every bought[] 0.
     std::vector<core::InfRecord> read_infantry();
 
-    // Sections 3-4 (kind 1, vehicles) or 5-6 (kind 2, ordnance): the records
+    // Sections 3-4 (vehicles) or 5-6 (ordnance): the records
     // keep() accepts (all when it is empty; the purchase keeps those
     // core::offered() offers the side), in file order, purchased 0. An
     // empty list means none is available.
-    core::UnitList read_units(int kind, const std::function<bool(const core::UnitRecord&)>& keep = {});
+    core::UnitList read_units(core::UnitKind kind, const std::function<bool(const core::UnitRecord&)>& keep = {});
 
     // Section 7: the DRMs of 1939..1945.
     std::array<std::int16_t, 7> read_armor_drms();

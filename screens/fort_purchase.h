@@ -7,13 +7,14 @@
 #include "core/scenario.h"
 #include "core/units.h"
 #include "screens/list_common.h"
+#include "screens/purchase_header.h"
 
 namespace scr {
 
-// header_mode is passed to print_header at set-up. Returns the
+// header_rf is passed to print_header at set-up. Returns the
 // fortifications bought during the call.
 std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
-                                std::int16_t header_mode, core::ScenarioRecord& scenario);
+                                HeaderRf header_rf, core::ScenarioRecord& scenario);
 
 // The page from `top` with the bar on page row `bar` (0..11).
 void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window);

@@ -127,7 +127,7 @@ void InfScreen::purchase() {
         e.bought[static_cast<std::size_t>(cls)] = static_cast<std::int16_t>(e.bought[static_cast<std::size_t>(cls)] + qty);
         bought_ = static_cast<std::int16_t>(bought_ + qty);
         draw(cur_, true);
-        print_header(force_, 0);
+        print_header(force_, HeaderRf::none);
         NewWindow(tmp_data_screen);
         return;
     }
@@ -274,7 +274,7 @@ std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t
     tmp_data_screen.x2 = 77;
     tmp_data_screen.y2 = 24;
     tmp_data_screen.title = "Infantry Purchase";
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(tmp_data_screen);
     if (inf == nullptr || count < 1) return 0;

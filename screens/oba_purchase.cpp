@@ -113,7 +113,7 @@ void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
         }
         force.points_left -= 20 * std::int32_t{hexes};
         table.prereg_hexes = hexes;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(kObaWindow);
         return;
     }
@@ -153,7 +153,7 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
         }
         force.points_left -= 150 * std::int32_t{boards};
         table.bombard_boards = boards;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(kObaWindow);
         return;
     }
@@ -179,7 +179,7 @@ const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entrie
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
     PopDataScreenBuffer();
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     const int found = entries == nullptr ? -1 : core::find_oba_table(entries, count, force.year, force.month);
     if (found < 0) {
         PostNoneWindow(force.nationality, "OBA");
@@ -206,7 +206,7 @@ const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entrie
         table.module_ammo[slot] = static_cast<std::int16_t>(level);
         table.module_battery[slot] = static_cast<std::int16_t>(index);
         ++force.oba_modules;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(kObaWindow);
     }
     con::clrscr();

@@ -131,7 +131,7 @@ std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Re
         con::clreol();
         force.points_left -= cost;
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + qty);
-        print_header(force, 2);
+        print_header(force, HeaderRf::ordnance);
         NewWindow(w);
         look.page(p.top, p.index, w);
         PrintHelp(w);
@@ -141,7 +141,7 @@ std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Re
 
 }  // namespace
 
-WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16_t header_mode) {
+WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf) {
     WindowSpec& w = tmp_data_screen;
     w.fg = 15;
     w.bg = 1;
@@ -151,7 +151,7 @@ WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16
     w.y2 = 24;
     w.title = title;
     PopDataScreenBuffer();
-    print_header(force, header_mode);
+    print_header(force, header_rf);
     MakeShadowWindow(w);
     con::clrscr();
     PrintHelp(w);

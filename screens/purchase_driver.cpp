@@ -187,25 +187,25 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     MakeShadowWindow(data_screen);
     con::gotoxy(16, 6);
     con::cprintf("Reading %s Vehicle Data...", force.nationality);
-    core::UnitList vehicles = nat.read_units(1, core::offered(force, force.vehicle_rf));
+    core::UnitList vehicles = nat.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
     con::gotoxy(16, 6);
     con::cprintf("Reading %s Ordnance Data...", force.nationality);
-    core::UnitList ordnance = nat.read_units(2, core::offered(force, force.ordnance_rf));
+    core::UnitList ordnance = nat.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
     con::cprintf(".");
 
     det_san(force, scenario);
 
     if (ordnance.empty()) {
-        print_header(force, 2);
+        print_header(force, HeaderRf::ordnance);
         PostNoneWindow(force.nationality, "ordnance");
     } else {
-        force.ord_purchased = PurchRecord(force, ordnance.first(), ordnance.last(), 2, scenario);
+        force.ord_purchased = PurchRecord(force, ordnance.first(), ordnance.last(), core::UnitKind::ordnance, scenario);
     }
     if (vehicles.empty()) {
-        print_header(force, 1);
+        print_header(force, HeaderRf::vehicle);
         PostNoneWindow(force.nationality, "vehicles");
     } else {
-        force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), 1, scenario);
+        force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), core::UnitKind::vehicle, scenario);
     }
 
     // Without a scenario of its own the record's weather is an unrelated
@@ -226,7 +226,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
 
     core::FortList forts = files::read_fort_file("fort.dat");
     const std::int16_t fort_count = forts.count();
-    force.forts_purchased = PurchaseFortRecord(force, forts.first(), forts.last(), 0, scenario);
+    force.forts_purchased = PurchaseFortRecord(force, forts.first(), forts.last(), HeaderRf::none, scenario);
 
     before = force.points_left;
     const std::int16_t second = PurchInf(force, infantry.data(), n_inf, scenario);
@@ -279,7 +279,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    print_header(force, 3);
+    print_header(force, HeaderRf::both);
     const WindowSpec file_print{15, 1, 4, 7, 76, 14, "File Print"};
     MakeShadowWindow(file_print);
     con::gotoxy(29, 3);

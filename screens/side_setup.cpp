@@ -206,7 +206,7 @@ void DrawMainNationScreen() {
 
 std::int16_t get_nationality(core::ForceInfo& force) {
     fill_nations();
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
@@ -219,7 +219,7 @@ std::int16_t get_nationality(core::ForceInfo& force) {
 
 std::int16_t get_theatre(core::ForceInfo& force) {
     PopDataScreenBuffer();
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     MakeShadowWindow(theatre_window);
     set(14, 1);
     for (int t = 0; t < 6; ++t) draw_theatre(t, false);
@@ -318,13 +318,13 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
         force.theatre_no = scenario.theatre_no;
     }
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(data_screen);
 
     if (!own_scenario) {
         if (get_date(force) != 0) return 1;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(data_screen);
         if (CheckValid(force) == -1 && CheckContinue(force) == -1) return 1;
     }
@@ -342,12 +342,12 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         force.points_left = scenario.points[core::scen_flag];
         force.month = scenario.month_no;
         force.year = static_cast<std::int16_t>(scenario.year + 40);
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
     }
     force.total_points = force.points_left;
 
     force.vehicle_rf = core::det_rf();
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     NewWindow(data_screen);
     con::clrscr();
 
@@ -362,7 +362,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         if (answer == 0) {
             force.points_left -= price;
             force.vehicle_rf = raised_rf(force.vehicle_rf);
-            print_header(force, 0);
+            print_header(force, HeaderRf::none);
             NewWindow(data_screen);
         }
     }

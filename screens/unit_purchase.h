@@ -12,9 +12,9 @@
 
 namespace scr {
 
-// kind 1 vehicles, 2 ordnance. Returns the units bought during the call.
+// Returns the units bought during the call.
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         std::int16_t kind, core::ScenarioRecord& scenario);
+                         core::UnitKind kind, core::ScenarioRecord& scenario);
 
 // The page from `top` (12 rows) with the bar on page row `bar` (0..11);
 // keeps "-more-" right.

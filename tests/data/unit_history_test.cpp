@@ -48,7 +48,7 @@ const Nation& nation(const std::string& name) {
     auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + name + ".dat");
     Nation n;
     file.read_infantry();
-    for (int kind : {1, 2}) {
+    for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
         const core::UnitList list = file.read_units(kind);
         for (const core::UnitRecord* u = list.first(); u; u = u->next) n.units.push_back(*u);
     }
