@@ -265,8 +265,7 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int
     }
 }
 
-std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
-                      core::ScenarioRecord& scenario) {
+std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, core::ScenarioRecord& scenario) {
     tmp_data_screen.fg = 15;
     tmp_data_screen.bg = 1;
     tmp_data_screen.x1 = 3;
@@ -277,8 +276,8 @@ std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t
     print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(tmp_data_screen);
-    if (inf == nullptr || count < 1) return 0;
-    InfScreen screen(force, inf, count, scenario);
+    if (inf.empty()) return 0;
+    InfScreen screen(force, inf.data(), static_cast<int>(inf.size()), scenario);
     return screen.run();
 }
 

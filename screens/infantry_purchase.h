@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/force.h"
 #include "core/scenario.h"
@@ -12,8 +13,7 @@
 namespace scr {
 
 // The screen; returns the squads bought during this call (all classes).
-std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
-                      core::ScenarioRecord& scenario);
+std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, core::ScenarioRecord& scenario);
 
 // One list row in the current colours; "NA" in red where a class is not
 // allowed, then the window's text colour again.

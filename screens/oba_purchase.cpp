@@ -175,17 +175,17 @@ void print_notes() {
     con::textcolor(15);
 }
 
-const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entries, std::int16_t count) {
+const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries) {
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
     PopDataScreenBuffer();
     print_header(force, HeaderRf::none);
-    const int found = entries == nullptr ? -1 : core::find_oba_table(entries, count, force.year, force.month);
+    const int found = core::find_oba_table(entries, force.year, force.month);
     if (found < 0) {
         PostNoneWindow(force.nationality, "OBA");
         return nullptr;
     }
-    core::ObaRecord& table = entries[found];
+    core::ObaRecord& table = entries[static_cast<std::size_t>(found)];
     MakeShadowWindow(kObaWindow);
 
     for (int m = 1; m <= modules; ++m) {

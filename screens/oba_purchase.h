@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/force.h"
 #include "core/units.h"
@@ -14,7 +15,7 @@ namespace scr {
 // battery. Returns the table used for the side's date, or nullptr when none
 // covers it. For module m (0-based, m < force.oba_modules) the table's
 // module_battery[m] and module_ammo[m] give its battery entry and ammunition.
-const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entries, std::int16_t count);
+const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries);
 
 // The notes legend in yellow; leaves white.
 void print_notes();

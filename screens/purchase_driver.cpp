@@ -155,8 +155,6 @@ bool special_bought(const core::ForceInfo& f) {
     return f.ski || f.winter_cam_inf || f.winter_cam_veh || f.mol || f.para;
 }
 
-std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
-
 }  // namespace
 
 void dyo(core::ScenarioRecord& scenario, int side) {
@@ -177,10 +175,9 @@ void dyo(core::ScenarioRecord& scenario, int side) {
 
     std::vector<core::InfRecord> infantry = nat.read_infantry();
     core::pf_range = core::pf_range_for(force.nationality, force.year, force.month);
-    const std::int16_t n_inf = count16(infantry.size());
 
     std::int32_t before = force.points_left;
-    force.inf_purchased = PurchInf(force, infantry.data(), n_inf, scenario);
+    force.inf_purchased = PurchInf(force, infantry, scenario);
     const std::int32_t first_pass_spent = before - force.points_left;
 
     PopDataScreenBuffer();
@@ -214,29 +211,28 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     if (winter_offers && force.veh_purchased > 0) CheckWinterCamVeh(force);
 
     const std::int16_t drm = core::armor_drm_for(nat.read_armor_drms(), force.year);
-    const std::int16_t afv = core::DetAFVEquiv(vehicles.first(), vehicles.count());
+    const std::int16_t afv = core::DetAFVEquiv(vehicles);
     if (afv > 0) core::DetArmorLeaders(force, drm, afv);
 
     std::vector<core::ObaRecord> oba = nat.read_oba_data();
     const core::ObaRecord* oba_table = nullptr;
     if (!oba.empty())
-        oba_table = purch_oba(force, oba.data(), count16(oba.size()));
+        oba_table = purch_oba(force, oba);
     else
         force.oba_modules = 0;
 
     core::FortList forts = files::read_fort_file("fort.dat");
-    const std::int16_t fort_count = forts.count();
     force.forts_purchased = PurchaseFortRecord(force, forts.first(), forts.last(), HeaderRf::none, scenario);
 
     before = force.points_left;
-    const std::int16_t second = PurchInf(force, infantry.data(), n_inf, scenario);
+    const std::int16_t second = PurchInf(force, infantry, scenario);
     force.inf_purchased = static_cast<std::int16_t>(force.inf_purchased + second);
     const std::int32_t second_pass_spent = before - force.points_left;
     force.reinforcements = second_pass_spent < first_pass_spent ? 0 : static_cast<std::int16_t>(second / 2);
 
     PopDataScreenBuffer();
     const bool finnish = std::strcmp(force.nationality, "Finnish") == 0;
-    const std::int16_t elite = finnish ? 0 : core::DetTotElite(force, infantry.data(), n_inf);
+    const std::int16_t elite = finnish ? 0 : core::DetTotElite(force, infantry);
 
     if (force.inf_purchased > 0) {
         MakeShadowWindow(data_screen);
@@ -254,8 +250,8 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     if (para_weather(scenario.weather_no) && elite != 0) CheckPara(force, elite);
 
     PopDataScreenBuffer();
-    det_bonus_inf(force, infantry.data(), n_inf, scenario);
-    core::det_equiv(force, infantry.data(), n_inf);
+    det_bonus_inf(force, infantry, scenario);
+    core::det_equiv(force, infantry);
 
     force.leader_ratio = nat.read_leader_ratio();
     if (finnish)
@@ -265,15 +261,14 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     core::leader_ex(force);
 
     std::vector<core::SwRecord> sw = nat.read_sw_data();
-    const std::int16_t n_sw = count16(sw.size());
-    core::det_sw(force, sw.data(), n_sw);
+    core::det_sw(force, sw);
 
     CursorOff();
-    if (force.equiv_squads != 0 || force.ae_equiv != 0) new_print_inf(force, infantry.data(), n_inf, sw.data(), n_sw);
-    if (force.ord_purchased != 0) PrintFinalRecords(force, ordnance.first(), ordnance.count(), "Ordnance");
-    if (force.veh_purchased != 0) PrintFinalRecords(force, vehicles.first(), vehicles.count(), "Vehicles");
+    if (force.equiv_squads != 0 || force.ae_equiv != 0) new_print_inf(force, infantry, sw);
+    if (force.ord_purchased != 0) PrintFinalRecords(force, ordnance, "Ordnance");
+    if (force.veh_purchased != 0) PrintFinalRecords(force, vehicles, "Vehicles");
     new_print_oba(force, oba_table);
-    if (force.forts_purchased != 0) new_print_forts(forts.first(), fort_count);
+    if (force.forts_purchased != 0) new_print_forts(forts);
     if (special_bought(force)) PrintSpecial(force);
 
     PopScreenBuffer();
@@ -289,9 +284,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         WriteReport(
             scenario,
             [&](std::FILE* file) {
-                return files::write_force_report(file, force, infantry.data(), n_inf, sw.data(), n_sw,
-                                                 ordnance.first(), ordnance.count(), vehicles.first(),
-                                                 vehicles.count(), oba_table, forts.first(), fort_count);
+                return files::write_force_report(file, force, infantry, sw, ordnance, vehicles, oba_table, forts);
             },
             kForceReport);
     }

@@ -31,10 +31,10 @@ void not_entitled(int col) {
 
 }  // namespace
 
-void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
+void det_bonus_inf(core::ForceInfo& force, std::span<core::InfRecord> inf,
                    core::ScenarioRecord& scenario) {
-    const std::int32_t total = core::bonus_weighted_total(inf, count);
-    const std::int16_t target = core::bonus_target(inf, count);
+    const std::int32_t total = core::bonus_weighted_total(inf);
+    const std::int16_t target = core::bonus_target(inf);
     if (total == 0 || target < 0) return;
 
     const WindowSpec w{15, 0, 5, 7, 77, 22, "Bonus Infantry"};

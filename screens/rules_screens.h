@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/force.h"
 #include "core/scenario.h"
@@ -13,7 +14,7 @@ namespace scr {
 // Sets elr and may add Normal squads to one infantry type (the type with
 // the most squads among the first eight, or among all types when none of
 // those has any). Shows nothing when the weighted total is 0.
-void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
+void det_bonus_inf(core::ForceInfo& force, std::span<core::InfRecord> inf,
                    core::ScenarioRecord& scenario);
 
 }  // namespace scr

@@ -38,7 +38,7 @@ Offer purchase_at(const char* nat, int theatre, int year, int month, float rf) {
     o.guns = file.read_units(core::UnitKind::ordnance, core::offered(force, rf)).count();
     file.read_armor_drms();
     const auto oba = file.read_oba_data();
-    o.oba = core::find_oba_table(oba.data(), static_cast<int>(oba.size()), year, month) >= 0;
+    o.oba = core::find_oba_table(oba, year, month) >= 0;
     return o;
 }
 

@@ -122,9 +122,7 @@ struct Fixture {
     }
 
     bool report(std::FILE* f) const {
-        return files::write_force_report(f, force, inf.data(), 2, sw.data(), 3, ord.first(),
-                                         ord.count(), veh.first(), veh.count(), &oba,
-                                         forts.first(), forts.count());
+        return files::write_force_report(f, force, inf, sw, ord, veh, &oba, forts);
     }
 };
 
@@ -210,8 +208,7 @@ TEST(ForceReport, EmptyForceIsHeaderAndFormFeed) {
     core::ObaRecord oba;
     const std::string got = written(
         [&](std::FILE* fp) {
-            return files::write_force_report(fp, f, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
-                                             0, &oba, nullptr, 0);
+            return files::write_force_report(fp, f, {}, {}, core::UnitList{}, core::UnitList{}, &oba, core::FortList{});
         },
         &ok);
     EXPECT_TRUE(ok);
@@ -240,14 +237,14 @@ TEST(ForceReport, SectionDetails) {
     // No armor leader: the "-none-" line.
     fx.force.armor_leaders = {};
     std::string got = written([&](std::FILE* f) {
-        return files::file_print_record(f, fx.force, fx.veh.first(), fx.veh.count(), "Vehicles");
+        return files::file_print_record(f, fx.force, fx.veh, "Vehicles");
     });
     EXPECT_TRUE(got.ends_with("\n\nArmor Leaders:\n     -none-\n")) << got;
 
-    // Only the count first records are walked; ordnance has no armor leaders.
-    got = written([&](std::FILE* f) {
-        return files::file_print_record(f, fx.force, fx.veh.first(), 1, "Ordnance");
-    });
+    // Ordnance has no armor leaders.
+    core::UnitList unbought;
+    unbought.push_back(*fx.veh.first());
+    got = written([&](std::FILE* f) { return files::file_print_record(f, fx.force, unbought, "Ordnance"); });
     EXPECT_EQ(got, "\n\nOrdnance:\n" + kUnitHead);
 
     // Bombardment without modules: only its line.
@@ -262,7 +259,7 @@ TEST(ForceReport, SectionDetails) {
     std::strcpy(fx.force.nationality, "Finnish");
     fx.force.leaders = {0, 0, 0, 0, 2, 0, 0, 0};
     got = written([&](std::FILE* f) {
-        return files::print_inf(f, fx.force, fx.inf.data(), 2, fx.sw.data(), 0);
+        return files::print_inf(f, fx.force, fx.inf, {});
     });
     EXPECT_NE(got.find("      9-0          2\n\nSupport Weapons:\n"), std::string::npos) << got;
 }

@@ -69,7 +69,7 @@ struct Bonus : ::testing::Test {
         core::scen_flag = -1;
     }
     ~Bonus() override { core::scen_flag = -1; }
-    void run() { scr::det_bonus_inf(force, inf.data(), static_cast<std::int16_t>(inf.size()), scen); }
+    void run() { scr::det_bonus_inf(force, inf, scen); }
 };
 
 }  // namespace
@@ -127,7 +127,7 @@ TEST_F(Bonus, ScenarioElrs) {
         core::scen_flag = static_cast<std::int16_t>(c.side);
         scen.elr[c.side] = c.own;
         scen.elr[1 - c.side] = c.opp;
-        scr::det_bonus_inf(f, v.data(), 3, scen);
+        scr::det_bonus_inf(f, v, scen);
         EXPECT_EQ(f.elr, c.own);
         EXPECT_EQ(v[0].bought[0], 30 + c.bonus) << c.side << " " << c.own;
         ASSERT_EQ(q.shots.size(), 1u);
@@ -167,7 +167,7 @@ TEST(BonusNone, NothingBoughtShowsNothing) {
     std::vector<core::InfRecord> none(3);
     core::ForceInfo f;
     core::ScenarioRecord scen;
-    scr::det_bonus_inf(f, none.data(), 3, scen);
+    scr::det_bonus_inf(f, none, scen);
     EXPECT_EQ(f.elr, 3);
     EXPECT_FALSE(Headless::contains("Bonus Infantry"));
     EXPECT_EQ(h.elapsed_ms(), 0);
