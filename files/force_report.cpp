@@ -114,21 +114,19 @@ bool print_forts(std::FILE* f, const core::FortList& forts) {
     return out.ok();
 }
 
-bool write_force_report(std::FILE* f, const core::ForceInfo& force,
-                        std::span<const core::InfRecord> inf, std::span<const core::SwRecord> sw,
-                        const core::UnitList& ordnance, const core::UnitList& vehicles,
-                        const core::ObaRecord* oba, const core::FortList& forts) {
+bool write_force_report(std::FILE* f, const core::Purchase& purchase) {
+    const core::ForceInfo& force = purchase.force;
     // Every section is written even after a failure, as far as the stream
     // lets it; the result tells whether the file is complete.
     bool ok = file_print_header(f, force);
     if (force.equiv_squads != 0 || force.ae_equiv != 0)
-        ok = print_inf(f, force, inf, sw) && ok;
+        ok = print_inf(f, force, purchase.infantry, purchase.sw) && ok;
     if (force.ord_purchased != 0)
-        ok = file_print_record(f, force, ordnance, "Ordnance") && ok;
+        ok = file_print_record(f, force, purchase.ordnance, "Ordnance") && ok;
     if (force.veh_purchased != 0)
-        ok = file_print_record(f, force, vehicles, "Vehicles") && ok;
-    if (oba != nullptr) ok = print_oba(f, force, oba) && ok;
-    if (force.forts_purchased != 0) ok = print_forts(f, forts) && ok;
+        ok = file_print_record(f, force, purchase.vehicles, "Vehicles") && ok;
+    if (purchase.oba_used != nullptr) ok = print_oba(f, force, purchase.oba_used) && ok;
+    if (force.forts_purchased != 0) ok = print_forts(f, purchase.forts) && ok;
     if (core::has_special(force)) ok = FPrintSpecial(f, force) && ok;
     TextOut out(f);
     out("\n\n\n\n\f");

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/force.h"
+#include "core/purchase.h"
 #include "core/units.h"
 
 namespace files {
@@ -33,9 +34,6 @@ bool print_forts(std::FILE* f, const core::FortList& forts);
 // when there are squad or assault-engineer equivalents, ordnance, vehicles,
 // OBA when a table was used, fortifications, special purchases), then the
 // closing "\n\n\n\n\f". Flushes the stream so that a full disk shows here.
-bool write_force_report(std::FILE* f, const core::ForceInfo& force,
-                        std::span<const core::InfRecord> inf, std::span<const core::SwRecord> sw,
-                        const core::UnitList& ordnance, const core::UnitList& vehicles,
-                        const core::ObaRecord* oba, const core::FortList& forts);
+bool write_force_report(std::FILE* f, const core::Purchase& purchase);
 
 }  // namespace files

@@ -14,7 +14,7 @@ namespace scr {
 // header_rf is passed to print_header at set-up. Returns the
 // fortifications bought during the call.
 std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
-                                HeaderRf header_rf, core::ScenarioRecord& scenario);
+                                HeaderRf header_rf, core::ScenarioRecord* current);
 
 // The page from `top` with the bar on page row `bar` (0..11).
 void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window);

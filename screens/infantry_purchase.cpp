@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstRow = 4;
 constexpr std::array<int, 7> kClassCol = {35, 39, 43, 47, 51, 55, 59};
 
-std::int32_t shown_mpv(const core::InfRecord& r) { return std::int32_t{r.mpv} + core::pf_range; }
+std::int32_t shown_mpv(const core::InfRecord& r, std::int16_t surcharge) { return std::int32_t{r.mpv} + surcharge; }
 
 // A value in the MPV column of a highlighted row. A three-digit price shown
 // while choosing must not leave its last digit behind a shorter one.
@@ -30,12 +30,15 @@ void show_mpv_column(std::int32_t value, int row) {
     set(15, 1);
 }
 
-void restore_mpv(const core::InfRecord& r, int row) { show_mpv_column(shown_mpv(r), row); }
+void restore_mpv(const core::InfRecord& r, std::int16_t surcharge, int row) {
+    show_mpv_column(shown_mpv(r, surcharge), row);
+}
 
 class InfScreen {
 public:
-    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, core::ScenarioRecord& scenario)
-        : force_(force), inf_(inf), count_(count), scenario_(scenario) {}
+    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, std::int16_t surcharge,
+              core::ScenarioRecord* current)
+        : force_(force), inf_(inf), count_(count), surcharge_(surcharge), current_(current) {}
 
     std::int16_t run();
 
@@ -47,7 +50,7 @@ private:
             con::gotoxy(1, r);
             set_inf_line();
         }
-        PrintInfRecord(inf_[i], r, force_, tmp_data_screen);
+        PrintInfRecord(inf_[i], surcharge_, r, force_, tmp_data_screen);
         if (highlighted) unset(tmp_data_screen);
     }
     void draw_page() {
@@ -80,7 +83,8 @@ private:
     core::ForceInfo& force_;
     core::InfRecord* inf_;
     int count_;
-    core::ScenarioRecord& scenario_;
+    std::int16_t surcharge_;
+    core::ScenarioRecord* current_;
     int top_ = 0;
     int cur_ = 0;
     std::int16_t bought_ = 0;
@@ -113,14 +117,14 @@ void InfScreen::purchase() {
             PointError();
             continue;
         }
-        const std::int16_t cls = GetClass(force_, e, row());
+        const std::int16_t cls = GetClass(force_, e, surcharge_, row());
         if (cls == -1) continue;
         con::gotoxy(1, 17);
         con::clreol();
-        const std::int32_t total = std::int32_t{qty} * core::inf_price(e.mpv, cls, core::pf_range);
+        const std::int32_t total = std::int32_t{qty} * core::inf_price(e.mpv, cls, surcharge_);
         if (force_.points_left - total < 0) {
             PointError();
-            restore_mpv(e, row());
+            restore_mpv(e, surcharge_, row());
             continue;
         }
         force_.points_left -= total;
@@ -175,7 +179,7 @@ std::int16_t InfScreen::run() {
                 if (cur_ < count_ - 1) move_to(count_ - 1);
                 break;
             case -101: DisplayHelp(w, 0); break;
-            case -102: ViewScenario(scenario_, 20, w); break;
+            case -102: ViewScenario(current_, 20, w); break;
             default: break;
         }
     }
@@ -194,7 +198,7 @@ void unset_class_line() {
     con::textbackground(1);
 }
 
-void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInfo& force,
+void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row, const core::ForceInfo& force,
                     const WindowSpec& window) {
     std::array<std::int16_t, 8> allowed{};
     allowed[0] = 1;
@@ -207,7 +211,7 @@ void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInf
     con::gotoxy(14, row);
     con::cprintf("%2s", record.unit_class);
     con::gotoxy(19, row);
-    con::cprintf("%2d", static_cast<int>(shown_mpv(record)));
+    con::cprintf("%2d", static_cast<int>(shown_mpv(record, surcharge)));
     con::gotoxy(28, row);
     if (record.bought[0] != 0) std::snprintf(num, sizeof num, "%d", record.bought[0]);
     con::cprintf("%2s", record.bought[0] != 0 ? num : "--");
@@ -234,7 +238,7 @@ void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInf
     con::clreol();
 }
 
-std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int row) {
+std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std::int16_t surcharge, int row) {
     std::array<std::int16_t, 8> allowed{};
     allowed[0] = 1;
     core::check_allowed(allowed, record, force.nationality);
@@ -253,19 +257,20 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int
             do {
                 c = k == -5 ? (c + 7) % 8 : (c + 1) % 8;
             } while (!allowed[static_cast<std::size_t>(c)]);
-            show_mpv_column(core::inf_price(record.mpv, c, core::pf_range), row);
+            show_mpv_column(core::inf_price(record.mpv, c, surcharge), row);
         } else if (k == 0) {
             return static_cast<std::int16_t>(c);
         } else if (k == -1) {
             con::gotoxy(1, 15);
             con::clreol();
-            restore_mpv(record, row);
+            restore_mpv(record, surcharge, row);
             return -1;
         }
     }
 }
 
-std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, core::ScenarioRecord& scenario) {
+std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
+                      core::ScenarioRecord* current) {
     tmp_data_screen.fg = 15;
     tmp_data_screen.bg = 1;
     tmp_data_screen.x1 = 3;
@@ -277,7 +282,7 @@ std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, co
     PopDataScreenBuffer();
     MakeShadowWindow(tmp_data_screen);
     if (inf.empty()) return 0;
-    InfScreen screen(force, inf.data(), static_cast<int>(inf.size()), scenario);
+    InfScreen screen(force, inf.data(), static_cast<int>(inf.size()), surcharge, current);
     return screen.run();
 }
 

@@ -12,17 +12,20 @@
 
 namespace scr {
 
-// The screen; returns the squads bought during this call (all classes).
-std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, core::ScenarioRecord& scenario);
+// The screen, every squad's price raised by surcharge (see core::inf_price);
+// current: the scenario the 'V' key shows, null when there is none. Returns
+// the squads bought during this call (all classes).
+std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
+                      core::ScenarioRecord* current);
 
 // One list row in the current colours; "NA" in red where a class is not
 // allowed, then the window's text colour again.
-void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInfo& force,
+void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row, const core::ForceInfo& force,
                     const WindowSpec& window);
 
 // The class choice for the entry on list row `row`, its price shown in the
 // MPV column. Returns the class 0..7, or -1 on Esc.
-std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int row);
+std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std::int16_t surcharge, int row);
 
 void set_class_line();
 void unset_class_line();

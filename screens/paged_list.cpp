@@ -188,7 +188,7 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 }
 
 template <class Rec>
-std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord& scenario,
+std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look) {
     Place<Rec> p{first, first, 0};
     std::int16_t bought = 0;
@@ -201,7 +201,7 @@ std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::S
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
             case -101: DisplayHelp(window, look.help_info); break;
-            case -102: ViewScenario(scenario, 22, window); break;
+            case -102: ViewScenario(current, 22, window); break;
             case 0: bought = static_cast<std::int16_t>(bought + buy(force, p, look, window)); break;
             case -1: return bought;
             default: break;
@@ -213,9 +213,9 @@ template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&
                                               const WindowSpec&);
 template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
                                               const WindowSpec&);
-template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord&,
+template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::UnitRecord>&);
-template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord&,
+template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::FortRecord>&);
 
 }  // namespace scr

@@ -12,6 +12,7 @@
 #include "core/force.h"
 #include "core/leaders.h"
 #include "core/names.h"
+#include "core/purchase.h"
 #include "core/units.h"
 #include "core/rarity.h"
 #include "files/force_report.h"
@@ -159,13 +160,16 @@ bool special_bought(const core::ForceInfo& f) {
 
 void dyo(core::ScenarioRecord& scenario, int side) {
     core::seed_for_run(static_cast<long long>(con::now()));
-    core::scen_flag = static_cast<std::int16_t>(side);
-    core::ForceInfo force{};  // the starting values, nationality empty
+    core::Purchase purchase;  // the starting values, nationality empty
+    purchase.side = side;
+    core::ForceInfo& force = purchase.force;
+    // The scenario the 'V' key shows, none for a scenario of one's own.
+    core::ScenarioRecord* const current = purchase.for_scenario() ? &scenario : nullptr;
 
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    if (get_main_info(force, scenario) != 0) {
+    if (get_main_info(force, scenario, purchase.side) != 0) {
         con::textbackground(0);
         return;
     }
@@ -173,21 +177,24 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     // Everything read from the files lives here until the end of the purchase.
     files::NatFile nat = files::NatFile::open(std::string(force.nationality) + ".dat");
 
-    std::vector<core::InfRecord> infantry = nat.read_infantry();
-    core::pf_range = core::pf_range_for(force.nationality, force.year, force.month);
+    std::vector<core::InfRecord>& infantry = purchase.infantry;
+    infantry = nat.read_infantry();
+    purchase.surcharge = core::pf_range_for(force.nationality, force.year, force.month);
 
     std::int32_t before = force.points_left;
-    force.inf_purchased = PurchInf(force, infantry, scenario);
+    force.inf_purchased = PurchInf(force, infantry, purchase.surcharge, current);
     const std::int32_t first_pass_spent = before - force.points_left;
 
     PopDataScreenBuffer();
     MakeShadowWindow(data_screen);
     con::gotoxy(16, 6);
     con::cprintf("Reading %s Vehicle Data...", force.nationality);
-    core::UnitList vehicles = nat.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
+    core::UnitList& vehicles = purchase.vehicles;
+    vehicles = nat.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
     con::gotoxy(16, 6);
     con::cprintf("Reading %s Ordnance Data...", force.nationality);
-    core::UnitList ordnance = nat.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
+    core::UnitList& ordnance = purchase.ordnance;
+    ordnance = nat.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
     con::cprintf(".");
 
     det_san(force, scenario);
@@ -196,36 +203,36 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         print_header(force, HeaderRf::ordnance);
         PostNoneWindow(force.nationality, "ordnance");
     } else {
-        force.ord_purchased = PurchRecord(force, ordnance.first(), ordnance.last(), core::UnitKind::ordnance, scenario);
+        force.ord_purchased = PurchRecord(force, ordnance.first(), ordnance.last(), core::UnitKind::ordnance, current);
     }
     if (vehicles.empty()) {
         print_header(force, HeaderRf::vehicle);
         PostNoneWindow(force.nationality, "vehicles");
     } else {
-        force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), core::UnitKind::vehicle, scenario);
+        force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), core::UnitKind::vehicle, current);
     }
 
     // Without a scenario of its own the record's weather is an unrelated
     // one: offered whatever it says, as the skis are.
-    const bool winter_offers = winter_weather(scenario.weather_no) || core::scen_flag == -1;
+    const bool winter_offers = winter_weather(scenario.weather_no) || !purchase.for_scenario();
     if (winter_offers && force.veh_purchased > 0) CheckWinterCamVeh(force);
 
     const std::int16_t drm = core::armor_drm_for(nat.read_armor_drms(), force.year);
     const std::int16_t afv = core::DetAFVEquiv(vehicles);
     if (afv > 0) core::DetArmorLeaders(force, drm, afv);
 
-    std::vector<core::ObaRecord> oba = nat.read_oba_data();
-    const core::ObaRecord* oba_table = nullptr;
-    if (!oba.empty())
-        oba_table = purch_oba(force, oba);
+    purchase.oba = nat.read_oba_data();
+    if (!purchase.oba.empty())
+        purchase.oba_used = purch_oba(force, purchase.oba);
     else
         force.oba_modules = 0;
 
-    core::FortList forts = files::read_fort_file("fort.dat");
-    force.forts_purchased = PurchaseFortRecord(force, forts.first(), forts.last(), HeaderRf::none, scenario);
+    core::FortList& forts = purchase.forts;
+    forts = files::read_fort_file("fort.dat");
+    force.forts_purchased = PurchaseFortRecord(force, forts.first(), forts.last(), HeaderRf::none, current);
 
     before = force.points_left;
-    const std::int16_t second = PurchInf(force, infantry, scenario);
+    const std::int16_t second = PurchInf(force, infantry, purchase.surcharge, current);
     force.inf_purchased = static_cast<std::int16_t>(force.inf_purchased + second);
     const std::int32_t second_pass_spent = before - force.points_left;
     force.reinforcements = second_pass_spent < first_pass_spent ? 0 : static_cast<std::int16_t>(second / 2);
@@ -250,7 +257,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     if (para_weather(scenario.weather_no) && elite != 0) CheckPara(force, elite);
 
     PopDataScreenBuffer();
-    det_bonus_inf(force, infantry, scenario);
+    det_bonus_inf(force, infantry, purchase.side, scenario);
     core::det_equiv(force, infantry);
 
     force.leader_ratio = nat.read_leader_ratio();
@@ -260,14 +267,15 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         core::det_leaders(force);
     core::leader_ex(force);
 
-    std::vector<core::SwRecord> sw = nat.read_sw_data();
-    core::det_sw(force, sw);
+    purchase.sw = nat.read_sw_data();
+    const std::vector<core::SwRecord>& sw = purchase.sw;
+    core::det_sw(force, purchase.sw);
 
     CursorOff();
     if (force.equiv_squads != 0 || force.ae_equiv != 0) new_print_inf(force, infantry, sw);
     if (force.ord_purchased != 0) PrintFinalRecords(force, ordnance, "Ordnance");
     if (force.veh_purchased != 0) PrintFinalRecords(force, vehicles, "Vehicles");
-    new_print_oba(force, oba_table);
+    new_print_oba(force, purchase.oba_used);
     if (force.forts_purchased != 0) new_print_forts(forts);
     if (special_bought(force)) PrintSpecial(force);
 
@@ -284,11 +292,11 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         WriteReport(
             scenario,
             [&](std::FILE* file) {
-                return files::write_force_report(file, force, infantry, sw, ordnance, vehicles, oba_table, forts);
+                return files::write_force_report(file, purchase);
             },
             kForceReport);
     }
-    // The lists, arrays and the data file go with their owners.
+    // The purchase and the data file go with their owners.
 }
 
 }  // namespace scr

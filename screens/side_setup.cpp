@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "core/extensions.h"
 #include "core/names.h"
+#include "core/purchase.h"
 #include "core/rarity.h"
 #include "core/theatre_data.h"
 #include "screens/input.h"
@@ -308,13 +309,13 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario) {
-    const bool own_scenario = core::scen_flag != -1;
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side) {
+    const bool own_scenario = side != core::Purchase::kOwnScenario;
     if (!own_scenario) {
         if (get_nationality(force) != 0) return 1;
         if (get_theatre(force) != 0) return 1;
     } else {
-        const char* name = scenario.nat_name[core::scen_flag];
+        const char* name = scenario.nat_name[side];
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
         force.theatre_no = scenario.theatre_no;
     }
@@ -339,7 +340,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         if (read_number(points, 4) < 0 || points == 0) return 1;
         force.points_left = points;
     } else {
-        force.points_left = scenario.points[core::scen_flag];
+        force.points_left = scenario.points[side];
         force.month = scenario.month_no;
         force.year = static_cast<std::int16_t>(scenario.year + 40);
         print_header(force, HeaderRf::none);

@@ -132,7 +132,7 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
 }
 
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         core::UnitKind kind, core::ScenarioRecord& scenario) {
+                         core::UnitKind kind, core::ScenarioRecord* current) {
     const bool vehicles = kind == core::UnitKind::vehicle;
     WindowSpec& w = OpenListWindow(force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
     if (first == nullptr) return 0;
@@ -141,7 +141,7 @@ std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::
     UpdateRecordDisplay(first, 0, w);
     NewWindow(w);
 
-    return RunPagedList(force, first, last, scenario, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo));
+    return RunPagedList(force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo));
 }
 
 }  // namespace scr

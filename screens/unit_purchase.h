@@ -12,9 +12,10 @@
 
 namespace scr {
 
+// current: the scenario the 'V' key shows, null when there is none.
 // Returns the units bought during the call.
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         core::UnitKind kind, core::ScenarioRecord& scenario);
+                         core::UnitKind kind, core::ScenarioRecord* current);
 
 // The page from `top` (12 rows) with the bar on page row `bar` (0..11);
 // keeps "-more-" right.

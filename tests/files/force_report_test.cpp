@@ -35,12 +35,14 @@ const std::string kBanner = "\n\n" + rule(79) + "\n" +
 // A small fixed force: a little of everything, with unbought entries that
 // must not show.
 struct Fixture {
-    ForceInfo force;
-    std::vector<core::InfRecord> inf;
-    std::vector<core::SwRecord> sw;
-    core::UnitList ord, veh;
+    core::Purchase purchase;
+    ForceInfo& force = purchase.force;
+    std::vector<core::InfRecord>& inf = purchase.infantry;
+    std::vector<core::SwRecord>& sw = purchase.sw;
+    core::UnitList& ord = purchase.ordnance;
+    core::UnitList& veh = purchase.vehicles;
     core::ObaRecord oba;
-    core::FortList forts;
+    core::FortList& forts = purchase.forts;
 
     Fixture() {
         std::strcpy(force.nationality, "German");
@@ -119,10 +121,12 @@ struct Fixture {
         t.bpv = 40;
         t.purchased = 0;
         forts.push_back(t);
+        purchase.oba_used = &oba;
     }
+    Fixture(const Fixture&) = delete;  // the purchase points at its own oba
 
     bool report(std::FILE* f) const {
-        return files::write_force_report(f, force, inf, sw, ord, veh, &oba, forts);
+        return files::write_force_report(f, purchase);
     }
 };
 
@@ -198,7 +202,8 @@ TEST(ForceReport, SmallFixedForceByteForByte) {
 }
 
 TEST(ForceReport, EmptyForceIsHeaderAndFormFeed) {
-    ForceInfo f;
+    core::Purchase p;
+    ForceInfo& f = p.force;
     std::strcpy(f.nationality, "Italian");
     f.month = 11;
     f.year = 42;
@@ -206,11 +211,8 @@ TEST(ForceReport, EmptyForceIsHeaderAndFormFeed) {
     bool ok = false;
     // An OBA table that was used but bought nothing writes nothing either.
     core::ObaRecord oba;
-    const std::string got = written(
-        [&](std::FILE* fp) {
-            return files::write_force_report(fp, f, {}, {}, core::UnitList{}, core::UnitList{}, &oba, core::FortList{});
-        },
-        &ok);
+    p.oba_used = &oba;
+    const std::string got = written([&](std::FILE* fp) { return files::write_force_report(fp, p); }, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(got, kBanner +
                        "\n   Nationality: Italian                                 Total Points: 12345\n"

@@ -180,9 +180,7 @@ TEST_F(WriteFailure, NoSuccessWhereNothingCanBeWritten) {
     std::FILE* ro = fdopen(fd, "r");
     ASSERT_NE(ro, nullptr);
     EXPECT_FALSE(report(ro));
-    core::ForceInfo force;
-    EXPECT_FALSE(files::write_force_report(ro, force, {}, {}, core::UnitList{}, core::UnitList{}, nullptr,
-                                           core::FortList{}));
+    EXPECT_FALSE(files::write_force_report(ro, core::Purchase{}));
     EXPECT_FALSE(files::write_board_table(ro));
     std::fclose(ro);
     EXPECT_EQ(slurp("readonly.txt"), kOld);
