@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/force.h"
+#include "core/leaders.h"
+#include "core/rarity.h"
 #include "files/natfile.h"
 
 namespace {
@@ -45,12 +47,12 @@ void BM_ReadLargestNationFile(benchmark::State& state) {
     std::size_t kept = 0;
     for (auto _ : state) {
         files::NatFile nf = files::NatFile::open(path.string());
-        auto inf = nf.read_inf_data(force);
-        auto veh = nf.ReadRecords(1, force, force.vehicle_rf);
-        auto ord = nf.ReadRecords(2, force, force.ordnance_rf);
-        benchmark::DoNotOptimize(nf.ReadArmordrms(force));
+        auto inf = nf.read_infantry();
+        auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
+        auto ord = nf.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
+        benchmark::DoNotOptimize(core::armor_drm_for(nf.read_armor_drms(), force.year));
         auto oba = nf.read_oba_data();
-        nf.read_leader_ratio(force);
+        force.leader_ratio = nf.read_leader_ratio();
         auto sw = nf.read_sw_data();
         kept = static_cast<std::size_t>(veh.count() + ord.count());
         benchmark::DoNotOptimize(inf.data());

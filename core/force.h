@@ -35,7 +35,4 @@ struct ForceInfo {
     std::int16_t para = 0;
 };
 
-// -1 no current scenario (or a different one), 0 Axis side, 1 Allied side.
-extern std::int16_t scen_flag;
-
 }  // namespace core

@@ -25,7 +25,7 @@ std::vector<HoldingLine> holdings(const ForceInfo& force, const HoldingSources& 
             if (n <= 0) continue;
             char what[48];
             std::snprintf(what, sizeof what, "%-5s %-2s %s", r.type, r.unit_class, inf_class[static_cast<std::size_t>(c)]);
-            out.push_back({"Infantry", what, n, std::int32_t{n} * inf_price(r.mpv, c, pf_range)});
+            out.push_back({"Infantry", what, n, std::int32_t{n} * inf_price(r.mpv, c, from.surcharge)});
         }
     }
     list_lines(out, "Ordnance", from.ordnance);

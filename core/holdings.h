@@ -23,6 +23,7 @@ struct HoldingLine {
 // Where the bought things are; null or empty for what was not read yet.
 struct HoldingSources {
     std::span<const InfRecord> infantry;
+    std::int16_t surcharge = 0;             // on every squad's price (inf_price)
     const UnitRecord* ordnance = nullptr;   // first of the list
     const UnitRecord* vehicles = nullptr;
     const ObaRecord* oba = nullptr;         // the table of the side's date
@@ -31,7 +32,7 @@ struct HoldingSources {
 
 // Lines in purchase order of the screens: infantry by type and class,
 // ordnance, vehicles, OBA modules, pre-registered hexes and bombardment,
-// fortifications. Prices are those the screens charge (pf_range included).
+// fortifications. Prices are those the screens charge (the surcharge included).
 std::vector<HoldingLine> holdings(const ForceInfo& force, const HoldingSources& from);
 
 }  // namespace core

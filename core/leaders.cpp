@@ -57,10 +57,9 @@ bool has_special(const ForceInfo& f) {
 
 bool is_finnish(const ForceInfo& force) { return std::strcmp(force.nationality, "Finnish") == 0; }
 
-std::int16_t DetAFVEquiv(const UnitRecord* first, std::int16_t count) {
+std::int16_t DetAFVEquiv(const UnitList& vehicles) {
     float sum = 0.0f;
-    const UnitRecord* r = first;
-    for (int i = 0; i < count && r != nullptr; ++i, r = r->next) {
+    for (const UnitRecord* r = vehicles.first(); r != nullptr; r = r->next) {
         if (r->purchased == 0 || std::strstr(r->type, "tr") != nullptr) continue;
         // A type may carry several codes and then counts once for each.
         for (const char* code : {"T", "AG", "SPA"})
@@ -85,25 +84,26 @@ std::int32_t squads_of(const InfRecord& r) {
     return n;
 }
 
-std::int16_t DetTotElite(const ForceInfo& force, const InfRecord* inf, std::int16_t count) {
+std::int16_t DetTotElite(const ForceInfo& force, std::span<const InfRecord> inf) {
     if (is_finnish(force)) return 0;
     std::int32_t n = 0;
-    for (int i = 0; i < count; ++i)
-        if (std::strcmp(inf[i].unit_class, "E") == 0) n += squads_of(inf[i]);
+    for (const InfRecord& r : inf)
+        if (std::strcmp(r.unit_class, "E") == 0) n += squads_of(r);
     return static_cast<std::int16_t>(n);
 }
 
-std::int32_t bonus_weighted_total(const InfRecord* inf, std::int16_t count) {
+std::int32_t bonus_weighted_total(std::span<const InfRecord> inf) {
     std::int32_t t = 0;
-    for (int i = 0; i < count; ++i)
+    for (const InfRecord& r : inf)
         for (int c = 0; c < 8; ++c)
             t = static_cast<std::int32_t>(static_cast<float>(t) +
-                                          static_cast<float>(inf[i].mpv * inf[i].bought[c]) *
+                                          static_cast<float>(r.mpv * r.bought[c]) *
                                               bonus_weight[c]);
     return t;
 }
 
-std::int16_t bonus_target(const InfRecord* inf, std::int16_t count) {
+std::int16_t bonus_target(std::span<const InfRecord> inf) {
+    const int count = static_cast<int>(inf.size());
     auto most = [&](int limit) {
         int best = -1;
         std::int32_t max = 0;
@@ -126,11 +126,10 @@ std::int32_t bonus_squads(std::int32_t total, std::int16_t own_elr, std::int16_t
     return total * (opp_elr - own_elr) / 100;
 }
 
-void det_equiv(ForceInfo& force, const InfRecord* inf, std::int16_t count) {
+void det_equiv(ForceInfo& force, std::span<const InfRecord> inf) {
     std::int32_t equiv = 0;
     std::int32_t ae = 0;
-    for (int i = 0; i < count; ++i) {
-        const InfRecord& r = inf[i];
+    for (const InfRecord& r : inf) {
         const std::int32_t n = squads_of(r);
         if (std::strcmp(r.unit_class, "E") == 0 || std::strcmp(r.unit_class, "SS") == 0)
             equiv += n * 4 / 3;
@@ -236,10 +235,9 @@ void leader_ex(ForceInfo& force) {
     }
 }
 
-void det_sw(ForceInfo& force, SwRecord* sw, std::int16_t count) {
+void det_sw(ForceInfo& force, std::span<SwRecord> sw) {
     const int y = force.year - 39;
-    for (int i = 0; i < count; ++i) {
-        SwRecord& w = sw[i];
+    for (SwRecord& w : sw) {
         w.allowed = 0;
         if (y < 0 || y > 6) continue;
         const std::int16_t ratio = w.ratio[y];

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/force.h"
@@ -57,31 +58,37 @@ inline constexpr std::array<std::int16_t, 11> leader_ex_table = {7, 6, 5, 4, 3, 
 // True when the nationality is exactly "Finnish".
 bool is_finnish(const ForceInfo& force);
 
-// AFV equivalents of the vehicles bought, walking count records from first.
-std::int16_t DetAFVEquiv(const UnitRecord* first, std::int16_t count);
+// AFV equivalents of the vehicles bought.
+std::int16_t DetAFVEquiv(const UnitList& vehicles);
+
+// The armor-leader DRM of a two-digit year from the DRMs of 1939..1945; 0
+// outside them.
+inline std::int16_t armor_drm_for(const std::array<std::int16_t, 7>& drms, int year) {
+    return year < 39 || year > 45 ? std::int16_t{0} : drms[static_cast<std::size_t>(year - 39)];
+}
 
 // One armor-leader roll per AFV equivalent.
 void DetArmorLeaders(ForceInfo& force, std::int16_t drm, std::int16_t equiv);
 
 // Squads bought (all classes) of the types of class exactly "E"; 0 for a
 // Finnish force, which never has elite squads for these purposes.
-std::int16_t DetTotElite(const ForceInfo& force, const InfRecord* inf, std::int16_t count);
+std::int16_t DetTotElite(const ForceInfo& force, std::span<const InfRecord> inf);
 
 // Squads bought of one infantry type, all classes.
 std::int32_t squads_of(const InfRecord& r);
 
 // Bonus infantry, step by step.
 // Weighted total of the infantry bought, truncated after every addition.
-std::int32_t bonus_weighted_total(const InfRecord* inf, std::int16_t count);
+std::int32_t bonus_weighted_total(std::span<const InfRecord> inf);
 // The type that receives the bonus squads: the most squads among the first
 // eight types (ties to the earlier); if none of those has squads, the most
 // squads among all types. -1 when nothing was bought at all.
-std::int16_t bonus_target(const InfRecord* inf, std::int16_t count);
+std::int16_t bonus_target(std::span<const InfRecord> inf);
 // Bonus squads for a weighted total and the two ELRs; 0 when not entitled.
 std::int32_t bonus_squads(std::int32_t total, std::int16_t own_elr, std::int16_t opp_elr);
 
 // Sets equiv_squads and ae_equiv.
-void det_equiv(ForceInfo& force, const InfRecord* inf, std::int16_t count);
+void det_equiv(ForceInfo& force, std::span<const InfRecord> inf);
 
 // Spreading of q leaders over the first n slots (5, or 4 for the Finnish
 // table); the slots from n on stay 0.
@@ -109,6 +116,6 @@ void det_finnish_leaders(ForceInfo& force);  // "Finnish"
 void leader_ex(ForceInfo& force);
 
 // Sets allowed of every support weapon for the side's year.
-void det_sw(ForceInfo& force, SwRecord* sw, std::int16_t count);
+void det_sw(ForceInfo& force, std::span<SwRecord> sw);
 
 }  // namespace core

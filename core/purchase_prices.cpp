@@ -38,11 +38,11 @@ int oba_module_count(std::int32_t total_points) {
     return n > kMaxObaModules ? kMaxObaModules : n;
 }
 
-int find_oba_table(const ObaRecord* entries, int count, int year, int month) {
+int find_oba_table(std::span<const ObaRecord> entries, int year, int month) {
     const int date = year * 100 + month;
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const ObaRecord& e = entries[i];
-        if (e.from_year * 100 + e.from_month <= date && date <= e.to_year * 100 + e.to_month) return i;
+        if (e.from_year * 100 + e.from_month <= date && date <= e.to_year * 100 + e.to_month) return static_cast<int>(i);
     }
     return -1;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/units.h"
 
@@ -46,6 +47,6 @@ int oba_module_count(std::int32_t total_points);
 
 // Index of the first table whose span contains the date (two-digit year),
 // -1 if none does.
-int find_oba_table(const ObaRecord* entries, int count, int year, int month);
+int find_oba_table(std::span<const ObaRecord> entries, int year, int month);
 
 }  // namespace core

@@ -20,6 +20,12 @@ float det_rf();
 // the side's date, else 0.
 std::int16_t CheckRF(const ForceInfo& force, const UnitRecord& record, float max_rf);
 
+// The records the purchase offers the side at max_rf (those CheckRF keeps),
+// as a filter for a reader.
+inline auto offered(const ForceInfo& force, float max_rf) {
+    return [&force, max_rf](const UnitRecord& r) { return CheckRF(force, r, max_rf) != 0; };
+}
+
 // Complete periods in a date list (values before its first -1, by four).
 int period_count(const std::int16_t (&dates)[kMaxDates]);
 // RF values before the 0.0 that ends the list.

@@ -4,8 +4,6 @@
 
 namespace core {
 
-std::int16_t pf_range = 0;
-
 std::int16_t pf_range_for(const char* nationality, int year, int month) {
     if (nationality == nullptr || std::strcmp(nationality, "German") != 0) return 0;
     const int d = year * 100 + month;

@@ -149,14 +149,15 @@ private:
 };
 
 using UnitList = RecordList<UnitRecord>;
+
+// The two lists of UnitRecords: their own sections of a nationality file,
+// their own purchase screens.
+enum class UnitKind { vehicle, ordnance };
 using FortList = RecordList<FortRecord>;
 
-// The German anti-tank surcharge added to every squad's price, 0..3; set
-// when the infantry is read.
-extern std::int16_t pf_range;
-
-// The surcharge for a nationality at a date (two-digit year): 0 for every
-// nationality but exactly "German".
+// The German anti-tank surcharge added to every squad's price, 0..3, for a
+// nationality at a date (two-digit year): 0 for every nationality but
+// exactly "German".
 std::int16_t pf_range_for(const char* nationality, int year, int month);
 
 // Turns every '_' of the text into a blank, within its first 80 characters.

@@ -24,8 +24,8 @@ bool file_print_header(std::FILE* f, const core::ForceInfo& force) {
     return out.ok();
 }
 
-bool print_inf(std::FILE* f, const core::ForceInfo& force, const core::InfRecord* inf,
-               std::int16_t count, const core::SwRecord* sw, std::int16_t sw_count) {
+bool print_inf(std::FILE* f, const core::ForceInfo& force, std::span<const core::InfRecord> inf,
+               std::span<const core::SwRecord> sw) {
     TextOut out(f);
     out("\n\n\n");
     out("                   You have purchased the following infantry:\n");
@@ -34,11 +34,11 @@ bool print_inf(std::FILE* f, const core::ForceInfo& force, const core::InfRecord
     out.repeat(' ', 13);
     out.repeat('_', 55);
     out("\n");
-    for (int i = 0; i < count; ++i)
+    for (const core::InfRecord& r : inf)
         for (int c = 0; c < 8; ++c)
-            if (inf[i].bought[c] != 0)
-                out("                     %8s      %2s     %4d       %s\n", inf[i].type,
-                    inf[i].unit_class, inf[i].bought[c], core::short_class[c]);
+            if (r.bought[c] != 0)
+                out("                     %8s      %2s     %4d       %s\n", r.type, r.unit_class, r.bought[c],
+                    core::short_class[c]);
     out("\nLeaders:\n");
     out("    Class       Number\n");
     out.repeat(' ', 2);
@@ -48,21 +48,19 @@ bool print_inf(std::FILE* f, const core::ForceInfo& force, const core::InfRecord
     for (int i = 0; i < 8; ++i)
         if (force.leaders[i] != 0) out("   %6s          %d\n", names[i], force.leaders[i]);
     out("\nSupport Weapons:\n");
-    for (int i = 0; i < sw_count; ++i)
-        if (sw[i].allowed != 0) out("      %s  X %d\n", sw[i].name, sw[i].allowed);
+    for (const core::SwRecord& w : sw)
+        if (w.allowed != 0) out("      %s  X %d\n", w.name, w.allowed);
     return out.ok();
 }
 
-bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::UnitRecord* first,
-                       std::int16_t count, const char* title) {
+bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::UnitList& units, const char* title) {
     TextOut out(f);
     out("\n\n%s:\n", title);
     out("\n       Note       Name               Type      BPV    Purch\n");
     out.repeat(' ', 7);
     out.repeat('_', 54);
     out("\n");
-    const core::UnitRecord* r = first;
-    for (int i = 0; i < count && r != nullptr; ++i, r = r->next) {
+    for (const core::UnitRecord* r = units.first(); r != nullptr; r = r->next) {
         if (r->purchased == 0) continue;
         const std::string note = r->note_no == 0 ? "--" : std::to_string(r->note_no);
         out("        %-5s   %-20s  %-8s  %-6d   %-8d\n", note.c_str(), r->name, r->type, r->bpv,
@@ -103,38 +101,32 @@ bool print_oba(std::FILE* f, const core::ForceInfo& force, const core::ObaRecord
     return out.ok();
 }
 
-bool print_forts(std::FILE* f, const core::FortRecord* first, std::int16_t count) {
+bool print_forts(std::FILE* f, const core::FortList& forts) {
     TextOut out(f);
     out("\n\nFortifications:\n");
     out("\n                       Type                BPV     Purch\n");
     out.repeat(' ', 12);
     out.repeat('_', 49);
     out("\n");
-    const core::FortRecord* r = first;
-    for (int i = 0; i < count && r != nullptr; ++i, r = r->next)
+    for (const core::FortRecord* r = forts.first(); r != nullptr; r = r->next)
         if (r->purchased != 0)
             out("                      %-20s  %-6d   %-8d\n", r->name, r->bpv, r->purchased);
     return out.ok();
 }
 
-bool write_force_report(std::FILE* f, const core::ForceInfo& force,
-                        const core::InfRecord* inf, std::int16_t inf_count,
-                        const core::SwRecord* sw, std::int16_t sw_count,
-                        const core::UnitRecord* first_ord, std::int16_t ord_count,
-                        const core::UnitRecord* first_veh, std::int16_t veh_count,
-                        const core::ObaRecord* oba,
-                        const core::FortRecord* first_fort, std::int16_t fort_count) {
+bool write_force_report(std::FILE* f, const core::Purchase& purchase) {
+    const core::ForceInfo& force = purchase.force;
     // Every section is written even after a failure, as far as the stream
     // lets it; the result tells whether the file is complete.
     bool ok = file_print_header(f, force);
     if (force.equiv_squads != 0 || force.ae_equiv != 0)
-        ok = print_inf(f, force, inf, inf_count, sw, sw_count) && ok;
+        ok = print_inf(f, force, purchase.infantry, purchase.sw) && ok;
     if (force.ord_purchased != 0)
-        ok = file_print_record(f, force, first_ord, ord_count, "Ordnance") && ok;
+        ok = file_print_record(f, force, purchase.ordnance, "Ordnance") && ok;
     if (force.veh_purchased != 0)
-        ok = file_print_record(f, force, first_veh, veh_count, "Vehicles") && ok;
-    if (oba != nullptr) ok = print_oba(f, force, oba) && ok;
-    if (force.forts_purchased != 0) ok = print_forts(f, first_fort, fort_count) && ok;
+        ok = file_print_record(f, force, purchase.vehicles, "Vehicles") && ok;
+    if (purchase.oba_used != nullptr) ok = print_oba(f, force, purchase.oba_used) && ok;
+    if (force.forts_purchased != 0) ok = print_forts(f, purchase.forts) && ok;
     if (core::has_special(force)) ok = FPrintSpecial(f, force) && ok;
     TextOut out(f);
     out("\n\n\n\n\f");

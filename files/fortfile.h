@@ -23,7 +23,4 @@ core::FortList GetFortData(std::FILE* file, std::int16_t count);
 // the count is below 1 or the entries are malformed.
 core::FortList read_fort_file(const std::string& path = "fort.dat");
 
-// The list releases its records itself; kept for the driver's last step.
-inline void FreeFortRecord(core::FortList& list) { list.clear(); }
-
 }  // namespace files

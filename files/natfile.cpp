@@ -131,7 +131,18 @@ void write_count(std::vector<std::uint8_t>& out, std::size_t n) {
     OutArchive(out).i16(static_cast<std::int16_t>(n));
 }
 
-const char* section_name(int kind) { return kind == 1 ? "vehicles" : "ordnance"; }
+const char* section_name(core::UnitKind kind) { return kind == core::UnitKind::vehicle ? "vehicles" : "ordnance"; }
+
+// The data tool's form of a unit section: records by index, unlinked.
+std::vector<core::UnitRecord> as_vector(const core::UnitList& list) {
+    std::vector<core::UnitRecord> out;
+    out.reserve(static_cast<std::size_t>(list.count()));
+    for (const core::UnitRecord* r = list.first(); r; r = r->next) {
+        out.push_back(*r);
+        out.back().prev = out.back().next = nullptr;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -223,12 +234,6 @@ static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, st
     return n;
 }
 
-std::vector<core::InfRecord> NatFile::read_inf_data(const core::ForceInfo& force) {
-    auto inf = read_infantry();
-    core::pf_range = core::pf_range_for(force.nationality, force.year, force.month);
-    return inf;
-}
-
 std::vector<core::InfRecord> NatFile::read_infantry() {
     expect(1);
     auto f = [this](int e, const std::string& w) { fail(e, w); };
@@ -255,14 +260,14 @@ std::vector<core::InfRecord> NatFile::read_infantry() {
     return out;
 }
 
-template <class List>
-void NatFile::read_units_into(int kind, const std::function<bool(const core::UnitRecord&)>& keep, List& out) {
-    const int section = kind == 1 ? 3 : 5;
-    const int error = kind == 1 ? 6 : 7;
+core::UnitList NatFile::read_units(core::UnitKind kind, const std::function<bool(const core::UnitRecord&)>& keep) {
+    const bool vehicles = kind == core::UnitKind::vehicle;
+    const int section = vehicles ? 3 : 5;
+    const int error = vehicles ? 6 : 7;
     expect(section);
     auto f = [this](int e, const std::string& w) { fail(e, w); };
     const std::int16_t n = read_count(*this, bytes_, pos_, {section_name(kind), error, 1, kUnitMinBytes}, f);
-    if constexpr (requires { out.reserve(std::size_t{}); }) out.reserve(static_cast<std::size_t>(n));
+    core::UnitList out;
     InArchive a(bytes_, pos_, this);
     // Each record is read where it stays; a rejected one's place takes the next.
     bool spare = false;
@@ -281,19 +286,7 @@ void NatFile::read_units_into(int kind, const std::function<bool(const core::Uni
     if (spare) out.pop_back();
     context_.clear();
     next_section_ = section + 2;
-}
-
-std::vector<core::UnitRecord> NatFile::read_units(int kind,
-                                                  const std::function<bool(const core::UnitRecord&)>& keep) {
-    std::vector<core::UnitRecord> out;
-    read_units_into(kind, keep, out);
     return out;
-}
-
-core::UnitList NatFile::ReadRecords(int kind, const core::ForceInfo& force, float max_rf) {
-    core::UnitList list;
-    read_units_into(kind, [&](const core::UnitRecord& r) { return core::CheckRF(force, r, max_rf) != 0; }, list);
-    return list;
 }
 
 std::array<std::int16_t, 7> NatFile::read_armor_drms() {
@@ -307,12 +300,6 @@ std::array<std::int16_t, 7> NatFile::read_armor_drms() {
     }
     next_section_ = 8;
     return d;
-}
-
-std::int16_t NatFile::ReadArmordrms(const core::ForceInfo& force) {
-    const auto d = read_armor_drms();
-    if (force.year < 39 || force.year > 45) return 0;
-    return d[force.year - 39];
 }
 
 std::vector<core::ObaRecord> NatFile::read_oba_data() {
@@ -360,11 +347,6 @@ float NatFile::read_leader_ratio() {
     return r;
 }
 
-float NatFile::read_leader_ratio(core::ForceInfo& force) {
-    force.leader_ratio = read_leader_ratio();
-    return force.leader_ratio;
-}
-
 std::vector<core::SwRecord> NatFile::read_sw_data() {
     expect(11);
     auto f = [this](int e, const std::string& w) { fail(e, w); };
@@ -395,8 +377,8 @@ NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::vecto
     NatData d;
     try {
         d.infantry = nf.read_infantry();
-        d.vehicles = nf.read_units(1);
-        d.ordnance = nf.read_units(2);
+        d.vehicles = as_vector(nf.read_units(core::UnitKind::vehicle));
+        d.ordnance = as_vector(nf.read_units(core::UnitKind::ordnance));
         d.armor_drm = nf.read_armor_drms();
         d.oba = nf.read_oba_data();
         d.leader_ratio = nf.read_leader_ratio();

@@ -171,28 +171,22 @@ public:
     static NatFile open(const std::string& path);
     explicit NatFile(std::vector<std::uint8_t> bytes);
 
-    // Sections 1-2. Sets every bought[] to 0 and core::pf_range from the
-    // side's nationality and date.
-    std::vector<core::InfRecord> read_inf_data(const core::ForceInfo& force);
-    std::vector<core::InfRecord> read_infantry();  // the same, pf_range untouched
+    // Sections 1-2; every bought[] 0.
+    std::vector<core::InfRecord> read_infantry();
 
-    // Sections 3-4 (kind 1, vehicles) or 5-6 (kind 2, ordnance): the records
-    // that CheckRF keeps for the side at max_rf, in file order, purchased 0.
-    // An empty list means none is available.
-    core::UnitList ReadRecords(int kind, const core::ForceInfo& force, float max_rf);
-    // The same, keeping the records keep() accepts (all when it is empty).
-    std::vector<core::UnitRecord> read_units(int kind,
-                                             const std::function<bool(const core::UnitRecord&)>& keep = {});
+    // Sections 3-4 (vehicles) or 5-6 (ordnance): the records
+    // keep() accepts (all when it is empty; the purchase keeps those
+    // core::offered() offers the side), in file order, purchased 0. An
+    // empty list means none is available.
+    core::UnitList read_units(core::UnitKind kind, const std::function<bool(const core::UnitRecord&)>& keep = {});
 
-    // Section 7: the DRM of the side's year (0 when the year is outside 39..45).
-    std::int16_t ReadArmordrms(const core::ForceInfo& force);
+    // Section 7: the DRMs of 1939..1945.
     std::array<std::int16_t, 7> read_armor_drms();
 
     // Sections 8-9; empty when the nationality has no OBA. Bought fields 0.
     std::vector<core::ObaRecord> read_oba_data();
 
-    // Section 10, also stored in force.leader_ratio.
-    float read_leader_ratio(core::ForceInfo& force);
+    // Section 10.
     float read_leader_ratio();
 
     // Sections 11-12; allowed 0.
@@ -216,10 +210,6 @@ public:
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
 private:
-    // Reads a unit section straight into the records of `out` (a vector or a
-    // RecordList), keeping those keep() accepts.
-    template <class List>
-    void read_units_into(int kind, const std::function<bool(const core::UnitRecord&)>& keep, List& out);
     [[noreturn]] void fail(int error, const std::string& what);
     void expect(int section);
 

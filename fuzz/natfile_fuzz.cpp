@@ -7,8 +7,9 @@
 
 #include "core/errors.h"
 #include "core/force.h"
+#include "core/rarity.h"
 #include "files/natfile.h"
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 #include "fuzz/roundtrip.h"
 
 namespace {
@@ -17,12 +18,12 @@ namespace {
 void purchase_reads(const std::vector<std::uint8_t>& bytes, core::ForceInfo force) {
     files::NatFile nf(bytes);
     try {
-        auto inf = nf.read_inf_data(force);
-        auto veh = nf.ReadRecords(1, force, force.vehicle_rf);
-        auto ord = nf.ReadRecords(2, force, force.ordnance_rf);
-        nf.ReadArmordrms(force);
+        auto inf = nf.read_infantry();
+        auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
+        auto ord = nf.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
+        nf.read_armor_drms();
         auto oba = nf.read_oba_data();
-        nf.read_leader_ratio(force);
+        force.leader_ratio = nf.read_leader_ratio();
         auto sw = nf.read_sw_data();
         // Walk the kept lists both ways; a broken link shows up here.
         std::size_t n = 0;

@@ -9,7 +9,7 @@
 
 #include "core/errors.h"
 #include "files/natfile.h"
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 #include "fuzz/roundtrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

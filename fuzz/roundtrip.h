@@ -7,7 +7,7 @@
 
 #include "core/rarity.h"
 #include "files/natfile.h"
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 
 namespace fuzz {
 

@@ -79,8 +79,10 @@ const WindowSpec kSwWin{15, 6, 41, 12, 76, 21, "Support Weapons"};
 
 }  // namespace
 
-void new_print_inf(const core::ForceInfo& force, const core::InfRecord* inf, std::int16_t count,
-                   const core::SwRecord* sw, std::int16_t sw_count) {
+void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord> inf,
+                   std::span<const core::SwRecord> sw) {
+    const int count = static_cast<int>(inf.size());
+    const int sw_count = static_cast<int>(sw.size());
     PopScreenBuffer();
     con::window(1, 1, con::kCols, con::kRows);
     set(15, 0);
@@ -138,8 +140,7 @@ void new_print_inf(const core::ForceInfo& force, const core::InfRecord* inf, std
     wait_key();
 }
 
-void PrintFinalRecords(const core::ForceInfo& force, const core::UnitRecord* first,
-                       std::int16_t count, const char* title) {
+void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units, const char* title) {
     PopScreenBuffer();
     const WindowSpec w{14, 1, 3, 3, 77, 23, title};
     MakeShadowWindow(w);
@@ -161,8 +162,7 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitRecord* fir
                 con::cprintf("%s X %d;  ", core::armor[i], force.armor_leaders[i]);
     }
     std::vector<const core::UnitRecord*> bought;
-    const core::UnitRecord* r = first;
-    for (int i = 0; i < count && r != nullptr; ++i, r = r->next)
+    for (const core::UnitRecord* r = units.first(); r != nullptr; r = r->next)
         if (r->purchased != 0) bought.push_back(r);
     // Vehicle lines stop above the armor leaders; ordnance may use the box.
     show_paged(w, 18, 5, vehicles ? 13 : 15, 55, static_cast<int>(bought.size()), [&](int k) {
@@ -212,7 +212,7 @@ void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
     wait_key();
 }
 
-void new_print_forts(const core::FortRecord* first, std::int16_t count) {
+void new_print_forts(const core::FortList& forts) {
     PopScreenBuffer();
     const WindowSpec w{15, 1, 3, 3, 77, 23, "Purchased Fortifications"};
     MakeShadowWindow(w);
@@ -221,8 +221,7 @@ void new_print_forts(const core::FortRecord* first, std::int16_t count) {
     con::gotoxy(16, 5);
     rule(37);
     std::vector<const core::FortRecord*> bought;
-    const core::FortRecord* r = first;
-    for (int i = 0; i < count && r != nullptr; ++i, r = r->next)
+    for (const core::FortRecord* r = forts.first(); r != nullptr; r = r->next)
         if (r->purchased != 0) bought.push_back(r);
     show_paged(w, 18, 6, 14, 55, static_cast<int>(bought.size()), [&](int k) {
         const core::FortRecord& f = *bought[static_cast<std::size_t>(k)];

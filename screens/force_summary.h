@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/force.h"
 #include "core/units.h"
@@ -11,19 +12,18 @@
 namespace scr {
 
 // SAN, infantry bought, leaders and support weapons.
-void new_print_inf(const core::ForceInfo& force, const core::InfRecord* inf, std::int16_t count,
-                   const core::SwRecord* sw, std::int16_t sw_count);
+void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord> inf,
+                   std::span<const core::SwRecord> sw);
 
 // Ordnance or vehicles bought (title "Ordnance" or "Vehicles"; vehicles also
-// show the armor leaders): count records of the kept list from first.
-void PrintFinalRecords(const core::ForceInfo& force, const core::UnitRecord* first,
-                       std::int16_t count, const char* title);
+// show the armor leaders): the records of the kept list bought.
+void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units, const char* title);
 
 // OBA modules, pre-registered hexes and bombardment of the table used
 // (nullptr: none). Shows nothing and waits for nothing when none was bought.
 void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba);
 
-// Fortifications bought: count entries from first.
-void new_print_forts(const core::FortRecord* first, std::int16_t count);
+// Fortifications bought.
+void new_print_forts(const core::FortList& forts);
 
 }  // namespace scr

@@ -36,14 +36,14 @@ void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& w
 }
 
 std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
-                                std::int16_t header_mode, core::ScenarioRecord& scenario, PurchaseSession* session) {
-    WindowSpec& w = OpenListWindow(force, "Fortification Purchase", header_mode);
+                                HeaderRf header_rf, core::ScenarioRecord* current, PurchaseSession* session) {
+    WindowSpec& w = OpenListWindow(force, "Fortification Purchase", header_rf);
     if (first == nullptr) return 0;
     ListHeading(12, " Name                            BPV   Purchased", 10, 52);
     UpdateFortDisplay(first, 0, w);
     NewWindow(w);
 
-    return RunPagedList(force, first, last, scenario, w, fort_look, session);
+    return RunPagedList(force, first, last, current, w, fort_look, session);
 }
 
 }  // namespace scr

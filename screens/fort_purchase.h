@@ -7,16 +7,17 @@
 #include "core/scenario.h"
 #include "core/units.h"
 #include "screens/list_common.h"
+#include "screens/purchase_header.h"
 
 namespace scr {
 
 class PurchaseSession;
 
-// header_mode is passed to print_header at set-up. Returns the
+// header_rf is passed to print_header at set-up. Returns the
 // fortifications bought during the call, less those returned with '-'; a
 // session adds the keys of session_key.
 std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
-                                std::int16_t header_mode, core::ScenarioRecord& scenario,
+                                HeaderRf header_rf, core::ScenarioRecord* current,
                                 PurchaseSession* session = nullptr);
 
 // The page from `top` with the bar on page row `bar` (0..11).

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFirstRow = 4;
 constexpr std::array<int, 7> kClassCol = {35, 39, 43, 47, 51, 55, 59};
 
-std::int32_t shown_mpv(const core::InfRecord& r) { return std::int32_t{r.mpv} + core::pf_range; }
+std::int32_t shown_mpv(const core::InfRecord& r, std::int16_t surcharge) { return std::int32_t{r.mpv} + surcharge; }
 
 // A value in the MPV column of a highlighted row. A three-digit price shown
 // while choosing must not leave its last digit behind a shorter one.
@@ -31,18 +31,20 @@ void show_mpv_column(std::int32_t value, int row) {
     set(15, 1);
 }
 
-void restore_mpv(const core::InfRecord& r, int row) { show_mpv_column(shown_mpv(r), row); }
+void restore_mpv(const core::InfRecord& r, std::int16_t surcharge, int row) {
+    show_mpv_column(shown_mpv(r, surcharge), row);
+}
 
 // The class choice among the classes whose flag is set, from class `start`
 // (whose flag must be set); returns the class, or -1 on Esc.
-std::int16_t choose_class(const core::InfRecord& record, int row, const std::array<std::int16_t, 8>& flags,
-                          int start) {
+std::int16_t choose_class(const core::InfRecord& record, std::int16_t surcharge, int row,
+                          const std::array<std::int16_t, 8>& flags, int start) {
     con::gotoxy(2, 15);
     con::clreol();
     con::cprintf("Select the type of the %s's using %c and %c.   ", record.type, 24, 25);
     int c = start;
     // The price column shows class 0 already.
-    if (c != 0) show_mpv_column(core::inf_price(record.mpv, c, core::pf_range), row);
+    if (c != 0) show_mpv_column(core::inf_price(record.mpv, c, surcharge), row);
     Question menu(Question::Kind::Menu);
     for (;;) {
         set_class_line();
@@ -54,13 +56,13 @@ std::int16_t choose_class(const core::InfRecord& record, int row, const std::arr
             do {
                 c = k == -5 ? (c + 7) % 8 : (c + 1) % 8;
             } while (!flags[static_cast<std::size_t>(c)]);
-            show_mpv_column(core::inf_price(record.mpv, c, core::pf_range), row);
+            show_mpv_column(core::inf_price(record.mpv, c, surcharge), row);
         } else if (k == 0) {
             return static_cast<std::int16_t>(c);
         } else if (k == -1) {
             con::gotoxy(1, 15);
             con::clreol();
-            restore_mpv(record, row);
+            restore_mpv(record, surcharge, row);
             return -1;
         }
     }
@@ -74,9 +76,9 @@ int squads_of(const core::InfRecord& r) {
 
 class InfScreen {
 public:
-    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, core::ScenarioRecord& scenario,
-              PurchaseSession* session)
-        : force_(force), inf_(inf), count_(count), scenario_(scenario), session_(session) {}
+    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, std::int16_t surcharge,
+              core::ScenarioRecord* current, PurchaseSession* session)
+        : force_(force), inf_(inf), count_(count), surcharge_(surcharge), current_(current), session_(session) {}
 
     std::int16_t run();
 
@@ -88,7 +90,7 @@ private:
             con::gotoxy(1, r);
             set_inf_line();
         }
-        PrintInfRecord(inf_[i], r, force_, tmp_data_screen);
+        PrintInfRecord(inf_[i], surcharge_, r, force_, tmp_data_screen);
         if (highlighted) unset(tmp_data_screen);
     }
     void draw_page() {
@@ -122,7 +124,8 @@ private:
     core::ForceInfo& force_;
     core::InfRecord* inf_;
     int count_;
-    core::ScenarioRecord& scenario_;
+    std::int16_t surcharge_;
+    core::ScenarioRecord* current_;
     PurchaseSession* session_;
     int top_ = 0;
     int cur_ = 0;
@@ -156,21 +159,21 @@ void InfScreen::purchase() {
             PointError();
             continue;
         }
-        const std::int16_t cls = GetClass(force_, e, row());
+        const std::int16_t cls = GetClass(force_, e, surcharge_, row());
         if (cls == -1) continue;
         con::gotoxy(1, 17);
         con::clreol();
-        const std::int32_t total = std::int32_t{qty} * core::inf_price(e.mpv, cls, core::pf_range);
+        const std::int32_t total = std::int32_t{qty} * core::inf_price(e.mpv, cls, surcharge_);
         if (force_.points_left - total < 0) {
             PointError();
-            restore_mpv(e, row());
+            restore_mpv(e, surcharge_, row());
             continue;
         }
         force_.points_left -= total;
         e.bought[static_cast<std::size_t>(cls)] = static_cast<std::int16_t>(e.bought[static_cast<std::size_t>(cls)] + qty);
         bought_ = static_cast<std::int16_t>(bought_ + qty);
         draw(cur_, true);
-        print_header(force_, 0);
+        print_header(force_, HeaderRf::none);
         NewWindow(tmp_data_screen);
         return;
     }
@@ -209,21 +212,21 @@ void InfScreen::give_back() {
             ReturnError();
             continue;
         }
-        const std::int16_t cls = choose_class(e, row(), held, first_held);
+        const std::int16_t cls = choose_class(e, surcharge_, row(), held, first_held);
         if (cls == -1) continue;
         con::gotoxy(1, 17);
         con::clreol();
         std::int16_t& in_class = e.bought[static_cast<std::size_t>(cls)];
         if (qty > in_class) {
             ReturnError();
-            restore_mpv(e, row());
+            restore_mpv(e, surcharge_, row());
             continue;
         }
-        force_.points_left += std::int32_t{qty} * core::inf_price(e.mpv, cls, core::pf_range);
+        force_.points_left += std::int32_t{qty} * core::inf_price(e.mpv, cls, surcharge_);
         in_class = static_cast<std::int16_t>(in_class - qty);
         bought_ = static_cast<std::int16_t>(bought_ - qty);
         draw(cur_, true);
-        print_header(force_, 0);
+        print_header(force_, HeaderRf::none);
         NewWindow(tmp_data_screen);
         return;
     }
@@ -274,7 +277,7 @@ std::int16_t InfScreen::run() {
                 if (cur_ < count_ - 1) move_to(count_ - 1);
                 break;
             case -101: DisplayHelp(w, 0, session_ != nullptr); break;
-            case -102: ViewScenario(scenario_, 20, w); break;
+            case -102: ViewScenario(current_, 20, w); break;
             default: break;
         }
     }
@@ -293,7 +296,7 @@ void unset_class_line() {
     con::textbackground(1);
 }
 
-void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInfo& force,
+void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row, const core::ForceInfo& force,
                     const WindowSpec& window) {
     std::array<std::int16_t, 8> allowed{};
     allowed[0] = 1;
@@ -306,7 +309,7 @@ void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInf
     con::gotoxy(14, row);
     con::cprintf("%2s", record.unit_class);
     con::gotoxy(19, row);
-    con::cprintf("%2d", static_cast<int>(shown_mpv(record)));
+    con::cprintf("%2d", static_cast<int>(shown_mpv(record, surcharge)));
     con::gotoxy(28, row);
     if (record.bought[0] != 0) std::snprintf(num, sizeof num, "%d", record.bought[0]);
     con::cprintf("%2s", record.bought[0] != 0 ? num : "--");
@@ -333,15 +336,15 @@ void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInf
     con::clreol();
 }
 
-std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int row) {
+std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std::int16_t surcharge, int row) {
     std::array<std::int16_t, 8> allowed{};
     allowed[0] = 1;
     core::check_allowed(allowed, record, force.nationality);
-    return choose_class(record, row, allowed, 0);
+    return choose_class(record, surcharge, row, allowed, 0);
 }
 
-std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
-                      core::ScenarioRecord& scenario, PurchaseSession* session) {
+std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
+                      core::ScenarioRecord* current, PurchaseSession* session) {
     tmp_data_screen.fg = 15;
     tmp_data_screen.bg = 1;
     tmp_data_screen.x1 = 3;
@@ -349,11 +352,11 @@ std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t
     tmp_data_screen.x2 = 77;
     tmp_data_screen.y2 = 24;
     tmp_data_screen.title = "Infantry Purchase";
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(tmp_data_screen);
-    if (inf == nullptr || count < 1) return 0;
-    InfScreen screen(force, inf, count, scenario, session);
+    if (inf.empty()) return 0;
+    InfScreen screen(force, inf.data(), static_cast<int>(inf.size()), surcharge, current, session);
     return screen.run();
 }
 

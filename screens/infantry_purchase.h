@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/force.h"
 #include "core/scenario.h"
@@ -13,20 +14,22 @@ namespace scr {
 
 class PurchaseSession;
 
-// The screen; returns the squads bought during this call (all classes),
-// less those returned with '-'. With a session it also takes the keys of
-// session_key and ends at once when a new start is asked for.
-std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
-                      core::ScenarioRecord& scenario, PurchaseSession* session = nullptr);
+// The screen, every squad's price raised by surcharge (see core::inf_price);
+// current: the scenario the 'V' key shows, null when there is none. Returns
+// the squads bought during this call (all classes), less those returned
+// with '-'. With a session it also takes the keys of session_key and ends
+// at once when a new start is asked for.
+std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
+                      core::ScenarioRecord* current, PurchaseSession* session = nullptr);
 
 // One list row in the current colours; "NA" in red where a class is not
 // allowed, then the window's text colour again.
-void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInfo& force,
+void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row, const core::ForceInfo& force,
                     const WindowSpec& window);
 
 // The class choice for the entry on list row `row`, its price shown in the
 // MPV column. Returns the class 0..7, or -1 on Esc.
-std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int row);
+std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std::int16_t surcharge, int row);
 
 void set_class_line();
 void unset_class_line();

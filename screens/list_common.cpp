@@ -102,8 +102,8 @@ std::int16_t NotEnough(const char* text) {
     return 0;
 }
 
-void ViewScenario(core::ScenarioRecord& scenario, int msg_col, const WindowSpec& back) {
-    if (core::scen_flag == -1) {
+void ViewScenario(core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
+    if (current == nullptr) {
         con::gotoxy(msg_col, 16);
         set(1, 7);
         con::cputs("There is no current scenario.\a");
@@ -115,7 +115,7 @@ void ViewScenario(core::ScenarioRecord& scenario, int msg_col, const WindowSpec&
     }
     const con::SavedScreen saved = con::save_screen();
     con::window(1, 1, 80, 25);
-    PrintScreen(scenario);
+    PrintScreen(*current);
     con::gotoxy(53, 20);
     set(1, 7);
     con::cputs("Hit any Key to Continue");

@@ -44,8 +44,8 @@ void PrintMore();
 std::int16_t NotEnough(const char* text);
 
 // The 'V' key: the current scenario over the whole screen until a key, then
-// back to the list window; without a current scenario a message at
+// back to the list window; without a current scenario (null) a message at
 // (msg_col, 16) instead.
-void ViewScenario(core::ScenarioRecord& scenario, int msg_col, const WindowSpec& back);
+void ViewScenario(core::ScenarioRecord* current, int msg_col, const WindowSpec& back);
 
 }  // namespace scr

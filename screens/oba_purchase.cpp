@@ -118,7 +118,7 @@ void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
         }
         force.points_left -= 20 * std::int32_t{hexes};
         table.prereg_hexes = hexes;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(kObaWindow);
         return;
     }
@@ -158,7 +158,7 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
         }
         force.points_left -= 150 * std::int32_t{boards};
         table.bombard_boards = boards;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(kObaWindow);
         return;
     }
@@ -180,18 +180,18 @@ void print_notes() {
     con::textcolor(15);
 }
 
-const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entries, std::int16_t count,
+const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,
                                  PurchaseSession* session) {
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
     PopDataScreenBuffer();
-    print_header(force, 0);
-    const int found = entries == nullptr ? -1 : core::find_oba_table(entries, count, force.year, force.month);
+    print_header(force, HeaderRf::none);
+    const int found = core::find_oba_table(entries, force.year, force.month);
     if (found < 0) {
         PostNoneWindow(force.nationality, "OBA");
         return nullptr;
     }
-    core::ObaRecord& table = entries[found];
+    core::ObaRecord& table = entries[static_cast<std::size_t>(found)];
     if (session != nullptr) session->sources.oba = &table;
     MakeShadowWindow(kObaWindow);
 
@@ -214,7 +214,7 @@ const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entrie
         table.module_ammo[slot] = static_cast<std::int16_t>(level);
         table.module_battery[slot] = static_cast<std::int16_t>(index);
         ++force.oba_modules;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(kObaWindow);
     }
     con::clrscr();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/force.h"
 #include "core/units.h"
@@ -18,7 +19,7 @@ class PurchaseSession;
 // module_battery[m] and module_ammo[m] give its battery entry and ammunition.
 // With a session the batteries come from its rolls, the module menu takes
 // the keys of session_key, and a new start asked for there ends the step.
-const core::ObaRecord* purch_oba(core::ForceInfo& force, core::ObaRecord* entries, std::int16_t count,
+const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,
                                  PurchaseSession* session = nullptr);
 
 // The notes legend in yellow; leaves white.

@@ -133,7 +133,7 @@ std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Re
         con::clreol();
         force.points_left -= cost;
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + qty);
-        print_header(force, 2);
+        print_header(force, HeaderRf::ordnance);
         NewWindow(w);
         look.page(p.top, p.index, w);
         PrintHelp(w);
@@ -178,7 +178,7 @@ std::int16_t give_back(core::ForceInfo& force, const Place<Rec>& p, const PagedL
         con::clreol();
         force.points_left += std::int32_t{qty} * p.cur->bpv;
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased - qty);
-        print_header(force, 2);
+        print_header(force, HeaderRf::ordnance);
         NewWindow(w);
         look.page(p.top, p.index, w);
         PrintHelp(w);
@@ -188,7 +188,7 @@ std::int16_t give_back(core::ForceInfo& force, const Place<Rec>& p, const PagedL
 
 }  // namespace
 
-WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16_t header_mode) {
+WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf) {
     WindowSpec& w = tmp_data_screen;
     w.fg = 15;
     w.bg = 1;
@@ -198,7 +198,7 @@ WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16
     w.y2 = 24;
     w.title = title;
     PopDataScreenBuffer();
-    print_header(force, header_mode);
+    print_header(force, header_rf);
     MakeShadowWindow(w);
     con::clrscr();
     PrintHelp(w);
@@ -235,7 +235,7 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 }
 
 template <class Rec>
-std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord& scenario,
+std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look, PurchaseSession* session) {
     Place<Rec> p{first, first, 0};
     std::int16_t bought = 0;
@@ -250,7 +250,7 @@ std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::S
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
             case -101: DisplayHelp(window, look.help_info, session != nullptr); break;
-            case -102: ViewScenario(scenario, 22, window); break;
+            case -102: ViewScenario(current, 22, window); break;
             case 0: bought = static_cast<std::int16_t>(bought + buy(force, p, look, window)); break;
             case -1: return bought;
             default: break;
@@ -262,9 +262,9 @@ template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&
                                               const WindowSpec&);
 template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
                                               const WindowSpec&);
-template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord&,
+template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::UnitRecord>&, PurchaseSession*);
-template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord&,
+template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::FortRecord>&, PurchaseSession*);
 
 }  // namespace scr

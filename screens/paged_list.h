@@ -8,6 +8,7 @@
 
 #include "core/force.h"
 #include "core/scenario.h"
+#include "screens/purchase_header.h"
 #include "screens/windows.h"
 
 namespace scr {
@@ -31,7 +32,7 @@ struct PagedLook {
 
 // Fills tmp_data_screen with the list window and opens it over the data
 // area below the header; ends with "? for Help" written.
-WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, std::int16_t header_mode);
+WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf);
 
 // Row 1: the column heading in yellow from column x; row 2: a rule of
 // rule_len line characters from column rule_x; then white text.
@@ -45,7 +46,7 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 // The key loop of a built list screen, until Esc (or a new start asked for
 // through the session). Returns the number bought less the number returned.
 template <class Rec>
-std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord& scenario,
+std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look, PurchaseSession* session);
 
 }  // namespace scr

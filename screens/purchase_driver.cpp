@@ -12,7 +12,9 @@
 #include "core/force.h"
 #include "core/leaders.h"
 #include "core/names.h"
+#include "core/purchase.h"
 #include "core/units.h"
+#include "core/rarity.h"
 #include "files/force_report.h"
 #include "files/fortfile.h"
 #include "files/natfile.h"
@@ -155,41 +157,35 @@ bool special_bought(const core::ForceInfo& f) {
     return f.ski || f.winter_cam_inf || f.winter_cam_veh || f.mol || f.para;
 }
 
-std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
-
 }  // namespace
 
 namespace {
 
-// What the purchase reads from the files, read once: a new start goes back
-// to the infantry screen with all of it kept and every counter cleared.
+// What the purchase has read from the files: read once, so that a new
+// start goes back to the infantry screen with all of it kept.
 struct Stock {
-    std::vector<core::InfRecord> infantry;
     bool units_read = false;
-    core::UnitList vehicles, ordnance;
     bool drm_read = false;
     std::int16_t drm = 0;
     bool oba_read = false;
-    std::vector<core::ObaRecord> oba;
     bool forts_read = false;
-    core::FortList forts;
-    const core::ObaRecord* oba_table = nullptr;
-
-    void clear_counters() {
-        for (core::InfRecord& r : infantry) r.bought = {};
-        for (core::UnitRecord* u = vehicles.first(); u != nullptr; u = u->next) u->purchased = 0;
-        for (core::UnitRecord* u = ordnance.first(); u != nullptr; u = u->next) u->purchased = 0;
-        for (core::FortRecord* f = forts.first(); f != nullptr; f = f->next) f->purchased = 0;
-        for (core::ObaRecord& t : oba) {
-            t.battery_bought = {};
-            t.module_ammo = {};
-            t.module_battery = {};
-            t.bombard_boards = 0;
-            t.prereg_hexes = 0;
-        }
-        oba_table = nullptr;
-    }
 };
+
+// Every counter of the lists back to nothing bought, for a new start.
+void clear_counters(core::Purchase& purchase) {
+    for (core::InfRecord& r : purchase.infantry) r.bought = {};
+    for (core::UnitRecord* u = purchase.vehicles.first(); u != nullptr; u = u->next) u->purchased = 0;
+    for (core::UnitRecord* u = purchase.ordnance.first(); u != nullptr; u = u->next) u->purchased = 0;
+    for (core::FortRecord* f = purchase.forts.first(); f != nullptr; f = f->next) f->purchased = 0;
+    for (core::ObaRecord& t : purchase.oba) {
+        t.battery_bought = {};
+        t.module_ammo = {};
+        t.module_battery = {};
+        t.bombard_boards = 0;
+        t.prereg_hexes = 0;
+    }
+    purchase.oba_used = nullptr;
+}
 
 // Points that a step took, for the window of what was bought.
 class Spent {
@@ -204,39 +200,39 @@ private:
 
 // Without a scenario of its own the record's weather is an unrelated one:
 // the winter offers are made whatever it says.
-bool winter_offers(const core::ScenarioRecord& scenario) {
-    return winter_weather(scenario.weather_no) || core::scen_flag == -1;
+bool winter_offers(const core::Purchase& purchase, const core::ScenarioRecord& scenario) {
+    return winter_weather(scenario.weather_no) || !purchase.for_scenario();
 }
 
 // The purchase screens from the first infantry pass to the capabilities,
 // in their fixed order. False when a new start was asked for on one of
 // them; the force is then left as it was at that moment.
-bool buy(core::ForceInfo& force, core::ScenarioRecord& scenario, files::NatFile& nat, Stock& stock,
-         PurchaseSession& session) {
-    std::vector<core::InfRecord>& infantry = stock.infantry;
-    const std::int16_t n_inf = count16(infantry.size());
+bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::ScenarioRecord* current,
+         files::NatFile& nat, Stock& stock, PurchaseSession& session) {
+    core::ForceInfo& force = purchase.force;
+    std::vector<core::InfRecord>& infantry = purchase.infantry;
 
     std::int32_t before = force.points_left;
-    force.inf_purchased = PurchInf(force, infantry.data(), n_inf, scenario, &session);
+    force.inf_purchased = PurchInf(force, infantry, purchase.surcharge, current, &session);
     if (session.restart_requested()) return false;
     const std::int32_t first_pass_spent = before - force.points_left;
 
+    core::UnitList& vehicles = purchase.vehicles;
+    core::UnitList& ordnance = purchase.ordnance;
     if (!stock.units_read) {
         PopDataScreenBuffer();
         MakeShadowWindow(data_screen);
         con::gotoxy(16, 6);
         con::cprintf("Reading %s Vehicle Data...", force.nationality);
-        stock.vehicles = nat.ReadRecords(1, force, force.vehicle_rf);
+        vehicles = nat.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
         con::gotoxy(16, 6);
         con::cprintf("Reading %s Ordnance Data...", force.nationality);
-        stock.ordnance = nat.ReadRecords(2, force, force.ordnance_rf);
+        ordnance = nat.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
         con::cprintf(".");
         stock.units_read = true;
-        session.sources.ordnance = stock.ordnance.first();
-        session.sources.vehicles = stock.vehicles.first();
+        session.sources.ordnance = ordnance.first();
+        session.sources.vehicles = vehicles.first();
     }
-    core::UnitList& vehicles = stock.vehicles;
-    core::UnitList& ordnance = stock.ordnance;
 
     {
         const Spent san(force);
@@ -245,55 +241,57 @@ bool buy(core::ForceInfo& force, core::ScenarioRecord& scenario, files::NatFile&
     }
 
     if (ordnance.empty()) {
-        print_header(force, 2);
+        print_header(force, HeaderRf::ordnance);
         PostNoneWindow(force.nationality, "ordnance");
     } else {
-        force.ord_purchased = PurchRecord(force, ordnance.first(), ordnance.last(), 2, scenario, &session);
+        force.ord_purchased =
+            PurchRecord(force, ordnance.first(), ordnance.last(), core::UnitKind::ordnance, current, &session);
         if (session.restart_requested()) return false;
     }
     if (vehicles.empty()) {
-        print_header(force, 1);
+        print_header(force, HeaderRf::vehicle);
         PostNoneWindow(force.nationality, "vehicles");
     } else {
-        force.veh_purchased = PurchRecord(force, vehicles.first(), vehicles.last(), 1, scenario, &session);
+        force.veh_purchased =
+            PurchRecord(force, vehicles.first(), vehicles.last(), core::UnitKind::vehicle, current, &session);
         if (session.restart_requested()) return false;
     }
 
-    if (winter_offers(scenario) && force.veh_purchased > 0) {
+    if (winter_offers(purchase, scenario) && force.veh_purchased > 0) {
         const Spent cam(force);
         CheckWinterCamVeh(force);
         if (cam.points() != 0) session.add_spending("Capability", "Vehicle winter camouflage", cam.points());
     }
 
     if (!stock.drm_read) {
-        stock.drm = nat.ReadArmordrms(force);
+        stock.drm = core::armor_drm_for(nat.read_armor_drms(), force.year);
         stock.drm_read = true;
     }
-    const std::int16_t afv = core::DetAFVEquiv(vehicles.first(), vehicles.count());
+    const std::int16_t afv = core::DetAFVEquiv(vehicles);
     if (afv > 0) core::DetArmorLeaders(force, stock.drm, afv);
 
     if (!stock.oba_read) {
-        stock.oba = nat.read_oba_data();
+        purchase.oba = nat.read_oba_data();
         stock.oba_read = true;
     }
-    if (!stock.oba.empty()) {
-        stock.oba_table = purch_oba(force, stock.oba.data(), count16(stock.oba.size()), &session);
+    if (!purchase.oba.empty()) {
+        purchase.oba_used = purch_oba(force, purchase.oba, &session);
         if (session.restart_requested()) return false;
     } else {
         force.oba_modules = 0;
     }
 
     if (!stock.forts_read) {
-        stock.forts = files::read_fort_file("fort.dat");
+        purchase.forts = files::read_fort_file("fort.dat");
         stock.forts_read = true;
-        session.sources.forts = stock.forts.first();
+        session.sources.forts = purchase.forts.first();
     }
-    force.forts_purchased =
-        PurchaseFortRecord(force, stock.forts.first(), stock.forts.last(), 0, scenario, &session);
+    force.forts_purchased = PurchaseFortRecord(force, purchase.forts.first(), purchase.forts.last(), HeaderRf::none,
+                                               current, &session);
     if (session.restart_requested()) return false;
 
     before = force.points_left;
-    const std::int16_t second = PurchInf(force, infantry.data(), n_inf, scenario, &session);
+    const std::int16_t second = PurchInf(force, infantry, purchase.surcharge, current, &session);
     if (session.restart_requested()) return false;
     force.inf_purchased = static_cast<std::int16_t>(force.inf_purchased + second);
     const std::int32_t second_pass_spent = before - force.points_left;
@@ -307,13 +305,16 @@ bool buy(core::ForceInfo& force, core::ScenarioRecord& scenario, files::NatFile&
 
 void dyo(core::ScenarioRecord& scenario, int side) {
     core::seed_for_run(static_cast<long long>(con::now()));
-    core::scen_flag = static_cast<std::int16_t>(side);
-    core::ForceInfo force{};  // the starting values, nationality empty
+    core::Purchase purchase;  // the starting values, nationality empty
+    purchase.side = side;
+    core::ForceInfo& force = purchase.force;
+    // The scenario the 'V' key shows, none for a scenario of one's own.
+    core::ScenarioRecord* const current = purchase.for_scenario() ? &scenario : nullptr;
 
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    if (get_main_info(force, scenario) != 0) {
+    if (get_main_info(force, scenario, purchase.side) != 0) {
         con::textbackground(0);
         return;
     }
@@ -321,42 +322,41 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     // Everything read from the files lives here until the end of the purchase.
     files::NatFile nat = files::NatFile::open(std::string(force.nationality) + ".dat");
 
-    Stock stock;
-    stock.infantry = nat.read_inf_data(force);
-    std::vector<core::InfRecord>& infantry = stock.infantry;
-    const std::int16_t n_inf = count16(infantry.size());
+    std::vector<core::InfRecord>& infantry = purchase.infantry;
+    infantry = nat.read_infantry();
+    purchase.surcharge = core::pf_range_for(force.nationality, force.year, force.month);
 
     PurchaseSession session(force);
     session.sources.infantry = infantry;
+    session.sources.surcharge = purchase.surcharge;
     if (force.total_points != force.points_left)
         session.add_spending("Vehicle RF", "raised by 0.2", force.total_points - force.points_left);
     session.keep_spending_so_far();
     const core::ForceInfo after_setup = force;
-    while (!buy(force, scenario, nat, stock, session)) {
+    Stock stock;
+    while (!buy(purchase, scenario, current, nat, stock, session)) {
         force = after_setup;
         // A fresh header: the RFs written by the list screens go.
         MakeShadowWindow(header_screen);
         DrawHeaderScreen();
-        stock.clear_counters();
+        clear_counters(purchase);
         session.sources.oba = nullptr;
         session.started_again();
     }
-    core::UnitList& vehicles = stock.vehicles;
-    core::UnitList& ordnance = stock.ordnance;
-    core::FortList& forts = stock.forts;
-    const std::int16_t fort_count = forts.count();
-    const core::ObaRecord* oba_table = stock.oba_table;
+    const core::UnitList& vehicles = purchase.vehicles;
+    const core::UnitList& ordnance = purchase.ordnance;
+    const core::FortList& forts = purchase.forts;
 
     PopDataScreenBuffer();
     const bool finnish = std::strcmp(force.nationality, "Finnish") == 0;
-    const std::int16_t elite = finnish ? 0 : core::DetTotElite(force, infantry.data(), n_inf);
+    const std::int16_t elite = finnish ? 0 : core::DetTotElite(force, infantry);
 
     if (force.inf_purchased > 0) {
         MakeShadowWindow(data_screen);
         CheckMol(force);
         con::clrscr();
     }
-    if (winter_offers(scenario)) {
+    if (winter_offers(purchase, scenario)) {
         if (elite > 0) CheckSki(force, elite);
         // Without infantry nothing was asked, and the next step repaints anyway.
         if (force.inf_purchased > 0) {
@@ -367,32 +367,32 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     if (para_weather(scenario.weather_no) && elite != 0) CheckPara(force, elite);
 
     PopDataScreenBuffer();
-    det_bonus_inf(force, infantry.data(), n_inf, scenario);
-    core::det_equiv(force, infantry.data(), n_inf);
+    det_bonus_inf(force, infantry, purchase.side, scenario);
+    core::det_equiv(force, infantry);
 
-    nat.read_leader_ratio(force);
+    force.leader_ratio = nat.read_leader_ratio();
     if (finnish)
         core::det_finnish_leaders(force);
     else
         core::det_leaders(force);
     core::leader_ex(force);
 
-    std::vector<core::SwRecord> sw = nat.read_sw_data();
-    const std::int16_t n_sw = count16(sw.size());
-    core::det_sw(force, sw.data(), n_sw);
+    purchase.sw = nat.read_sw_data();
+    const std::vector<core::SwRecord>& sw = purchase.sw;
+    core::det_sw(force, purchase.sw);
 
     CursorOff();
-    if (force.equiv_squads != 0 || force.ae_equiv != 0) new_print_inf(force, infantry.data(), n_inf, sw.data(), n_sw);
-    if (force.ord_purchased != 0) PrintFinalRecords(force, ordnance.first(), ordnance.count(), "Ordnance");
-    if (force.veh_purchased != 0) PrintFinalRecords(force, vehicles.first(), vehicles.count(), "Vehicles");
-    new_print_oba(force, oba_table);
-    if (force.forts_purchased != 0) new_print_forts(forts.first(), fort_count);
+    if (force.equiv_squads != 0 || force.ae_equiv != 0) new_print_inf(force, infantry, sw);
+    if (force.ord_purchased != 0) PrintFinalRecords(force, ordnance, "Ordnance");
+    if (force.veh_purchased != 0) PrintFinalRecords(force, vehicles, "Vehicles");
+    new_print_oba(force, purchase.oba_used);
+    if (force.forts_purchased != 0) new_print_forts(forts);
     if (special_bought(force)) PrintSpecial(force);
 
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    print_header(force, 3);
+    print_header(force, HeaderRf::both);
     const WindowSpec file_print{15, 1, 4, 7, 76, 14, "File Print"};
     MakeShadowWindow(file_print);
     con::gotoxy(29, 3);
@@ -402,13 +402,11 @@ void dyo(core::ScenarioRecord& scenario, int side) {
         WriteReport(
             scenario,
             [&](std::FILE* file) {
-                return files::write_force_report(file, force, infantry.data(), n_inf, sw.data(), n_sw,
-                                                 ordnance.first(), ordnance.count(), vehicles.first(),
-                                                 vehicles.count(), oba_table, forts.first(), fort_count);
+                return files::write_force_report(file, purchase);
             },
             kForceReport);
     }
-    // The lists, arrays and the data file go with their owners.
+    // The purchase and the data file go with their owners.
 }
 
 }  // namespace scr

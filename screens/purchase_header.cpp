@@ -30,7 +30,7 @@ std::string shown(long value) { return value == -1 ? std::string() : std::to_str
 
 }  // namespace
 
-void print_header(core::ForceInfo& force, int mode) {
+void print_header(core::ForceInfo& force, HeaderRf rf) {
     NewWindow(header_screen);
 
     std::string date;
@@ -50,11 +50,11 @@ void print_header(core::ForceInfo& force, int mode) {
     con::cprintf("%s %-15s", date.c_str(), theatre_text);
     con::gotoxy(48, 2);
     con::cprintf("%-5s", left.c_str());
-    if (mode == 1 || mode == 3) {
+    if (rf == HeaderRf::vehicle || rf == HeaderRf::both) {
         con::gotoxy(57, 2);
         con::cprintf("Vehicle RF: %1.1f", static_cast<double>(force.vehicle_rf));
     }
-    if (mode == 2 || mode == 3) {
+    if (rf == HeaderRf::ordnance || rf == HeaderRf::both) {
         con::gotoxy(57, 1);
         con::cprintf("Ordnance RF: %1.1f", static_cast<double>(force.ordnance_rf));
     }

@@ -6,16 +6,24 @@
 
 #include "core/force.h"
 #include "core/scenario.h"
+#include "core/units.h"
 
 namespace scr {
 
 // The four fixed labels of the header, written in the header box.
 void DrawHeaderScreen();
 
-// The side's values in the header. mode 0: no RF, 1: vehicle RF,
-// 2: ordnance RF, 3: both. Leaves white on black; callers reopen their own
-// window afterwards.
-void print_header(core::ForceInfo& force, int mode);
+// Which rarity factors the header shows beside the side's values.
+enum class HeaderRf { none, vehicle, ordnance, both };
+
+// The RF of a unit purchase screen.
+constexpr HeaderRf header_rf(core::UnitKind kind) {
+    return kind == core::UnitKind::vehicle ? HeaderRf::vehicle : HeaderRf::ordnance;
+}
+
+// The side's values in the header. Leaves white on black; callers reopen
+// their own window afterwards.
+void print_header(core::ForceInfo& force, HeaderRf rf);
 
 // The SAN step: sets san (2 unless another level is bought) and takes its
 // price from points_left. Returns 0.

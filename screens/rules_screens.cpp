@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "core/leaders.h"
+#include "core/purchase.h"
 #include "screens/input.h"
 #include "screens/windows.h"
 
@@ -31,10 +32,10 @@ void not_entitled(int col) {
 
 }  // namespace
 
-void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
+void det_bonus_inf(core::ForceInfo& force, std::span<core::InfRecord> inf, int side,
                    core::ScenarioRecord& scenario) {
-    const std::int32_t total = core::bonus_weighted_total(inf, count);
-    const std::int16_t target = core::bonus_target(inf, count);
+    const std::int32_t total = core::bonus_weighted_total(inf);
+    const std::int16_t target = core::bonus_target(inf);
     if (total == 0 || target < 0) return;
 
     const WindowSpec w{15, 0, 5, 7, 77, 22, "Bonus Infantry"};
@@ -45,15 +46,16 @@ void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t co
     set(15, 0);
 
     std::int16_t opp = 3;
-    if (core::scen_flag == -1) {
+    const bool own_scenario = side == core::Purchase::kOwnScenario;
+    if (own_scenario) {
         force.elr = 3;
         con::gotoxy(25, 11);
         con::cputs("Enter your ELR value.  ");
         if (!ask_digit(force.elr)) return;
     } else {
-        const int side = core::scen_flag == 1 ? 1 : 0;
-        force.elr = scenario.elr[side];
-        opp = scenario.elr[1 - side];
+        const int own = side == 1 ? 1 : 0;
+        force.elr = scenario.elr[own];
+        opp = scenario.elr[1 - own];
     }
     if (force.elr >= 5) {
         con::gotoxy(18, 11);
@@ -62,7 +64,7 @@ void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t co
         return;
     }
     clear_row(1, 11);
-    if (core::scen_flag == -1) {
+    if (own_scenario) {
         con::gotoxy(20, 11);
         con::cputs("Enter your opponents ELR value.  ");
         if (!ask_digit(opp)) return;

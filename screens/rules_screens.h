@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/force.h"
 #include "core/scenario.h"
@@ -12,8 +13,10 @@ namespace scr {
 
 // Sets elr and may add Normal squads to one infantry type (the type with
 // the most squads among the first eight, or among all types when none of
-// those has any). Shows nothing when the weighted total is 0.
-void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
+// those has any). Shows nothing when the weighted total is 0. The ELRs are
+// the scenario's for side (0 Axis, 1 Allied), asked for without one
+// (core::Purchase::kOwnScenario).
+void det_bonus_inf(core::ForceInfo& force, std::span<core::InfRecord> inf, int side,
                    core::ScenarioRecord& scenario);
 
 }  // namespace scr

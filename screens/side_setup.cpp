@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "core/extensions.h"
 #include "core/names.h"
+#include "core/purchase.h"
 #include "core/rarity.h"
 #include "core/theatre_data.h"
 #include "screens/input.h"
@@ -206,7 +207,7 @@ void DrawMainNationScreen() {
 
 std::int16_t get_nationality(core::ForceInfo& force) {
     fill_nations();
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
@@ -219,7 +220,7 @@ std::int16_t get_nationality(core::ForceInfo& force) {
 
 std::int16_t get_theatre(core::ForceInfo& force) {
     PopDataScreenBuffer();
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     MakeShadowWindow(theatre_window);
     set(14, 1);
     for (int t = 0; t < 6; ++t) draw_theatre(t, false);
@@ -308,23 +309,23 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario) {
-    const bool own_scenario = core::scen_flag != -1;
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side) {
+    const bool own_scenario = side != core::Purchase::kOwnScenario;
     if (!own_scenario) {
         if (get_nationality(force) != 0) return 1;
         if (get_theatre(force) != 0) return 1;
     } else {
-        const char* name = scenario.nat_name[core::scen_flag];
+        const char* name = scenario.nat_name[side];
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
         force.theatre_no = scenario.theatre_no;
     }
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(data_screen);
 
     if (!own_scenario) {
         if (get_date(force) != 0) return 1;
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
         NewWindow(data_screen);
         if (CheckValid(force) == -1 && CheckContinue(force) == -1) return 1;
     }
@@ -339,15 +340,15 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         if (read_number(points, 4) < 0 || points == 0) return 1;
         force.points_left = points;
     } else {
-        force.points_left = scenario.points[core::scen_flag];
+        force.points_left = scenario.points[side];
         force.month = scenario.month_no;
         force.year = static_cast<std::int16_t>(scenario.year + 40);
-        print_header(force, 0);
+        print_header(force, HeaderRf::none);
     }
     force.total_points = force.points_left;
 
     force.vehicle_rf = core::det_rf();
-    print_header(force, 0);
+    print_header(force, HeaderRf::none);
     NewWindow(data_screen);
     con::clrscr();
 
@@ -362,7 +363,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         if (answer == 0) {
             force.points_left -= price;
             force.vehicle_rf = raised_rf(force.vehicle_rf);
-            print_header(force, 0);
+            print_header(force, HeaderRf::none);
             NewWindow(data_screen);
         }
     }

@@ -16,8 +16,10 @@ extern std::array<const char*, kNations> nations;
 // Position of each entry's hot letter in its name.
 extern const std::array<std::int16_t, kNations> nation_flag;
 
-// The whole set-up. 0: the record is complete; 1: the user gave up.
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario);
+// The whole set-up for side (0 Axis, 1 Allied of the current scenario, or
+// core::Purchase::kOwnScenario). 0: the record is complete; 1: the user
+// gave up.
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side);
 
 // The "Nationalities" menu: 0 with nationality set, 1 on Esc; refuses what
 // nation_refused says.

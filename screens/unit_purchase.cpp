@@ -132,15 +132,16 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
 }
 
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         std::int16_t kind, core::ScenarioRecord& scenario, PurchaseSession* session) {
-    WindowSpec& w = OpenListWindow(force, kind == 1 ? "Vehicle Purchase" : "Ordnance Purchase", kind);
+                         core::UnitKind kind, core::ScenarioRecord* current, PurchaseSession* session) {
+    const bool vehicles = kind == core::UnitKind::vehicle;
+    WindowSpec& w = OpenListWindow(force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
     if (first == nullptr) return 0;
     ListHeading(3, "Note        Name                    Type        BPV         Purchased", 3, 70);
     more_shown = false;
     UpdateRecordDisplay(first, 0, w);
     NewWindow(w);
 
-    return RunPagedList(force, first, last, scenario, w, unit_look(kind == 2 ? DisplayOrdInfo : DisplayVehInfo),
+    return RunPagedList(force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo),
                         session);
 }
 

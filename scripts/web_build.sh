@@ -37,7 +37,7 @@ cp web/index.html web/zeb.js web/files.js web/zeb.css web/manifest.webmanifest w
 
 # The screen font: DejaVu Sans Mono cut down to the code page's glyphs.
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
-unicodes=$( { printf 'U+%04X\n' $(seq 32 126); grep -o "\\\\u[0-9A-F]\{4\}" console/terminal/cp437.h | sed 's/\\u/U+/'; } | sort -u | paste -sd,)
+unicodes=$( { printf 'U+%04X\n' $(seq 32 126); grep -o "\\\\u[0-9A-F]\{4\}" console/cp437.h | sed 's/\\u/U+/'; } | sort -u | paste -sd,)
 # Debian's python, which has Debian's fontTools.
 if /usr/bin/python3 -c 'import fontTools.subset, brotli' 2>/dev/null; then
   /usr/bin/python3 -m fontTools.subset "$font" --unicodes="$unicodes" --flavor=woff2 --layout-features='' --drop-tables+=FFTM \

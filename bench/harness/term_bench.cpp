@@ -35,7 +35,7 @@
 
 #include "app/shell.h"
 #include "console/headless.h"
-#include "console/terminal/cp437.h"
+#include "console/cp437.h"
 #include "core/scenario.h"
 
 namespace fs = std::filesystem;
@@ -240,7 +240,7 @@ std::size_t row_bytes(int y) {
             n += 8;
             attr = a;
         }
-        const char32_t u = con::term::cp437_to_unicode(static_cast<std::uint8_t>(con::Headless::text(x, y, 1)[0]));
+        const char32_t u = con::cp437_to_unicode(static_cast<std::uint8_t>(con::Headless::text(x, y, 1)[0]));
         n += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
     }
     return n;

@@ -1,7 +1,7 @@
 #include "console/terminal/key_decoder.h"
 
 #include "console/console.h"
-#include "console/terminal/cp437.h"
+#include "console/cp437.h"
 
 namespace con::term {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "console/terminal/cp437.h"
+#include "console/cp437.h"
 
 // The page side lives in web/zeb.js (window.Zeb).
 EM_JS(void, zeb_js_init, (const char32_t* glyphs), { Zeb.init(HEAPU32.subarray(glyphs >> 2, (glyphs >> 2) + 256)); });
@@ -24,7 +24,7 @@ namespace con::web {
 
 static_assert(sizeof(Cell) == 2, "the page reads a row as 160 bytes: char, attribute");
 
-Web::Web() { zeb_js_init(con::term::kCp437.data()); }
+Web::Web() { zeb_js_init(con::kCp437.data()); }
 
 void Web::present(const Screen& s) {
     bool any = all_dirty_;

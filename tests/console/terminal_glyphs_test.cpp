@@ -4,6 +4,7 @@
 
 #include "console/terminal/cp437.h"
 
+using namespace con;
 using namespace con::term;
 
 TEST(TerminalGlyphs, KeyScreenCharacters) {

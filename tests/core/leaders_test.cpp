@@ -41,7 +41,7 @@ struct Vehicles {
             list.push_back(r);
         }
     }
-    std::int16_t equiv() const { return core::DetAFVEquiv(list.first(), list.count()); }
+    std::int16_t equiv() const { return core::DetAFVEquiv(list); }
 };
 
 }  // namespace
@@ -68,11 +68,9 @@ TEST(AfvEquivalents, CountsCodesAndSkipsTrucks) {
             r.purchased = static_cast<std::int16_t>(n);
             l.push_back(r);
         }
-        EXPECT_EQ(core::DetAFVEquiv(l.first(), l.count()), want) << vs.front().first;
+        EXPECT_EQ(core::DetAFVEquiv(l), want) << vs.front().first;
     }
-    // Only count records are looked at.
     Vehicles v{{"tr", 1}, {"T", 3}};
-    EXPECT_EQ(core::DetAFVEquiv(v.list.first(), 1), 0);
     EXPECT_EQ(v.equiv(), 1);
 }
 
@@ -106,12 +104,12 @@ TEST(ArmorLeaders, RollPlusDrmPicksTheRating) {
 TEST(EliteAndEquivalents, ClassRules) {
     std::vector<InfRecord> a = {inf("4-6-7", "E", 10, {3}), inf("3-3-7", "C", 6, {3})};
     ForceInfo f = force_of("German");
-    core::det_equiv(f, a.data(), 2);
+    core::det_equiv(f, a);
     EXPECT_EQ(f.equiv_squads, 6);  // 4 + 2
-    EXPECT_EQ(core::DetTotElite(f, a.data(), 2), 3);
+    EXPECT_EQ(core::DetTotElite(f, a), 3);
 
     std::vector<InfRecord> c = {inf("3-3-7", "C", 6, {1})};
-    core::det_equiv(f, c.data(), 1);
+    core::det_equiv(f, c);
     EXPECT_EQ(f.equiv_squads, 0);
     EXPECT_EQ(f.ae_equiv, 0);
 
@@ -120,28 +118,28 @@ TEST(EliteAndEquivalents, ClassRules) {
                                 inf("4-6-8", "EE", 9, {2}),      // 2
                                 inf("4-4-7", "P", 8, {0, 0, 0, 0, 0, 0, 0, 1}),  // 1
                                 inf("5-4-8", "E", 11, {0, 2, 0, 1})};             // 4
-    core::det_equiv(f, d.data(), 4);
+    core::det_equiv(f, d);
     EXPECT_EQ(f.equiv_squads, 11);
     // Assault-engineer classes 1, 3, 5, 7: 1 + 1 + 2 + 1 = 5, * 4 / 3 = 6.
     EXPECT_EQ(f.ae_equiv, 6);
-    EXPECT_EQ(core::DetTotElite(f, d.data(), 4), 3);
+    EXPECT_EQ(core::DetTotElite(f, d), 3);
 
     // Truncation per type: one elite squad of each of two types is 1 + 1.
     std::vector<InfRecord> e = {inf("a", "E", 1, {1}), inf("b", "E", 1, {1}), inf("c", "C", 1, {1})};
-    core::det_equiv(f, e.data(), 3);
+    core::det_equiv(f, e);
     EXPECT_EQ(f.equiv_squads, 2);  // 1 + 1 + 0
 
     // A Finnish force never has elite squads.
     ForceInfo fin = force_of("Finnish");
-    EXPECT_EQ(core::DetTotElite(fin, d.data(), 4), 0);
+    EXPECT_EQ(core::DetTotElite(fin, d), 0);
     ForceInfo fin2 = force_of("finnish");
-    EXPECT_EQ(core::DetTotElite(fin2, d.data(), 4), 3);
+    EXPECT_EQ(core::DetTotElite(fin2, d), 3);
 }
 
 TEST(BonusInfantry, WeightedTotalTargetAndSquads) {
     // 400 = 40 * 10 Normal; ELR 2 against 4 gives 8.
     std::vector<InfRecord> a = {inf("4-6-7", "", 10, {40})};
-    EXPECT_EQ(core::bonus_weighted_total(a.data(), 1), 400);
+    EXPECT_EQ(core::bonus_weighted_total(a), 400);
     EXPECT_EQ(core::bonus_squads(400, 2, 4), 8);
     EXPECT_EQ(core::bonus_squads(400, 5, 9), 0);  // ELR 5 never
     EXPECT_EQ(core::bonus_squads(400, 3, 3), 0);  // equal ELRs never
@@ -152,30 +150,30 @@ TEST(BonusInfantry, WeightedTotalTargetAndSquads) {
     // Weights per class, truncated after each addition: mpv 7 in class 2
     // (1.5) gives 10 per squad (10.5 truncated), 3 squads = 31 (31.5).
     std::vector<InfRecord> w = {inf("x", "", 7, {0, 0, 3})};
-    EXPECT_EQ(core::bonus_weighted_total(w.data(), 1), 31);
+    EXPECT_EQ(core::bonus_weighted_total(w), 31);
     std::vector<InfRecord> all = {inf("x", "", 7, {1, 1, 1, 1, 1, 1, 1, 1})};
     // 7, 14, 10.5, 21, 10.5, 21, 21 (class 6 weighs 3.0), 31.5: running truncation.
     // 7 -> 21 -> 31 -> 52 -> 62 -> 83 -> 104 -> 135
-    EXPECT_EQ(core::bonus_weighted_total(all.data(), 1), 135);
+    EXPECT_EQ(core::bonus_weighted_total(all), 135);
 
     // Target: most squads among the first eight; ties to the earlier one.
     std::vector<InfRecord> t = {inf("a", "", 5, {2}), inf("b", "", 6, {1, 1}),
                                 inf("c", "", 7, {1}), inf("d", "", 8, {0, 0, 0, 1, 1, 1})};
-    EXPECT_EQ(core::bonus_target(t.data(), 4), 3);
+    EXPECT_EQ(core::bonus_target(t), 3);
     t[3].bought = {};
-    EXPECT_EQ(core::bonus_target(t.data(), 4), 0);
+    EXPECT_EQ(core::bonus_target(t), 0);
     // A ninth type with more squads does not take it ...
     std::vector<InfRecord> nine(9, inf("n", "", 5));
     nine[2].bought[0] = 1;
     nine[8].bought[0] = 9;
-    EXPECT_EQ(core::bonus_target(nine.data(), 9), 2);
+    EXPECT_EQ(core::bonus_target(nine), 2);
     // ... unless none of the first eight has squads: then the most of all.
     nine[2].bought[0] = 0;
     nine.push_back(inf("m", "", 5, {12}));
-    EXPECT_EQ(core::bonus_target(nine.data(), 10), 9);
+    EXPECT_EQ(core::bonus_target(nine), 9);
     nine[9].bought = {};
     nine[8].bought = {};
-    EXPECT_EQ(core::bonus_target(nine.data(), 10), -1);
+    EXPECT_EQ(core::bonus_target(nine), -1);
 }
 
 TEST(Leaders, SlotTablesForBothNationalityKinds) {
@@ -303,13 +301,13 @@ TEST(SupportWeapons, RationedBySquadOrAssaultEngineerEquivalents) {
     ForceInfo f = force_of("German");
     f.equiv_squads = 10;
     f.ae_equiv = 5;
-    core::det_sw(f, sw.data(), static_cast<std::int16_t>(sw.size()));
+    core::det_sw(f, sw);
     std::vector<int> got;
     for (const auto& w : sw) got.push_back(w.allowed);
     EXPECT_EQ(got, (std::vector<int>{3, 0, 2, 2, 1, 0, 10}));
 
     f.year = 45;
-    core::det_sw(f, sw.data(), static_cast<std::int16_t>(sw.size()));
+    core::det_sw(f, sw);
     EXPECT_EQ(sw[0].allowed, 2);
     EXPECT_EQ(sw[1].allowed, 5);
 }

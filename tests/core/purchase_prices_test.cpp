@@ -71,9 +71,9 @@ TEST(ObaRules, FirstTableWhoseSpanHoldsTheDate) {
     t[0].from_month = 1, t[0].from_year = 39, t[0].to_month = 12, t[0].to_year = 41;
     t[1].from_month = 1, t[1].from_year = 42, t[1].to_month = 6, t[1].to_year = 44;
     t[2].from_month = 6, t[2].from_year = 44, t[2].to_month = 12, t[2].to_year = 45;
-    EXPECT_EQ(core::find_oba_table(t, 3, 41, 12), 0);
-    EXPECT_EQ(core::find_oba_table(t, 3, 42, 1), 1);
-    EXPECT_EQ(core::find_oba_table(t, 3, 44, 6), 1);
-    EXPECT_EQ(core::find_oba_table(t, 3, 44, 7), 2);
-    EXPECT_EQ(core::find_oba_table(t, 2, 45, 1), -1);
+    EXPECT_EQ(core::find_oba_table(t, 41, 12), 0);
+    EXPECT_EQ(core::find_oba_table(t, 42, 1), 1);
+    EXPECT_EQ(core::find_oba_table(t, 44, 6), 1);
+    EXPECT_EQ(core::find_oba_table(t, 44, 7), 2);
+    EXPECT_EQ(core::find_oba_table(std::span(t).first(2), 45, 1), -1);
 }

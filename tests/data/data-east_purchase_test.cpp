@@ -9,6 +9,7 @@
 
 #include "core/force.h"
 #include "core/names.h"
+#include "core/rarity.h"
 #include "files/natfile.h"
 
 namespace {
@@ -38,18 +39,17 @@ std::string path_of(const char* nat) { return std::string(ZEB_PLAY_DIR) + "/" + 
 Offer purchase(const core::ForceInfo& f, float rf) {
     auto nf = files::NatFile::open(path_of(f.nationality));
     Offer o;
-    o.infantry = static_cast<int>(nf.read_inf_data(f).size());
-    o.vehicles = nf.ReadRecords(1, f, rf).count();
-    o.guns = nf.ReadRecords(2, f, rf).count();
-    nf.ReadArmordrms(f);
+    o.infantry = static_cast<int>(nf.read_infantry().size());
+    o.vehicles = nf.read_units(core::UnitKind::vehicle, core::offered(f, rf)).count();
+    o.guns = nf.read_units(core::UnitKind::ordnance, core::offered(f, rf)).count();
+    nf.read_armor_drms();
     o.tables = nf.read_oba_data();
     const int d = f.year * 100 + f.month;
     for (std::size_t i = 0; i < o.tables.size() && o.oba < 0; ++i) {
         const auto& t = o.tables[i];
         if (t.from_year * 100 + t.from_month <= d && d <= t.to_year * 100 + t.to_month) o.oba = static_cast<int>(i);
     }
-    core::ForceInfo g = f;
-    nf.read_leader_ratio(g);
+    nf.read_leader_ratio();
     nf.read_sw_data();
     return o;
 }
@@ -166,8 +166,8 @@ TEST(EastPurchase, ListsAreLargeEnoughAndSquadsRankByClass) {
         const auto inf = nf.read_infantry();
         EXPECT_GE(static_cast<int>(inf.size()), c.infantry);
         EXPECT_LE(inf.size(), 11u);
-        EXPECT_GE(static_cast<int>(nf.read_units(1).size()), c.vehicles);
-        EXPECT_GE(static_cast<int>(nf.read_units(2).size()), c.guns);
+        EXPECT_GE(nf.read_units(core::UnitKind::vehicle).count(), c.vehicles);
+        EXPECT_GE(nf.read_units(core::UnitKind::ordnance).count(), c.guns);
         EXPECT_TRUE(std::any_of(inf.begin(), inf.end(),
                                 [&](const core::InfRecord& r) { return std::strcmp(r.unit_class, c.must_have_class) == 0; }));
         for (const auto& hi : inf)

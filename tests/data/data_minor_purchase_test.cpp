@@ -11,6 +11,7 @@
 
 #include "core/force.h"
 #include "core/purchase_prices.h"
+#include "core/rarity.h"
 #include "files/natfile.h"
 
 namespace {
@@ -32,12 +33,12 @@ Offer purchase_at(const char* nat, int theatre, int year, int month, float rf) {
     force.month = static_cast<std::int16_t>(month);
     auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + nat + ".dat");
     Offer o;
-    o.infantry = !file.read_inf_data(force).empty();
-    o.vehicles = file.ReadRecords(1, force, rf).count();
-    o.guns = file.ReadRecords(2, force, rf).count();
-    file.ReadArmordrms(force);
+    o.infantry = !file.read_infantry().empty();
+    o.vehicles = file.read_units(core::UnitKind::vehicle, core::offered(force, rf)).count();
+    o.guns = file.read_units(core::UnitKind::ordnance, core::offered(force, rf)).count();
+    file.read_armor_drms();
     const auto oba = file.read_oba_data();
-    o.oba = core::find_oba_table(oba.data(), static_cast<int>(oba.size()), year, month) >= 0;
+    o.oba = core::find_oba_table(oba, year, month) >= 0;
     return o;
 }
 

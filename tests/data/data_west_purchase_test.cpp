@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/force.h"
+#include "core/rarity.h"
 #include "files/natfile.h"
 #include "tests/param_names.h"
 
@@ -38,19 +39,19 @@ Bought buy(const char* nat, int theatre, int month, int year) {
 
     auto nf = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + nat + ".dat");
     Bought b;
-    b.infantry = nf.read_inf_data(f).size();
+    b.infantry = nf.read_infantry().size();
     auto names = [](core::UnitList list) {
         std::vector<std::string> out;
         for (auto* r = list.first(); r; r = r->next) out.emplace_back(r->name);
         return out;
     };
-    b.vehicles = names(nf.ReadRecords(1, f, f.vehicle_rf));
-    b.guns = names(nf.ReadRecords(2, f, f.ordnance_rf));
-    nf.ReadArmordrms(f);
+    b.vehicles = names(nf.read_units(core::UnitKind::vehicle, core::offered(f, f.vehicle_rf)));
+    b.guns = names(nf.read_units(core::UnitKind::ordnance, core::offered(f, f.ordnance_rf)));
+    nf.read_armor_drms();
     const int date = year * 100 + month;
     for (const auto& o : nf.read_oba_data())
         if (o.from_year * 100 + o.from_month <= date && date <= o.to_year * 100 + o.to_month) b.oba = true;
-    EXPECT_GE(nf.read_leader_ratio(f), 0.1f);
+    EXPECT_GE(nf.read_leader_ratio(), 0.1f);
     for (const auto& sw : nf.read_sw_data())
         if (sw.ratio[year - 39] != -1) ++b.weapons;
     return b;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/force.h"
+#include "core/rarity.h"
 #include "files/natfile.h"
 #include "tests/param_names.h"
 
@@ -37,19 +38,19 @@ inline Offer offered(const char* nationality, int theatre, int year, int month, 
     force.month = static_cast<std::int16_t>(month);
     auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + nationality + ".dat");
     Offer o;
-    o.infantry = file.read_inf_data(force).size();
-    for (int kind : {1, 2}) {
-        auto list = file.ReadRecords(kind, force, rf);
-        for (auto* r = list.first(); r; r = r->next) (kind == 1 ? o.vehicles : o.guns).push_back(r->name);
+    o.infantry = file.read_infantry().size();
+    for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
+        auto list = file.read_units(kind, core::offered(force, rf));
+        for (auto* r = list.first(); r; r = r->next) (kind == core::UnitKind::vehicle ? o.vehicles : o.guns).push_back(r->name);
     }
-    file.ReadArmordrms(force);
+    file.read_armor_drms();
     const int date = year * 100 + month;
     for (const auto& t : file.read_oba_data())
         if (!o.oba && t.from_year * 100 + t.from_month <= date && date <= t.to_year * 100 + t.to_month) {
             o.oba = true;
             for (const auto& b : t.battery) o.batteries.push_back(b.name);
         }
-    file.read_leader_ratio(force);
+    force.leader_ratio = file.read_leader_ratio();
     for (const auto& w : file.read_sw_data())
         if (w.ratio[year - 39] != -1) o.weapons.push_back(w.name);
     return o;

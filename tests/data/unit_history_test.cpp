@@ -48,8 +48,10 @@ const Nation& nation(const std::string& name) {
     auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + name + ".dat");
     Nation n;
     file.read_infantry();
-    for (int kind : {1, 2})
-        for (auto& u : file.read_units(kind)) n.units.push_back(u);
+    for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
+        const core::UnitList list = file.read_units(kind);
+        for (const core::UnitRecord* u = list.first(); u; u = u->next) n.units.push_back(*u);
+    }
     file.read_armor_drms();
     n.oba = file.read_oba_data();
     return cache.emplace(name, std::move(n)).first->second;

@@ -35,12 +35,14 @@ const std::string kBanner = "\n\n" + rule(79) + "\n" +
 // A small fixed force: a little of everything, with unbought entries that
 // must not show.
 struct Fixture {
-    ForceInfo force;
-    std::vector<core::InfRecord> inf;
-    std::vector<core::SwRecord> sw;
-    core::UnitList ord, veh;
+    core::Purchase purchase;
+    ForceInfo& force = purchase.force;
+    std::vector<core::InfRecord>& inf = purchase.infantry;
+    std::vector<core::SwRecord>& sw = purchase.sw;
+    core::UnitList& ord = purchase.ordnance;
+    core::UnitList& veh = purchase.vehicles;
     core::ObaRecord oba;
-    core::FortList forts;
+    core::FortList& forts = purchase.forts;
 
     Fixture() {
         std::strcpy(force.nationality, "German");
@@ -119,12 +121,12 @@ struct Fixture {
         t.bpv = 40;
         t.purchased = 0;
         forts.push_back(t);
+        purchase.oba_used = &oba;
     }
+    Fixture(const Fixture&) = delete;  // the purchase points at its own oba
 
     bool report(std::FILE* f) const {
-        return files::write_force_report(f, force, inf.data(), 2, sw.data(), 3, ord.first(),
-                                         ord.count(), veh.first(), veh.count(), &oba,
-                                         forts.first(), forts.count());
+        return files::write_force_report(f, purchase);
     }
 };
 
@@ -200,7 +202,8 @@ TEST(ForceReport, SmallFixedForceByteForByte) {
 }
 
 TEST(ForceReport, EmptyForceIsHeaderAndFormFeed) {
-    ForceInfo f;
+    core::Purchase p;
+    ForceInfo& f = p.force;
     std::strcpy(f.nationality, "Italian");
     f.month = 11;
     f.year = 42;
@@ -208,12 +211,8 @@ TEST(ForceReport, EmptyForceIsHeaderAndFormFeed) {
     bool ok = false;
     // An OBA table that was used but bought nothing writes nothing either.
     core::ObaRecord oba;
-    const std::string got = written(
-        [&](std::FILE* fp) {
-            return files::write_force_report(fp, f, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
-                                             0, &oba, nullptr, 0);
-        },
-        &ok);
+    p.oba_used = &oba;
+    const std::string got = written([&](std::FILE* fp) { return files::write_force_report(fp, p); }, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(got, kBanner +
                        "\n   Nationality: Italian                                 Total Points: 12345\n"
@@ -240,14 +239,14 @@ TEST(ForceReport, SectionDetails) {
     // No armor leader: the "-none-" line.
     fx.force.armor_leaders = {};
     std::string got = written([&](std::FILE* f) {
-        return files::file_print_record(f, fx.force, fx.veh.first(), fx.veh.count(), "Vehicles");
+        return files::file_print_record(f, fx.force, fx.veh, "Vehicles");
     });
     EXPECT_TRUE(got.ends_with("\n\nArmor Leaders:\n     -none-\n")) << got;
 
-    // Only the count first records are walked; ordnance has no armor leaders.
-    got = written([&](std::FILE* f) {
-        return files::file_print_record(f, fx.force, fx.veh.first(), 1, "Ordnance");
-    });
+    // Ordnance has no armor leaders.
+    core::UnitList unbought;
+    unbought.push_back(*fx.veh.first());
+    got = written([&](std::FILE* f) { return files::file_print_record(f, fx.force, unbought, "Ordnance"); });
     EXPECT_EQ(got, "\n\nOrdnance:\n" + kUnitHead);
 
     // Bombardment without modules: only its line.
@@ -262,7 +261,7 @@ TEST(ForceReport, SectionDetails) {
     std::strcpy(fx.force.nationality, "Finnish");
     fx.force.leaders = {0, 0, 0, 0, 2, 0, 0, 0};
     got = written([&](std::FILE* f) {
-        return files::print_inf(f, fx.force, fx.inf.data(), 2, fx.sw.data(), 0);
+        return files::print_inf(f, fx.force, fx.inf, {});
     });
     EXPECT_NE(got.find("      9-0          2\n\nSupport Weapons:\n"), std::string::npos) << got;
 }

@@ -9,6 +9,8 @@
 
 #include "core/errors.h"
 #include "core/units.h"
+#include "core/leaders.h"
+#include "core/rarity.h"
 #include "files/natfile.h"
 #include "nat_fixture.h"
 
@@ -62,34 +64,31 @@ TEST(NatFile, SectionsReadInStepWithTheDriver) {
     files::NatFile nf{std::vector<std::uint8_t>(bytes)};
     auto force = side("German", 0, 44, 6, 1.2f, 1.0f);
 
-    core::pf_range = -7;
-    auto inf = nf.read_inf_data(force);
+    auto inf = nf.read_infantry();
     ASSERT_EQ(inf.size(), 2u);
     EXPECT_STREQ(inf[0].type, "4-6-8");
     EXPECT_STREQ(inf[0].unit_class, "E");
     EXPECT_EQ(inf[1].mpv, 8);
-    EXPECT_EQ(core::pf_range, 2);
 
     // Tank A ends 12/42, Tank B is Western Front; Car C's 1.0 period fits.
-    auto veh = nf.ReadRecords(1, force, force.vehicle_rf);
+    auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
     ASSERT_EQ(veh.count(), 1);
     EXPECT_STREQ(veh.first()->name, "Car C");
     EXPECT_EQ(veh.first(), veh.last());
     EXPECT_EQ(veh.first()->prev, nullptr);
     EXPECT_EQ(veh.first()->next, nullptr);
 
-    auto ord = nf.ReadRecords(2, force, force.ordnance_rf);
+    auto ord = nf.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
     ASSERT_EQ(ord.count(), 1);
     EXPECT_STREQ(ord.first()->name, "Gun D");
 
-    EXPECT_EQ(nf.ReadArmordrms(force), 1);  // 1944
+    EXPECT_EQ(core::armor_drm_for(nf.read_armor_drms(), force.year), 1);  // 1944
     auto oba = nf.read_oba_data();
     ASSERT_EQ(oba.size(), 2u);
     EXPECT_EQ(oba[1].from_year, 43);
     EXPECT_STREQ(oba[1].battery[10].name, "B12");
     EXPECT_EQ(oba[1].battery[10].cost, 90);
-    EXPECT_FLOAT_EQ(nf.read_leader_ratio(force), 2.5f);
-    EXPECT_FLOAT_EQ(force.leader_ratio, 2.5f);
+    EXPECT_FLOAT_EQ(nf.read_leader_ratio(), 2.5f);
     auto sw = nf.read_sw_data();
     ASSERT_EQ(sw.size(), 2u);
     EXPECT_STREQ(sw[1].name, "E FT");
@@ -108,8 +107,8 @@ TEST(NatFile, KeptListHoldsOnlyAcceptedRecordsInFileOrder) {
                   fixture::unit("V6", "MT", 1, {{1, 1, 40, 12, 45, 1.0f}})};
     files::NatFile nf{files::encode(d)};
     auto force = side("German", 0, 42, 3);
-    nf.read_inf_data(force);
-    auto veh = nf.ReadRecords(1, force, 1.0f);
+    nf.read_infantry();
+    auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, 1.0f));
     ASSERT_EQ(veh.count(), 3);
     std::vector<std::string> fwd, back;
     for (auto* r = veh.first(); r; r = r->next) {
@@ -130,10 +129,10 @@ TEST(NatFile, KeptListHoldsOnlyAcceptedRecordsInFileOrder) {
     // None kept: an empty list, and the ordnance is read after it all the same.
     auto none = side("German", 5, 42, 3);
     files::NatFile again{files::encode(d)};
-    again.read_inf_data(none);
-    EXPECT_TRUE(again.ReadRecords(1, none, 1.6f).empty());
-    EXPECT_EQ(again.ReadRecords(2, none, 1.6f).count(), 0);
-    EXPECT_EQ(again.ReadArmordrms(none), 0);
+    again.read_infantry();
+    EXPECT_TRUE(again.read_units(core::UnitKind::vehicle, core::offered(none, 1.6f)).empty());
+    EXPECT_EQ(again.read_units(core::UnitKind::ordnance, core::offered(none, 1.6f)).count(), 0);
+    EXPECT_EQ(core::armor_drm_for(again.read_armor_drms(), none.year), 0);
 }
 
 TEST(NatFile, NoObaTablesMeansTheRatioFollowsTheCount) {
@@ -141,11 +140,10 @@ TEST(NatFile, NoObaTablesMeansTheRatioFollowsTheCount) {
     d.oba.clear();
     files::NatFile nf{files::encode(d)};
     auto f = side("Russian", 0, 43, 1);
-    nf.read_inf_data(f);
-    EXPECT_EQ(core::pf_range, 0);
-    nf.ReadRecords(1, f, 1.6f);
-    nf.ReadRecords(2, f, 1.6f);
-    nf.ReadArmordrms(f);
+    nf.read_infantry();
+    nf.read_units(core::UnitKind::vehicle, core::offered(f, 1.6f));
+    nf.read_units(core::UnitKind::ordnance, core::offered(f, 1.6f));
+    nf.read_armor_drms();
     EXPECT_TRUE(nf.read_oba_data().empty());
     EXPECT_FLOAT_EQ(nf.read_leader_ratio(), 2.5f);
     EXPECT_EQ(nf.read_sw_data().size(), 2u);
@@ -302,8 +300,8 @@ TEST(NatFile, ReadsSectionsOfAnySizeTheFileHolds) {
     EXPECT_EQ(read.oba.size(), 1200u);
     files::NatFile nf{files::encode(d)};
     auto force = side("German", 0, 44, 6, 1.2f, 1.0f);
-    nf.read_inf_data(force);
-    EXPECT_EQ(nf.ReadRecords(1, force, force.vehicle_rf).count(), 7998);  // Car C, and Tank A/B are not kept
+    nf.read_infantry();
+    EXPECT_EQ(nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf)).count(), 7998);  // Car C, and Tank A/B are not kept
 }
 
 TEST(NatFile, TextsAreTerminatedAndCountersClearedWhateverTheFileHolds) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 #include "nat_fixture.h"
 
 namespace {

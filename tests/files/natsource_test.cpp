@@ -7,7 +7,7 @@
 
 #include "core/leaders.h"
 #include "files/natfile.h"
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 #include "nat_fixture.h"
 
 namespace {

@@ -180,9 +180,7 @@ TEST_F(WriteFailure, NoSuccessWhereNothingCanBeWritten) {
     std::FILE* ro = fdopen(fd, "r");
     ASSERT_NE(ro, nullptr);
     EXPECT_FALSE(report(ro));
-    core::ForceInfo force;
-    EXPECT_FALSE(files::write_force_report(ro, force, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
-                                           nullptr, 0));
+    EXPECT_FALSE(files::write_force_report(ro, core::Purchase{}));
     EXPECT_FALSE(files::write_board_table(ro));
     std::fclose(ro);
     EXPECT_EQ(slurp("readonly.txt"), kOld);

@@ -26,7 +26,7 @@ core::InfRecord make(const std::string& type, const char* cls, std::int16_t mpv)
 
 class InfantryPurchase : public test::PurchaseScreen {
 protected:
-    std::int16_t run() { return scr::PurchInf(force, inf.data(), static_cast<std::int16_t>(inf.size()), scenario); }
+    std::int16_t run() { return scr::PurchInf(force, inf, surcharge, current); }
     void run_out() { until_keys_run_out([this] { run(); }); }
     // Type of the entry shown on list row r, and whether that row is highlighted.
     static std::string type_on(int r) { return trim(Headless::text(sx(6), sy(r), 5)); }
@@ -49,7 +49,7 @@ TEST_F(InfantryPurchase, PriceIsCeilOfMultiplierPlusSurchargeAndAllPointsMaySpen
     for (const Case& c : cases) {
         SCOPED_TRACE("mpv " + std::to_string(c.mpv) + " class " + std::to_string(c.cls) + " pf " +
                      std::to_string(c.pf));
-        core::pf_range = c.pf;
+        surcharge = c.pf;
         inf = {make("6-5-8", "E", c.mpv)};
         // One point short: refused after the class is chosen (or at the
         // pre-check when the price is the plain MPV), nothing taken.
@@ -77,7 +77,7 @@ TEST_F(InfantryPurchase, PriceIsCeilOfMultiplierPlusSurchargeAndAllPointsMaySpen
 }
 
 TEST_F(InfantryPurchase, RowShowsSurchargedMpvCountsAndRedNaForClassesNotAllowed) {
-    core::pf_range = 2;
+    surcharge = 2;
     inf = {make("4-6-7", "1", 10), make("8-3-8", "E", 12)};
     inf[1].bought = {3, 0, 1, 0, 0, 0, 0, 12};
     h.press(key::Down);
@@ -126,7 +126,7 @@ TEST_F(InfantryPurchase, PartisansMayNotBuySappersAndOrdinaryUnitsChooseOnlyNorm
 }
 
 TEST_F(InfantryPurchase, ClassPriceShownLiveAndPlainMpvBackOnEsc) {
-    core::pf_range = 1;
+    surcharge = 1;
     inf = {make("6-5-8", "E", 30)};
     h.press(key::Enter).type("1").press(key::Enter).press(key::Up);
     run_out();
@@ -145,7 +145,7 @@ TEST_F(InfantryPurchase, ClassPriceShownLiveAndPlainMpvBackOnEsc) {
 // The dearest price of six digits, then the plain MPV of five: nothing of
 // the wider one stays, and a surcharge on the dearest MPV does not wrap.
 TEST_F(InfantryPurchase, WidePricesLeaveNothingBehind) {
-    core::pf_range = 2;
+    surcharge = 2;
     inf = {make("6-5-8", "E", 32767)};
     force.points_left = 2000000;
     force.total_points = 2000000;
@@ -298,7 +298,7 @@ TEST_F(InfantryPurchase, ViewWithoutScenarioShowsTheMessageAndHelpLeavesOutTheIn
 }
 
 TEST_F(InfantryPurchase, ViewWithScenarioShowsItAndPutsTheListBack) {
-    core::scen_flag = 0;
+    current = &scenario;
     inf = {make("4-6-7", "1", 10)};
     run_out();
     const std::string before = Headless::dump();

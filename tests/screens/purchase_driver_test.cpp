@@ -187,7 +187,6 @@ TEST_F(Driver, WholePurchaseForAScenarioSide) {
     EXPECT_EQ(Headless::text(59, 2, 13), "Ordnance RF: ");
     EXPECT_EQ(Headless::text(59, 3, 12), "Vehicle RF: ");
     EXPECT_EQ(Headless::text(17, 2, 6), "German");
-    EXPECT_EQ(core::scen_flag, 0);
     EXPECT_FALSE(std::filesystem::exists("scen.txt"));
 }
 

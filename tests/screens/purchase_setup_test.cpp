@@ -7,6 +7,7 @@
 #include "console/headless.h"
 #include "core/dice.h"
 #include "core/force.h"
+#include "core/purchase.h"
 #include "core/theatre_data.h"
 #include "screens/side_setup.h"
 #include "screens/windows.h"
@@ -79,9 +80,8 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
         core::RngScope scope(dice);
         core::ScenarioRecord s = purchase_test::scenario(c.axis, c.allied);
         s.year = 4;
-        core::scen_flag = static_cast<std::int16_t>(c.flag);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_main_info(f, s), c.result) << c.keys;
+        EXPECT_EQ(scr::get_main_info(f, s, c.flag), c.result) << c.keys;
         EXPECT_STREQ(f.nationality, c.flag == 0 ? c.axis : c.allied);
         EXPECT_EQ(f.theatre_no, 0);
         EXPECT_EQ(f.year, 44);
@@ -102,9 +102,8 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
     core::RngScope scope(dice);
     core::ScenarioRecord s = purchase_test::scenario();
     s.points[0] = 505;
-    core::scen_flag = 0;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_main_info(f, s), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, 0), con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(13, 13, 50), "Would you like to spend 50 points to increase your");
     EXPECT_EQ(Headless::text(13, 14, 37), "vehicle rarity factor by 0.2? (y/n) n");
@@ -314,7 +313,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         h.type("o").press(key::Enter).type("41\n6\nx").type(answer);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s), 1) << answer;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 1) << answer;
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
@@ -324,7 +323,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
     core::RngScope scope(dice);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_THROW(scr::get_main_info(f, s), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, core::Purchase::kOwnScenario), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains("What is your Total Point Value? "));
 }
 
@@ -337,7 +336,7 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
     core::ForceInfo f;
     core::ScenarioRecord s;
     s.points = {100, 100};
-    EXPECT_EQ(scr::get_main_info(f, s), 0);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 0);
     EXPECT_STREQ(f.nationality, "German");
     EXPECT_EQ(f.theatre_no, 0);
     EXPECT_EQ(f.year, 43);
@@ -356,11 +355,11 @@ TEST_F(SideSetup, GivingUpOnThePoints) {
         h.type("g").press(key::Enter).type("43\n6\n").type(points);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s), 1) << points;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 1) << points;
     }
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n").press(key::Down);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_EQ(scr::get_main_info(f, s), 1);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 1);
 }

@@ -62,14 +62,8 @@ protected:
         force.year = 42;
         force.month = 6;
         force.theatre_no = 0;
-        core::pf_range = 0;
-        core::scen_flag = -1;
     }
-    void TearDown() override {
-        scr::screen_buffer.reset();
-        core::pf_range = 0;
-        core::scen_flag = -1;
-    }
+    void TearDown() override { scr::screen_buffer.reset(); }
     // Runs a screen until the key script is used up.
     static void until_keys_run_out(const std::function<void()>& f) {
         EXPECT_THROW(f(), con::OutOfKeys);
@@ -84,6 +78,8 @@ protected:
     con::Headless h;
     core::ForceInfo force;
     core::ScenarioRecord scenario;
+    std::int16_t surcharge = 0;              // the squads' anti-tank surcharge
+    core::ScenarioRecord* current = nullptr;  // the scenario 'V' shows: none
 };
 
 }  // namespace test

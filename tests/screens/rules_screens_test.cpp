@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/headless.h"
+#include "core/purchase.h"
 #include "core/scenario.h"
 #include "screens/rules_screens.h"
 #include "screens/windows.h"
@@ -66,10 +67,8 @@ struct Bonus : ::testing::Test {
     Bonus() {
         scr::InitScreenBuffer(0xB2, 7);
         std::strcpy(force.nationality, "German");
-        core::scen_flag = -1;
     }
-    ~Bonus() override { core::scen_flag = -1; }
-    void run() { scr::det_bonus_inf(force, inf.data(), static_cast<std::int16_t>(inf.size()), scen); }
+    void run() { scr::det_bonus_inf(force, inf, core::Purchase::kOwnScenario, scen); }
 };
 
 }  // namespace
@@ -124,10 +123,9 @@ TEST_F(Bonus, ScenarioElrs) {
         Pauses q;  // no keys: nothing may be asked
         core::ForceInfo f;
         std::vector<core::InfRecord> v = sample();
-        core::scen_flag = static_cast<std::int16_t>(c.side);
         scen.elr[c.side] = c.own;
         scen.elr[1 - c.side] = c.opp;
-        scr::det_bonus_inf(f, v.data(), 3, scen);
+        scr::det_bonus_inf(f, v, c.side, scen);
         EXPECT_EQ(f.elr, c.own);
         EXPECT_EQ(v[0].bought[0], 30 + c.bonus) << c.side << " " << c.own;
         ASSERT_EQ(q.shots.size(), 1u);
@@ -167,7 +165,7 @@ TEST(BonusNone, NothingBoughtShowsNothing) {
     std::vector<core::InfRecord> none(3);
     core::ForceInfo f;
     core::ScenarioRecord scen;
-    scr::det_bonus_inf(f, none.data(), 3, scen);
+    scr::det_bonus_inf(f, none, core::Purchase::kOwnScenario, scen);
     EXPECT_EQ(f.elr, 3);
     EXPECT_FALSE(Headless::contains("Bonus Infantry"));
     EXPECT_EQ(h.elapsed_ms(), 0);

@@ -30,8 +30,8 @@ protected:
             list.push_back(r);
         }
     }
-    std::int16_t run(std::int16_t kind = 1) { return scr::PurchRecord(force, list.first(), list.last(), kind, scenario); }
-    void run_out(std::int16_t kind = 1) { until_keys_run_out([this, kind] { run(kind); }); }
+    std::int16_t run(core::UnitKind kind = core::UnitKind::vehicle) { return scr::PurchRecord(force, list.first(), list.last(), kind, current); }
+    void run_out(core::UnitKind kind = core::UnitKind::vehicle) { until_keys_run_out([this, kind] { run(kind); }); }
     // Name on page row i (0..11) and the row of the bar.
     static std::string name_on(int i) { return trim(Headless::text(sx(10), sy(i + 3), 25)); }
     static int bar_row() {
@@ -134,10 +134,10 @@ TEST_F(UnitPurchase, PageKeysMovePageAndBarTogether) {
 TEST_F(UnitPurchase, MoreIsShownOnANewListAfterAnotherLeftItOnScreen) {
     fill(13);
     h.press(key::Esc);
-    EXPECT_EQ(run(2), 0);
+    EXPECT_EQ(run(core::UnitKind::ordnance), 0);
     EXPECT_TRUE(more());
     EXPECT_TRUE(Headless::contains(" Ordnance Purchase "));
-    run_out(1);
+    run_out(core::UnitKind::vehicle);
     EXPECT_TRUE(Headless::contains(" Vehicle Purchase "));
     EXPECT_TRUE(more());
 }
@@ -155,7 +155,7 @@ TEST_F(UnitPurchase, QuantityDialogueTakesPointsAtOnceAndRefusesWhatTheyDoNotCov
     h.press(key::Down).press(key::Enter).type("1").press(key::Enter);  // exactly the last 40
     h.press(key::Enter).type("1").press(key::Enter).press(key::Esc);  // nothing left
     h.press(key::Esc);
-    EXPECT_EQ(run(2), 3);
+    EXPECT_EQ(run(core::UnitKind::ordnance), 3);
     EXPECT_EQ(force.points_left, 0);
     EXPECT_EQ(list.first()->next->purchased, 2);
     EXPECT_EQ(list.last()->purchased, 1);
@@ -230,7 +230,7 @@ TEST_F(UnitPurchase, OrdnanceDetailsMarkOnlyRValues) {
     std::strcpy(r.af, "16");
     std::strcpy(r.ma, "3");
     h.type("I");
-    run_out(2);
+    run_out(core::UnitKind::ordnance);
     auto ox = [](int x) { return x + 10; };
     auto oy = [](int y) { return y + 7; };
     EXPECT_TRUE(Headless::contains(" Detailed Ordnance Info "));
@@ -249,16 +249,16 @@ TEST_F(UnitPurchase, DetailWindowsKeepALongNameInsideTheFrame) {
     // it, the gun window's name column only for 30 characters.
     const char* name = "7.5cm Panzerabwehrkanone 40 Lang X";
     struct Case {
-        std::int16_t kind;
+        core::UnitKind kind;
         int left, top, name_x, name_y;
         std::string shown;
     };
     const Case cases[] = {
-        {1, 10, 2, 25, 2, name},
-        {2, 10, 7, 30, 6, std::string(name, 30)},
+        {core::UnitKind::vehicle, 10, 2, 25, 2, name},
+        {core::UnitKind::ordnance, 10, 7, 30, 6, std::string(name, 30)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         fill(1);
         std::strcpy(list.first()->name, name);
         std::strcpy(list.first()->bd, "12");
@@ -298,9 +298,9 @@ TEST_F(UnitPurchase, ALongSpecialStopsAtTheAamgLabel) {
 // Every text field filled to the most its record holds: no value covers a
 // label, the name or the frame of either window.
 TEST_F(UnitPurchase, FullFieldsLeaveEveryLabelReadable) {
-    for (std::int16_t kind : {1, 2}) {
-        SCOPED_TRACE(kind);
-        const core::DetailLayout& l = kind == 1 ? core::vehicle_detail() : core::gun_detail();
+    for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const core::DetailLayout& l = kind == core::UnitKind::vehicle ? core::vehicle_detail() : core::gun_detail();
         fill(1);
         core::UnitRecord& r = *list.first();
         auto full = [](char* f, std::size_t n) {

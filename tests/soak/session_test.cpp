@@ -249,12 +249,10 @@ protected:
             everyone_everywhere();
         }
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
-        core::scen_flag = -1;
     }
     void TearDown() override {
         for (int t = 0; t < 6; ++t) core::theatre_table(t) = saved_[t];
         core::reset_config_defaults();
-        core::scen_flag = -1;
         fs::current_path(old_);
         fs::remove_all(dir_);
     }

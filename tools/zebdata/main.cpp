@@ -15,7 +15,7 @@
 #include "core/rarity.h"
 #include "files/file_read.h"
 #include "files/natfile.h"
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 #include "files/safe_write.h"
 #include "draw.h"
 #include "theatre_reader.h"

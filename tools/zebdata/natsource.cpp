@@ -1,4 +1,4 @@
-#include "files/natsource.h"
+#include "tools/zebdata/natsource.h"
 
 #include <charconv>
 #include <cmath>
