@@ -2,8 +2,8 @@
 // headless console with scripted keys and a fixed clock (and so fixed
 // seeds), records the screen (text, colours, cursor) before every key it
 // reads and at every pause, with the tones between, and compares the
-// recording with tests/golden/NAME.txt. A change of any cell, colour, tone
-// or pause on the way fails, with a diff.
+// recording, and the files the run wrote, with tests/golden/NAME.txt. A
+// change of any cell, colour, tone, pause or written byte fails, with a diff.
 //
 // After a deliberate change of what the screens show:
 //   tests/golden/update.sh [BUILD]   (ZEB_GOLDEN_UPDATE=1 for this test)
@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -372,6 +373,16 @@ std::string record(const Journey& j, const fs::path& dir) {
                 }
                 text = rec.text();
                 if (status >= 0) text += "exit status " + std::to_string(status) + "\n";
+            }
+            // The files the run wrote, as they are at its end.
+            std::vector<fs::path> written;
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path().extension() != ".dat") written.push_back(e.path());
+            std::sort(written.begin(), written.end());
+            for (const auto& w : written) {
+                std::string body = slurp(w);
+                if (!body.empty() && body.back() != '\n') body += "\n";
+                text += "== file " + w.filename().string() + "\n" + body;
             }
             std::ofstream(out, std::ios::binary) << text;
             return 0;
