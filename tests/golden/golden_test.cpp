@@ -49,6 +49,38 @@ const Journey kJourneys[] = {
      "[title]<Enter>"
      "[main_menu]<Down><Down><Down><Down><Up>x<Esc>"
      "[exit_prompt]n<Esc>y"},
+    // The Allied side of a rolled winter scenario: winter camouflage for
+    // vehicles, the fortification list's pages, the vehicle summary; then
+    // the scenario viewed and erased from the query.
+    {"allied_winter_purchase", 1000025,
+     "<Enter>gyn"
+     "[menu]p"
+     "[query]<Down>"
+     "[query_allied]<Enter>"
+     "[rarity]n"
+     "[infantry]<Esc>"
+     "[san]n"
+     "[ordnance]<Esc>"
+     "[vehicles]<Enter>1<Enter><Esc>"
+     "[vehicle_camo]y"
+     "[oba]<Esc>"
+     "[bombardment]n"
+     "[forts]<End>"
+     "[forts_end]<PgUp>"
+     "[forts_pgup]<PgDn><Home><Esc>"
+     "[infantry_again]<Esc>"
+     "[vehicle_summary]<Enter>"
+     "[summary_2]<Enter>"
+     "[print]n"
+     "[menu_again]p"
+     "[query_again]<Down><Down><Down>"
+     "[query_view]<Enter>"
+     "[scenario_view]x"
+     "[query_after_view]<Down>"
+     "[query_erase]<Enter>"
+     "[erased]p"
+     "[nationalities]<Esc>"
+     "[after_esc]<Esc>y"},
     // The configuration menu and its editors, a refused board, a saved
     // configuration, the Pacific table not offered.
     {"configuration", 1000000,
