@@ -28,6 +28,7 @@
 #include "console/terminal/cp437.h"
 #include "core/extensions.h"
 #include "../files/in_child.h"
+#include "../screens/snapshots.h"
 
 namespace fs = std::filesystem;
 
@@ -290,54 +291,41 @@ const char* shape_name(con::CursorShape c) {
     return "?";
 }
 
-// Headless in every respect; writes the recording as the program runs.
-class Recorder final : public con::Backend {
+// The recording as text: each screen as the program paused or waited for a
+// key, in full the first time and then the rows that changed since the one
+// before (a named one is written even unchanged), and between them the keys
+// read, pauses, tones and bells.
+class Writer {
 public:
-    Recorder(con::Headless& h, Script script) : h_(h), script_(std::move(script)) {
-        for (int k : script_.keys) h_.press(k);
-        con::set_backend(this);
-    }
-    ~Recorder() override { con::set_backend(&h_); }
-    const std::string& text() const { return out_; }
+    explicit Writer(const Script& script) : script_(script) {}
 
-    void present(const con::Screen& s) override { h_.present(s); }
-    int read_key() override {
-        const auto shot = script_.shots.find(reads_);
-        frame(shot == script_.shots.end() ? "" : shot->second);
-        ++reads_;
-        if (h_.keys_left() == 0) {
-            out_ += "end of keys\n";
-            return h_.read_key();  // throws
+    std::string write(const Snapshots& snaps) {
+        std::size_t key = 0, pause = 0;
+        for (const auto& e : snaps.events()) {
+            using Kind = Snapshots::Event::Kind;
+            switch (e.kind) {
+            case Kind::Key:
+                frame(snaps.at_keys()[key].cells, key);
+                ++key;
+                out_ += e.value < 0 ? std::string("end of keys\n") : "key " + key_name(e.value) + "\n";
+                break;
+            case Kind::Pause:
+                frame(snaps.pauses()[pause++].cells, std::string::npos);
+                out_ += "pause " + std::to_string(e.value) + "\n";
+                break;
+            case Kind::Tone: out_ += "tone " + std::to_string(e.value) + "\n"; break;
+            case Kind::Silence: out_ += "silence\n"; break;
+            case Kind::Bell: out_ += "bell\n"; break;
+            }
         }
-        const int k = h_.read_key();
-        out_ += "key " + key_name(k) + "\n";
-        return k;
+        return out_;
     }
-    bool key_waiting() override { return h_.key_waiting(); }
-    void discard_typeahead() override { h_.discard_typeahead(); }
-    void tone(int hz) override {
-        out_ += "tone " + std::to_string(hz) + "\n";
-        h_.tone(hz);
-    }
-    void silence() override {
-        out_ += "silence\n";
-        h_.silence();
-    }
-    void bell() override {
-        out_ += "bell\n";
-        h_.bell();
-    }
-    void sleep_ms(int ms) override {
-        frame("");
-        out_ += "pause " + std::to_string(ms) + "\n";
-        h_.sleep_ms(ms);
-    }
-    std::time_t now() override { return h_.now(); }
 
-    // The screen: in full the first time, then the rows that changed since
-    // the last one recorded (a named one is recorded even unchanged).
-    void frame(const std::string& name) {
-        const con::Screen& s = con::screen();
+private:
+    // `read`: the key read this screen waited for, npos for a pause.
+    void frame(const con::Screen& s, std::size_t read) {
+        const auto shot = script_.shots.find(read);
+        const std::string name = shot == script_.shots.end() ? "" : shot->second;
         const bool full = !last_;
         std::string rows;
         for (int y = 1; y <= con::kRows; ++y) {
@@ -361,10 +349,7 @@ public:
         last_ = s;
     }
 
-private:
-    con::Headless& h_;
-    Script script_;
-    std::size_t reads_ = 0;
+    const Script& script_;
     std::string out_;
     std::optional<con::Screen> last_;
 };
@@ -395,17 +380,19 @@ std::string record(const Journey& j, const fs::path& dir) {
             fs::current_path(dir);
             core::extensions().whole_war = j.whole_war;
             con::Headless h(j.clock);
+            const Script script = parse(j.keys);
+            for (int k : script.keys) h.press(k);
+            int status = -1;
             std::string text;
             {
-                Recorder rec(h, parse(j.keys));
-                int status = -1;
+                Snapshots snaps(h);
                 try {
                     status = app::run();
                 } catch (const con::OutOfKeys&) {
                 }
-                text = rec.text();
-                if (status >= 0) text += "exit status " + std::to_string(status) + "\n";
+                text = Writer(script).write(snaps);
             }
+            if (status >= 0) text += "exit status " + std::to_string(status) + "\n";
             // The files the run wrote, as they are at its end.
             std::vector<fs::path> written;
             for (const auto& e : fs::directory_iterator(dir))
