@@ -120,6 +120,31 @@ const Journey kJourneys[] = {
      "[print]n"
      "[main_menu]<Esc>y",
      true},
+    // The whole war: a Japanese purchase in the Pacific.
+    {"whole_war_pacific_purchase", 1000000,
+     "<Enter>p<Down><Down><Down><Down><Down><Down>"
+     "[japanese]<Enter>"
+     "[theatres]<Down><Down><Down><Down><Down>"
+     "[pacific]<Enter>"
+     "[year]44<Enter>"
+     "[month]6<Enter>"
+     "[points]500<Enter>"
+     "[rarity]n"
+     "[infantry]<Enter>2<Enter>"
+     "[inf_class]<Enter><Esc>"
+     "[san]n"
+     "[ordnance]<End>"
+     "[ordnance_end]<Enter>1<Enter><Esc>"
+     "[vehicles]<Enter>1<Enter><Esc>"
+     "[oba]<Esc>"
+     "[oba_2]<Esc>"
+     "[bombardment]n"
+     "[forts]<Esc>"
+     "[infantry_again]<Esc>"
+     "[capabilities]nnnn<Enter><Enter><Enter><Enter><Enter>"
+     "[print]n"
+     "[main_menu]<Esc>y",
+     true},
     // A purchase for a scenario of one's own: the nationality, theatre and
     // date lists and prompts, a refused year, rarity and SAN bought, two OBA
     // modules and a bombardment, the capabilities of a winter.
