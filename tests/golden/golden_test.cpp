@@ -43,6 +43,7 @@ struct Journey {
     std::time_t clock;
     const char* keys;
     bool whole_war = false;
+    std::vector<std::string> unwritable = {};  // names taken by directories: writing them fails
 };
 
 const Journey kJourneys[] = {
@@ -120,6 +121,17 @@ const Journey kJourneys[] = {
      "[print]n"
      "[main_menu]<Esc>y",
      true},
+    // Files that cannot be written: the configuration, then a report.
+    {"write_failures", 1000000,
+     "<Enter>c"
+     "[config_menu]w"
+     "[config_not_written]<Esc>g"
+     "[scenario]yy"
+     "[file_name]<Enter>"
+     "[file_exists]o"
+     "[report_not_written]<Esc>"
+     "[main_menu]<Esc>y",
+     false, {"zeb.cfg", "scen.txt"}},
     // The whole war: a Japanese purchase in the Pacific.
     {"whole_war_pacific_purchase", 1000000,
      "<Enter>p<Down><Down><Down><Down><Down><Down>"
@@ -403,6 +415,7 @@ std::string record(const Journey& j, const fs::path& dir) {
     const int rc = in_child(
         [&] {
             fs::current_path(dir);
+            for (const auto& name : j.unwritable) fs::create_directory(name);
             core::extensions().whole_war = j.whole_war;
             con::Headless h(j.clock);
             const Script script = parse(j.keys);
@@ -421,7 +434,7 @@ std::string record(const Journey& j, const fs::path& dir) {
             // The files the run wrote, as they are at its end.
             std::vector<fs::path> written;
             for (const auto& e : fs::directory_iterator(dir))
-                if (e.path().extension() != ".dat") written.push_back(e.path());
+                if (e.path().extension() != ".dat" && e.is_regular_file()) written.push_back(e.path());
             std::sort(written.begin(), written.end());
             for (const auto& w : written) {
                 std::string body = slurp(w);
