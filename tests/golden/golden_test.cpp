@@ -47,6 +47,7 @@ struct Journey {
 };
 
 const Journey kJourneys[] = {
+    // The title, the main menu's keys and its exit question.
     {"title_and_menu", 1000000,
      "[title]<Enter>"
      "[main_menu]<Down><Down><Down><Down><Up>x<Esc>"
@@ -158,8 +159,8 @@ const Journey kJourneys[] = {
      "[main_menu]<Esc>y",
      true},
     // A purchase for a scenario of one's own: the nationality, theatre and
-    // date lists and prompts, a refused year, rarity and SAN bought, two OBA
-    // modules and a bombardment, the capabilities of a winter.
+    // date lists and prompts, a refused year, rarity and SAN bought, an OBA
+    // module and a bombardment, the capabilities of a winter.
     {"own_scenario_purchase", 1000000,
      "<Enter>p"
      "[nationalities]<Right>"
