@@ -4,7 +4,7 @@ SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-dev configure play build run test test-fast bench fuzz install package clean web web-run web-test
+.PHONY: all setup setup-dev configure play build run test test-fast test-native bench fuzz install package clean web web-run web-test
 
 all: build
 
@@ -38,16 +38,22 @@ run: play
 	@# The program's normal exit status is 1, and 130 after Ctrl+C; make should not call either an error.
 	cd $(BUILD)/play && { ../zebmuster || case $$? in 1|130) ;; *) false ;; esac; }
 
+# The unit tests alone: a few seconds, for the edit-build-test loop.
 test-fast: build
+	@echo "== Running the unit tests"
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^unit$$'
+
+# Every native test: unit, pseudo-terminal and the terminal scripts in tmux.
+test-native: build
 	@echo "== Running the tests"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: test-fast web-test
+test: test-native web-test
 	@echo "== Building with AddressSanitizer and UndefinedBehaviorSanitizer in $(SAN_BUILD)"
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DZEB_SANITIZE=ON -DZEB_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	@echo "== Running the tests under the sanitizers"
-	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE '^(terminal|web)$$'
 	@if command -v lintian >/dev/null; then $(MAKE) --no-print-directory package && scripts/check_package.sh $(BUILD); \
 	 else echo "== lintian not installed: the Debian package is not checked"; fi
 

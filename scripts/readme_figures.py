@@ -6,6 +6,9 @@
   <!-- end NAME -->
 
   nations    unit counts per nationality, from data/nations/*.toml
+  screen-*   the screens, from the golden recordings in tests/golden (the
+             screen named in SCREENS, text without its colours)
+  report-scenario  the scenario report that recording's run wrote
   web-sizes  the web page's files and their gzip-compressed sizes, from a
              web build (--web DIR, e.g. build/web); left alone without it
 
@@ -21,6 +24,12 @@ import sys
 import tomllib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The README's pictures of the screens: figure -> (recording, named screen).
+SCREENS = {
+    "screen-scenario": ("scenario_and_purchase", "scenario"),
+    "screen-infantry": ("scenario_and_purchase", "infantry"),
+}
 
 # What the web page loads, in the order of the table.
 WEB_FILES = ["index.html", "zeb.js", "zeb.css", "zebmono.woff2", "zebmuster.js", "zebmuster.wasm", "zebmuster.data"]
@@ -39,6 +48,43 @@ def nations():
         counts = [len(d.get(k, [])) for k in ("infantry", "vehicle", "ordnance", "oba", "support_weapon")]
         rows.append("| %s | %s |" % (name[:-5], " | ".join(str(n) for n in counts)))
     return rows
+
+
+def screen(recording, name):
+    """The text of a named screen of a golden recording: its first screen in
+    full, then the rows that changed, each row as NN |80 characters|."""
+    path = os.path.join(ROOT, "tests", "golden", recording + ".txt")
+    rows = [""] * 25
+    pending = None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            m = re.match(r"^(\d\d) \|(.*)\|$", line)
+            if m:
+                rows[int(m.group(1)) - 1] = m.group(2)
+                continue
+            if re.match(r"^\d\d    |^cursor ", line):
+                continue
+            if line.startswith("== file "):
+                break
+            if pending == name:
+                return ["```"] + rows + ["```"]
+            pending = line[3:] if line.startswith("== ") else None
+    sys.exit("%s has no screen named %s" % (path, name))
+
+
+def report(recording, name):
+    """The first report of a file a golden recording's run wrote: its text up
+    to the report's closing form feed, without spaces at the ends of lines."""
+    path = os.path.join(ROOT, "tests", "golden", recording + ".txt")
+    with open(path, encoding="utf-8", newline="") as f:
+        text = f.read()
+    start = text.find("\n== file %s\n" % name)
+    if start < 0:
+        sys.exit("%s has no file %s" % (path, name))
+    body = text[start + len("\n== file %s\n" % name):]
+    lines = [line.rstrip() for line in body[:body.index("\f")].rstrip("\n").split("\n")]
+    return ["```"] + lines + ["```"]
 
 
 def kib(n):
@@ -80,6 +126,9 @@ def main():
     args = ap.parse_args()
 
     figures = {"nations": nations()}
+    for figure, (recording, name) in SCREENS.items():
+        figures[figure] = screen(recording, name)
+    figures["report-scenario"] = report("scenario_and_purchase", "scen.txt")
     if args.web:
         figures["web-sizes"] = web_sizes(args.web)
 

@@ -12,9 +12,7 @@ for tool in emcc chromium node npm; do
 done
 [ -d tests/web/node_modules/puppeteer-core ] || (cd tests/web && npm ci --no-audit --no-fund)
 scripts/web_build.sh "$BUILD" "$JOBS"
-node tests/web/page_test.mjs "$BUILD/web" "$BUILD/web-shots"
-node tests/web/card_test.mjs "$BUILD/zebmuster" "$BUILD/play" "$BUILD/web-shots"
-node tests/web/files_test.mjs "$BUILD/web" "$BUILD/web-shots"
-node tests/web/screen_test.mjs "$BUILD/web" "$BUILD/web-shots"
+# The browser tests are ctests of the native build, label web.
+(cd "$BUILD" && ZEB_WEB_TESTS=1 ctest --output-on-failure -j "$JOBS" -L '^web$')
 # The sizes in the README are those of this page.
 scripts/readme_figures.py --web "$BUILD/web" --check

@@ -5,7 +5,8 @@
 
 #include "files/capability_report.h"
 #include "screens/capabilities.h"
-#include "purchase_test_util.h"
+#include "purchase_fixture.h"
+#include "snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -15,7 +16,7 @@ namespace {
 int dx(int x) { return x + 3; }
 int dy(int y) { return y + 7; }
 
-class Capabilities : public test::PurchaseScreen {
+class Capabilities : public purchase_test::PurchaseScreen {
 protected:
     void SetUp() override {
         PurchaseScreen::SetUp();
@@ -60,19 +61,19 @@ TEST_F(Capabilities, YesNoOffersChargeTheirPriceOnlyWhenBought) {
         EXPECT_EQ(force.points_left, 0);
         EXPECT_EQ(force.*c.result, 1);
         // One point short: a notice, no question.
-        test::PauseRecorder rec(h);
+        Snapshots rec(h);
         force.*c.result = 0;
         force.points_left = price - 1;
         c.offer(force);
         EXPECT_EQ(force.*c.result, 0);
-        ASSERT_EQ(rec.pauses.size(), 1u);
-        EXPECT_NE(rec.pauses[0].screen.find("***Not enough points remaining for "), std::string::npos);
+        ASSERT_EQ(rec.pauses().size(), 1u);
+        EXPECT_NE(rec.pauses()[0].screen.find("***Not enough points remaining for "), std::string::npos);
         EXPECT_EQ(h.keys_left(), 0u);
     }
 }
 
 TEST_F(Capabilities, NoticeNamesEachOffer) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     force.points_left = 0;
     force.veh_purchased = force.inf_purchased = 3;
     scr::CheckWinterCamVeh(force);
@@ -81,10 +82,10 @@ TEST_F(Capabilities, NoticeNamesEachOffer) {
     scr::CheckWinterCamInf(force);
     scr::CheckPara(force, 2);
     const char* names[] = {"Vehicle Camouflage", "MOL", "SKI", "Winter Camouflage", "Parachute"};
-    ASSERT_EQ(rec.pauses.size(), 5u);
+    ASSERT_EQ(rec.pauses().size(), 5u);
     for (int i = 0; i < 5; ++i) {
         const std::string msg = std::string("***Not enough points remaining for ") + names[i] + " capability***";
-        EXPECT_EQ(rec.pauses[static_cast<std::size_t>(i)].text(dx((72 - static_cast<int>(msg.size())) / 2), dy(6),
+        EXPECT_EQ(rec.pauses()[static_cast<std::size_t>(i)].text(dx((72 - static_cast<int>(msg.size())) / 2), dy(6),
                                                                static_cast<int>(msg.size())),
                   msg);
     }

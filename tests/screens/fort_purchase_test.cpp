@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screens/fort_purchase.h"
-#include "purchase_test_util.h"
+#include "purchase_fixture.h"
 #include "snapshots.h"
 
 using con::Headless;
@@ -14,7 +14,7 @@ namespace {
 int sx(int x) { return x + 3; }
 int sy(int y) { return y + 6; }
 
-class FortPurchase : public test::PurchaseScreen {
+class FortPurchase : public purchase_test::PurchaseScreen {
 protected:
     void fill(int n, std::int16_t bpv = 15) {
         list.clear();
@@ -91,7 +91,7 @@ TEST_F(FortPurchase, WalksLikeTheVehicleList) {
 }
 
 TEST_F(FortPurchase, QuantityDialogueAndRefusal) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     fill(2, 25);
     force.points_left = 100;
     h.press(key::Enter).type("5").press(key::Enter).press(key::Esc);  // 125: refused
@@ -102,9 +102,9 @@ TEST_F(FortPurchase, QuantityDialogueAndRefusal) {
     EXPECT_EQ(force.points_left, 0);
     EXPECT_EQ(list.last()->purchased, 4);
     EXPECT_EQ(list.first()->purchased, 0);
-    ASSERT_EQ(rec.pauses.size(), 1u);
-    EXPECT_EQ(rec.pauses[0].text(sx(21), sy(17), 30), "Not Enough Points for Purchase");
-    EXPECT_EQ(rec.pauses[0].text(sx(3), sy(16), 45), "How many Fort 0's would you like to purchase?");
+    ASSERT_EQ(rec.pauses().size(), 1u);
+    EXPECT_EQ(rec.pauses()[0].text(sx(21), sy(17), 30), "Not Enough Points for Purchase");
+    EXPECT_EQ(rec.pauses()[0].text(sx(3), sy(16), 45), "How many Fort 0's would you like to purchase?");
     EXPECT_EQ(Headless::text(sx(10), sy(4), 51), "  Fort 1                            25        4    ");
     EXPECT_EQ(Headless::text(sx(32), sy(17), 10), "? for Help");
 }
@@ -124,7 +124,7 @@ TEST_F(FortPurchase, ALongNameIsCutInThePromptSoTheFieldStaysOnItsRow) {
 }
 
 TEST_F(FortPurchase, HelpWithoutInfoLinesAndViewMessageColumn) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     fill(1);
     h.type("h");
     run_out();
@@ -132,8 +132,8 @@ TEST_F(FortPurchase, HelpWithoutInfoLinesAndViewMessageColumn) {
     EXPECT_FALSE(Headless::contains("'I'"));
     h.type("V");
     run_out();
-    ASSERT_EQ(rec.pauses.size(), 1u);
-    EXPECT_EQ(rec.pauses[0].text(sx(22), sy(16), 29), "There is no current scenario.");
+    ASSERT_EQ(rec.pauses().size(), 1u);
+    EXPECT_EQ(rec.pauses()[0].text(sx(22), sy(16), 29), "There is no current scenario.");
 }
 
 }  // namespace

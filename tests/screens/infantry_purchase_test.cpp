@@ -5,7 +5,8 @@
 
 #include "core/purchase_prices.h"
 #include "screens/infantry_purchase.h"
-#include "purchase_test_util.h"
+#include "purchase_fixture.h"
+#include "snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -24,7 +25,7 @@ core::InfRecord make(const std::string& type, const char* cls, std::int16_t mpv)
     return r;
 }
 
-class InfantryPurchase : public test::PurchaseScreen {
+class InfantryPurchase : public purchase_test::PurchaseScreen {
 protected:
     std::int16_t run() { return scr::PurchInf(force, inf, surcharge, current); }
     void run_out() { until_keys_run_out([this] { run(); }); }
@@ -160,7 +161,7 @@ TEST_F(InfantryPurchase, WidePricesLeaveNothingBehind) {
 }
 
 TEST_F(InfantryPurchase, PreCheckUsesPlainMpvThenClassPriceIsRefused) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     force.points_left = 20;
     inf = {make("6-5-8", "E", 8)};
     buy(2, 1);  // 2 x 8 passes the pre-check; 2 x 16 Assault Engineer does not
@@ -168,14 +169,14 @@ TEST_F(InfantryPurchase, PreCheckUsesPlainMpvThenClassPriceIsRefused) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(force.points_left, 20);
     EXPECT_EQ(inf[0].bought[1], 0);
-    ASSERT_EQ(rec.pauses.size(), 1u);
-    EXPECT_EQ(rec.pauses[0].ms, 1000);
-    EXPECT_EQ(rec.pauses[0].text(sx(21), sy(17), 30), "Not Enough Points for Purchase");
+    ASSERT_EQ(rec.pauses().size(), 1u);
+    EXPECT_EQ(rec.pauses()[0].ms, 1000);
+    EXPECT_EQ(rec.pauses()[0].text(sx(21), sy(17), 30), "Not Enough Points for Purchase");
     EXPECT_EQ(Headless::text(sx(19), sy(4), 3), " 8 ");
     // The pre-check itself: 3 x 8 > 20, refused before any class is offered.
     h.press(key::Enter).type("3").press(key::Enter).press(key::Esc).press(key::Esc);
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(rec.pauses.size(), 2u);
+    EXPECT_EQ(rec.pauses().size(), 2u);
     EXPECT_EQ(force.points_left, 20);
 }
 
@@ -273,13 +274,13 @@ TEST_F(InfantryPurchase, FourteenTypesScrollSoThatEveryTypeCanBeReachedAndBought
 }
 
 TEST_F(InfantryPurchase, ViewWithoutScenarioShowsTheMessageAndHelpLeavesOutTheInfoLines) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     inf = {make("4-6-7", "1", 10)};
     h.type("v");
     run_out();
-    ASSERT_EQ(rec.pauses.size(), 1u);
-    EXPECT_EQ(rec.pauses[0].ms, 1500);
-    EXPECT_EQ(rec.pauses[0].text(sx(20), sy(16), 29), "There is no current scenario.");
+    ASSERT_EQ(rec.pauses().size(), 1u);
+    EXPECT_EQ(rec.pauses()[0].ms, 1500);
+    EXPECT_EQ(rec.pauses()[0].text(sx(20), sy(16), 29), "There is no current scenario.");
     EXPECT_EQ(h.bells(), 1);
     EXPECT_EQ(trim(Headless::text(sx(1), sy(16), 73)), "");
 

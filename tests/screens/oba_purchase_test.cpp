@@ -6,7 +6,8 @@
 #include "core/dice.h"
 #include "core/purchase_prices.h"
 #include "screens/oba_purchase.h"
-#include "purchase_test_util.h"
+#include "purchase_fixture.h"
+#include "snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -16,7 +17,7 @@ namespace {
 int ox(int x) { return x + 4; }
 int oy(int y) { return y + 6; }
 
-class ObaPurchase : public test::PurchaseScreen {
+class ObaPurchase : public purchase_test::PurchaseScreen {
 protected:
     void SetUp() override {
         PurchaseScreen::SetUp();
@@ -175,7 +176,7 @@ TEST_F(ObaPurchase, NeverMoreModulesThanTheRecordHolds) {
 }
 
 TEST_F(ObaPurchase, ModuleThePointsCannotPayIsNamedAndSkipped) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     force.total_points = 700;
     force.points_left = 90;
     table.battery[0].cost = 150;  // scarce 120: too dear
@@ -184,15 +185,15 @@ TEST_F(ObaPurchase, ModuleThePointsCannotPayIsNamedAndSkipped) {
     core::RngScope scope(rng);
     h.press(key::Esc);
     EXPECT_EQ(run(), &table);
-    ASSERT_EQ(rec.pauses.size(), 2u);  // the second for the bombardment
+    ASSERT_EQ(rec.pauses().size(), 2u);  // the second for the bombardment
     const std::string msg = "***Not enough points remaining for OBA Module 2 capability***";
-    EXPECT_EQ(rec.pauses[0].ms, 1500);
-    EXPECT_EQ(rec.pauses[0].text(ox((72 - static_cast<int>(msg.size())) / 2), oy(6), static_cast<int>(msg.size())),
+    EXPECT_EQ(rec.pauses()[0].ms, 1500);
+    EXPECT_EQ(rec.pauses()[0].text(ox((72 - static_cast<int>(msg.size())) / 2), oy(6), static_cast<int>(msg.size())),
               msg);
 }
 
 TEST_F(ObaPurchase, PreRegisteredFireAndBombardmentWithTheirRefusals) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     force.points_left = 500;
     core::ScriptedRandom rng(core::faces({1, 1}));
     core::RngScope scope(rng);
@@ -205,24 +206,24 @@ TEST_F(ObaPurchase, PreRegisteredFireAndBombardmentWithTheirRefusals) {
     EXPECT_EQ(table.prereg_hexes, 3);
     EXPECT_EQ(table.bombard_boards, 2);
     EXPECT_EQ(force.points_left, 60);
-    ASSERT_EQ(rec.pauses.size(), 2u);
-    EXPECT_EQ(rec.pauses[0].text(ox(10), oy(8), 31), "Not enough points for purchase.");
-    EXPECT_EQ(rec.pauses[0].text(ox(10), oy(7), 29), "How many hexes (20 pts/hex)? ");
-    EXPECT_EQ(rec.pauses[1].text(ox(5), oy(8), 31), "Not enough points for purchase.");
-    EXPECT_EQ(rec.pauses[1].text(ox(5), oy(6), 49), "Only one bombardment per board may be designated.");
-    EXPECT_EQ(rec.pauses[1].text(ox(5), oy(7), 33), "How many boards (150 pts/board)? ");
+    ASSERT_EQ(rec.pauses().size(), 2u);
+    EXPECT_EQ(rec.pauses()[0].text(ox(10), oy(8), 31), "Not enough points for purchase.");
+    EXPECT_EQ(rec.pauses()[0].text(ox(10), oy(7), 29), "How many hexes (20 pts/hex)? ");
+    EXPECT_EQ(rec.pauses()[1].text(ox(5), oy(8), 31), "Not enough points for purchase.");
+    EXPECT_EQ(rec.pauses()[1].text(ox(5), oy(6), 49), "Only one bombardment per board may be designated.");
+    EXPECT_EQ(rec.pauses()[1].text(ox(5), oy(7), 33), "How many boards (150 pts/board)? ");
     EXPECT_EQ(h.keys_left(), 0u);
 }
 
 TEST_F(ObaPurchase, NoPreRegistrationWithoutModulesAndNothingAfterTooFewPoints) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     force.total_points = 0;
     force.points_left = 150;
     h.type("y").press(key::Enter);  // bombardment of the pre-set 1 board, exactly all points
     EXPECT_EQ(run(), &table);
     EXPECT_EQ(table.bombard_boards, 1);
     EXPECT_EQ(force.points_left, 0);
-    EXPECT_TRUE(rec.pauses.empty());
+    EXPECT_TRUE(rec.pauses().empty());
 
     // One module leaving 19 points: both notices, no question at all.
     force.total_points = 600;
@@ -232,10 +233,10 @@ TEST_F(ObaPurchase, NoPreRegistrationWithoutModulesAndNothingAfterTooFewPoints) 
     h.type("s");
     EXPECT_EQ(run(), &table);
     EXPECT_EQ(force.points_left, 19);
-    ASSERT_EQ(rec.pauses.size(), 2u);
-    EXPECT_NE(rec.pauses[0].screen.find("***Not enough points remaining for Pre-Registered capability***"),
+    ASSERT_EQ(rec.pauses().size(), 2u);
+    EXPECT_NE(rec.pauses()[0].screen.find("***Not enough points remaining for Pre-Registered capability***"),
               std::string::npos);
-    EXPECT_NE(rec.pauses[1].screen.find("***Not enough points remaining for Bombardment capability***"),
+    EXPECT_NE(rec.pauses()[1].screen.find("***Not enough points remaining for Bombardment capability***"),
               std::string::npos);
 }
 

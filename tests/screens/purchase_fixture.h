@@ -1,5 +1,8 @@
-// Shared by the purchase screen tests: a scratch directory to run in, and
-// small nationality and fortification files written into it.
+// Shared by the purchase screen tests: a headless console with the
+// background picture, a side record and a scenario (PurchaseScreen); a
+// scratch directory to run in (InTempDir), and small nationality and
+// fortification files written into it. Messages shown for a while are read
+// with Snapshots (snapshots.h).
 #pragma once
 
 #include <unistd.h>
@@ -8,17 +11,55 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "console/headless.h"
 #include "core/force.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
+#include "core/units.h"
 #include "files/natfile.h"
 #include "screens/windows.h"
 
 namespace purchase_test {
+
+// A purchase screen's surroundings: a headless console with the background
+// picture, a German side of 500 points in June 1942, an empty scenario.
+class PurchaseScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scr::screen_buffer.reset();
+        scr::InitScreenBuffer(0xB2, 7);
+        scr::PopScreenBuffer();
+        std::strcpy(force.nationality, "German");
+        force.points_left = 500;
+        force.total_points = 500;
+        force.year = 42;
+        force.month = 6;
+        force.theatre_no = 0;
+    }
+    void TearDown() override { scr::screen_buffer.reset(); }
+    // Runs a screen until the key script is used up.
+    static void until_keys_run_out(const std::function<void()>& f) {
+        EXPECT_THROW(f(), con::OutOfKeys);
+    }
+    static std::string trim(std::string s) {
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        std::size_t i = 0;
+        while (i < s.size() && s[i] == ' ') ++i;
+        return s.substr(i);
+    }
+
+    con::Headless h;
+    core::ForceInfo force;
+    core::ScenarioRecord scenario;
+    std::int16_t surcharge = 0;              // the squads' anti-tank surcharge
+    core::ScenarioRecord* current = nullptr;  // the scenario 'V' shows: none
+};
+
 
 // Runs the test inside a fresh directory, removed afterwards. Keeps the
 // theatre tables and the scratch window and restores them, since tests mark

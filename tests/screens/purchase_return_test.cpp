@@ -11,7 +11,8 @@
 #include "screens/infantry_purchase.h"
 #include "screens/purchase_session.h"
 #include "screens/unit_purchase.h"
-#include "purchase_test_util.h"
+#include "purchase_fixture.h"
+#include "snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -33,7 +34,7 @@ core::InfRecord squad(const char* type, const char* cls, std::int16_t mpv) {
     return r;
 }
 
-class InfantryReturn : public test::PurchaseScreen {
+class InfantryReturn : public purchase_test::PurchaseScreen {
 protected:
     std::int16_t run(scr::PurchaseSession* session = nullptr) {
         return scr::PurchInf(force, inf, surcharge, current, session);
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(InfantryReturn, SquadsGoBackAtTheirClassPriceAndTheRowAndHeaderFollow) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     surcharge = 1;
     inf = {squad("4-6-7", "1", 10), squad("6-5-8", "E", 14)};
     force.points_left = 500;
@@ -61,7 +62,7 @@ TEST_F(InfantryReturn, SquadsGoBackAtTheirClassPriceAndTheRowAndHeaderFollow) {
     EXPECT_EQ(force.points_left, 500 - 87 - 30 + 58);
     EXPECT_EQ(inf[1].bought[0], 2);
     EXPECT_EQ(inf[1].bought[1], 1);
-    EXPECT_TRUE(rec.pauses.empty());
+    EXPECT_TRUE(rec.pauses().empty());
     EXPECT_EQ(Headless::text(sx(28), sy(5), 2), " 2");
     EXPECT_EQ(Headless::text(sx(35), sy(5), 2), " 1");
     EXPECT_EQ(Headless::text(sx(67), sy(5), 3), "  3");
@@ -86,7 +87,7 @@ TEST_F(InfantryReturn, NeverMoreThanWereBought) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::PauseRecorder rec(h);
+        Snapshots rec(h);
         inf = {squad("6-5-8", "E", 14)};
         force.points_left = 500;
         dialogue(key::Enter, 2, 0);
@@ -100,9 +101,9 @@ TEST_F(InfantryReturn, NeverMoreThanWereBought) {
         EXPECT_EQ(inf[0].bought[1], 1);
         EXPECT_EQ(h.bells() - bells, c.refused_at ? 1 : 0);
         if (c.refused_at) {
-            ASSERT_EQ(rec.pauses.size(), 1u);
-            EXPECT_EQ(rec.pauses[0].text(sx(25), sy(17), 23), "Not That Many Purchased");
-            EXPECT_EQ(trim(rec.pauses[0].text(sx(2), sy(15), 71)), c.refused_at);
+            ASSERT_EQ(rec.pauses().size(), 1u);
+            EXPECT_EQ(rec.pauses()[0].text(sx(25), sy(17), 23), "Not That Many Purchased");
+            EXPECT_EQ(trim(rec.pauses()[0].text(sx(2), sy(15), 71)), c.refused_at);
         }
         EXPECT_EQ(Headless::text(sx(19), sy(4), 2), "14");
         EXPECT_EQ(h.keys_left(), 0u);
@@ -110,13 +111,13 @@ TEST_F(InfantryReturn, NeverMoreThanWereBought) {
 }
 
 TEST_F(InfantryReturn, AnEntryWithNothingBoughtSaysSoWithoutAPrompt) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     inf = {squad("4-6-7", "1", 10)};
     h.type("-").press(key::Esc);
     EXPECT_EQ(run(), 0);
-    ASSERT_EQ(rec.pauses.size(), 1u);
-    EXPECT_EQ(rec.pauses[0].text(sx(25), sy(17), 23), "Not That Many Purchased");
-    EXPECT_EQ(trim(rec.pauses[0].text(sx(1), sy(15), 70)), "");
+    ASSERT_EQ(rec.pauses().size(), 1u);
+    EXPECT_EQ(rec.pauses()[0].text(sx(25), sy(17), 23), "Not That Many Purchased");
+    EXPECT_EQ(trim(rec.pauses()[0].text(sx(1), sy(15), 70)), "");
     EXPECT_EQ(force.points_left, 500);
 }
 
@@ -146,7 +147,7 @@ TEST_F(InfantryReturn, HelpListsThePurchaseKeysOnlyWhereTheyWork) {
     EXPECT_EQ(Headless::text(21, 16, 34), scr::kPurchaseKeysHelp);
 }
 
-class ListReturn : public test::PurchaseScreen {
+class ListReturn : public purchase_test::PurchaseScreen {
 protected:
     void fill_units(int n, std::int16_t bpv) {
         for (int i = 0; i < n; ++i) {
@@ -162,7 +163,7 @@ protected:
 };
 
 TEST_F(ListReturn, VehiclesGoBackAtTheirBpvNeverMoreThanBought) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     fill_units(3, 40);
     force.points_left = 200;
     h.press(key::Enter).type("3").press(key::Enter);                     // 120
@@ -172,11 +173,11 @@ TEST_F(ListReturn, VehiclesGoBackAtTheirBpvNeverMoreThanBought) {
     EXPECT_EQ(scr::PurchRecord(force, units.first(), units.last(), core::UnitKind::vehicle, current), 1);
     EXPECT_EQ(units.first()->purchased, 1);
     EXPECT_EQ(force.points_left, 160);
-    ASSERT_EQ(rec.pauses.size(), 2u);
-    EXPECT_EQ(rec.pauses[0].text(sx(3), sy(16), 39), "How many U0's would you like to return?");
-    EXPECT_EQ(rec.pauses[0].text(sx(25), sy(17), 23), "Not That Many Purchased");
-    EXPECT_EQ(rec.pauses[1].text(sx(25), sy(17), 23), "Not That Many Purchased");
-    EXPECT_EQ(trim(rec.pauses[1].text(sx(3), sy(16), 60)), "");
+    ASSERT_EQ(rec.pauses().size(), 2u);
+    EXPECT_EQ(rec.pauses()[0].text(sx(3), sy(16), 39), "How many U0's would you like to return?");
+    EXPECT_EQ(rec.pauses()[0].text(sx(25), sy(17), 23), "Not That Many Purchased");
+    EXPECT_EQ(rec.pauses()[1].text(sx(25), sy(17), 23), "Not That Many Purchased");
+    EXPECT_EQ(trim(rec.pauses()[1].text(sx(3), sy(16), 60)), "");
     EXPECT_EQ(Headless::text(sx(67), sy(3), 8), "1       ");
     EXPECT_EQ(Headless::text(sx(32), sy(17), 10), "? for Help");
     EXPECT_EQ(header_points(), "160  ");

@@ -8,6 +8,7 @@
 #include "core/scenario.h"
 #include "screens/rules_screens.h"
 #include "screens/windows.h"
+#include "snapshots.h"
 
 namespace {
 
@@ -15,32 +16,11 @@ using con::Headless;
 
 // Inside the "Bonus Infantry" box (5,7)-(77,22).
 std::string at(int x, int y, int len) { return Headless::text(5 + x, 7 + y, len); }
-// The same in a picture of the screen taken by Pauses.
+// The same in a picture of the screen taken at a pause.
 std::string at(const std::string& dump, int x, int y, int len) {
     return dump.substr(static_cast<std::size_t>((7 + y - 1) * 81 + (5 + x - 1)),
                        static_cast<std::size_t>(len));
 }
-
-// Headless in every respect, but keeps a picture of the screen at every pause,
-// so that what a window shows before it is repainted can be read.
-struct Pauses final : con::Backend {
-    Headless h;
-    std::vector<std::pair<int, std::string>> shots;
-    Pauses() { con::set_backend(this); }
-    ~Pauses() override { con::set_backend(nullptr); }
-    void present(const con::Screen& s) override { h.present(s); }
-    int read_key() override { return h.read_key(); }
-    bool key_waiting() override { return h.key_waiting(); }
-    void discard_typeahead() override { h.discard_typeahead(); }
-    void tone(int hz) override { h.tone(hz); }
-    void silence() override { h.silence(); }
-    void bell() override { h.bell(); }
-    void sleep_ms(int ms) override {
-        shots.emplace_back(ms, Headless::dump());
-        h.sleep_ms(ms);
-    }
-    std::time_t now() override { return h.now(); }
-};
 
 std::vector<core::InfRecord> sample() {
     // Weighted total 400: the first type has the most squads.
@@ -60,7 +40,8 @@ std::vector<core::InfRecord> sample() {
 }
 
 struct Bonus : ::testing::Test {
-    Pauses p;
+    Headless h;
+    Snapshots p{h};
     core::ForceInfo force;
     core::ScenarioRecord scen;
     std::vector<core::InfRecord> inf = sample();
@@ -74,15 +55,15 @@ struct Bonus : ::testing::Test {
 }  // namespace
 
 TEST_F(Bonus, AskedElrsGiveBonusSquadsToTheLargestType) {
-    p.h.type("2\r4\r");
+    h.type("2\r4\r");
     run();
     EXPECT_EQ(force.elr, 2);
     EXPECT_EQ(inf[0].bought[0], 38);  // 400 x 2 / 100 = 8 more
     EXPECT_EQ(inf[1].bought, (std::array<std::int16_t, 8>{0, 5}));
     EXPECT_EQ(inf[2].bought[0], 10);
-    ASSERT_EQ(p.shots.size(), 1u);
-    EXPECT_EQ(p.shots[0].first, 2500);
-    const std::string& shot = p.shots[0].second;
+    ASSERT_EQ(p.pauses().size(), 1u);
+    EXPECT_EQ(p.pauses()[0].ms, 2500);
+    const std::string& shot = p.pauses()[0].screen;
     EXPECT_EQ(at(shot, 2, 10, 69),
               "You're entitled to 8 Bonus infantry squads of point value 10 or less.");
     EXPECT_EQ(at(shot, 16, 11, 38), "The additional squads have been added.");
@@ -92,7 +73,7 @@ TEST_F(Bonus, AskedElrsGiveBonusSquadsToTheLargestType) {
 }
 
 TEST_F(Bonus, TheWindowWhileItAsks) {
-    p.h.type("2\r");
+    h.type("2\r");
     EXPECT_THROW(run(), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains(" Bonus Infantry "));
     EXPECT_EQ(at(19, 3, 34), "Checking for Bonus Infantry Squads");
@@ -120,7 +101,8 @@ TEST_F(Bonus, ScenarioElrs) {
         {0, 4, 2, 0, 1500, "You are not entitled to bonus infantry.", 17},
     };
     for (const auto& c : cases) {
-        Pauses q;  // no keys: nothing may be asked
+        Headless qh;  // no keys: nothing may be asked
+        Snapshots q(qh);
         core::ForceInfo f;
         std::vector<core::InfRecord> v = sample();
         scen.elr[c.side] = c.own;
@@ -128,35 +110,35 @@ TEST_F(Bonus, ScenarioElrs) {
         scr::det_bonus_inf(f, v, c.side, scen);
         EXPECT_EQ(f.elr, c.own);
         EXPECT_EQ(v[0].bought[0], 30 + c.bonus) << c.side << " " << c.own;
-        ASSERT_EQ(q.shots.size(), 1u);
-        EXPECT_EQ(q.shots[0].first, c.pause);
-        EXPECT_EQ(at(q.shots[0].second, c.x, 11, static_cast<int>(std::strlen(c.text))), c.text);
+        ASSERT_EQ(q.pauses().size(), 1u);
+        EXPECT_EQ(q.pauses()[0].ms, c.pause);
+        EXPECT_EQ(at(q.pauses()[0].screen, c.x, 11, static_cast<int>(std::strlen(c.text))), c.text);
     }
 }
 
 TEST_F(Bonus, TooSmallATotalGivesNoSquads) {
     inf = {sample()[2]};  // 20 x 1 / 100
-    p.h.type("1\r2\r");
+    h.type("1\r2\r");
     run();
     EXPECT_EQ(inf[0].bought[0], 10);
-    ASSERT_EQ(p.shots.size(), 1u);
-    EXPECT_EQ(at(p.shots[0].second, 17, 11, 38), "You are entitled to no bonus infantry.");
-    EXPECT_EQ(at(p.shots[0].second, 2, 10, 20), std::string(20, ' '));
+    ASSERT_EQ(p.pauses().size(), 1u);
+    EXPECT_EQ(at(p.pauses()[0].screen, 17, 11, 38), "You are entitled to no bonus infantry.");
+    EXPECT_EQ(at(p.pauses()[0].screen, 2, 10, 20), std::string(20, ' '));
 }
 
 TEST_F(Bonus, EscapeAndNothingBought) {
-    p.h.type("\x1b");
+    h.type("\x1b");
     run();
     EXPECT_EQ(inf[0].bought[0], 30);
-    EXPECT_TRUE(p.shots.empty());
+    EXPECT_TRUE(p.pauses().empty());
     EXPECT_TRUE(Headless::contains(" Bonus Infantry "));  // left for the next step
 
     // Esc at the opponent's ELR as well.
     inf = sample();
-    p.h.type("1\r\x1b");
+    h.type("1\r\x1b");
     run();
     EXPECT_EQ(inf[0].bought[0], 30);
-    EXPECT_TRUE(p.shots.empty());
+    EXPECT_TRUE(p.pauses().empty());
 }
 
 TEST(BonusNone, NothingBoughtShowsNothing) {

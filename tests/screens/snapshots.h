@@ -1,6 +1,7 @@
 // Records the screen each time the program pauses or waits for a key, so a
 // test can see messages that are gone again by the time the routine
-// returns, and the screen after each key of a script.
+// returns, and the screen after each key of a script; and, in order, all
+// the program did through the console (keys read, pauses, tones, bells).
 #pragma once
 
 #include <string>
@@ -11,12 +12,12 @@
 struct Shot {
     int ms = 0;          // length of the pause (0 for a key read)
     std::string screen;  // Headless::dump(): rows of 80 characters joined by '\n'
-    con::SavedScreen cells;
+    con::Screen cells;   // cells, cursor position and shape
 
     std::string text(int x, int y, int len) const {
         return screen.substr(static_cast<size_t>((y - 1) * 81 + (x - 1)), static_cast<size_t>(len));
     }
-    int attr(int x, int y) const { return cells.cells[static_cast<size_t>((y - 1) * 80 + (x - 1))].attr; }
+    int attr(int x, int y) const { return cells.at(x, y).attr; }
 };
 
 class Snapshots final : public con::Backend {
@@ -35,25 +36,47 @@ public:
     // The screen as each key read began (entry i: before the i-th key).
     const std::vector<Shot>& at_keys() const { return at_keys_; }
 
+    // Everything in the order it happened. A Key event's screen is the next
+    // entry of at_keys(), a Pause event's the next of pauses().
+    struct Event {
+        enum class Kind { Key, Pause, Tone, Silence, Bell } kind;
+        int value;  // Key: the key read, -1 when the script had none left; Pause: ms; Tone: hz
+    };
+    const std::vector<Event>& events() const { return events_; }
+
     void present(const con::Screen& s) override { h_.present(s); }
     int read_key() override {
         at_keys_.push_back(shot(0));
-        return h_.read_key();
+        if (h_.keys_left() == 0) events_.push_back({Event::Kind::Key, -1});
+        const int k = h_.read_key();
+        events_.push_back({Event::Kind::Key, k});
+        return k;
     }
     bool key_waiting() override { return h_.key_waiting(); }
     void discard_typeahead() override { h_.discard_typeahead(); }
-    void tone(int hz) override { h_.tone(hz); }
-    void silence() override { h_.silence(); }
-    void bell() override { h_.bell(); }
+    void tone(int hz) override {
+        events_.push_back({Event::Kind::Tone, hz});
+        h_.tone(hz);
+    }
+    void silence() override {
+        events_.push_back({Event::Kind::Silence, 0});
+        h_.silence();
+    }
+    void bell() override {
+        events_.push_back({Event::Kind::Bell, 0});
+        h_.bell();
+    }
     void sleep_ms(int ms) override {
         pauses_.push_back(shot(ms));
+        events_.push_back({Event::Kind::Pause, ms});
         h_.sleep_ms(ms);
     }
     std::time_t now() override { return h_.now(); }
 
 private:
-    static Shot shot(int ms) { return Shot{ms, con::Headless::dump(), con::save_screen()}; }
+    static Shot shot(int ms) { return Shot{ms, con::Headless::dump(), con::screen()}; }
     con::Headless& h_;
     std::vector<Shot> pauses_;
     std::vector<Shot> at_keys_;
+    std::vector<Event> events_;
 };

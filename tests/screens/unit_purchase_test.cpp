@@ -6,7 +6,7 @@
 
 #include <cstring>
 #include "core/unit_layout.h"
-#include "purchase_test_util.h"
+#include "purchase_fixture.h"
 #include "snapshots.h"
 
 using con::Headless;
@@ -17,7 +17,7 @@ namespace {
 int sx(int x) { return x + 3; }
 int sy(int y) { return y + 6; }
 
-class UnitPurchase : public test::PurchaseScreen {
+class UnitPurchase : public purchase_test::PurchaseScreen {
 protected:
     void fill(int n, std::int16_t bpv = 30) {
         list.clear();
@@ -143,7 +143,7 @@ TEST_F(UnitPurchase, MoreIsShownOnANewListAfterAnotherLeftItOnScreen) {
 }
 
 TEST_F(UnitPurchase, QuantityDialogueTakesPointsAtOnceAndRefusesWhatTheyDoNotCover) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     fill(3, 40);
     force.points_left = 120;
     force.ordnance_rf = 1.2f;
@@ -159,9 +159,9 @@ TEST_F(UnitPurchase, QuantityDialogueTakesPointsAtOnceAndRefusesWhatTheyDoNotCov
     EXPECT_EQ(force.points_left, 0);
     EXPECT_EQ(list.first()->next->purchased, 2);
     EXPECT_EQ(list.last()->purchased, 1);
-    ASSERT_EQ(rec.pauses.size(), 2u);
-    EXPECT_EQ(rec.pauses[0].text(sx(21), sy(17), 30), "Not Enough Points for Purchase");
-    EXPECT_EQ(rec.pauses[0].text(sx(3), sy(16), 41), "How many U1's would you like to purchase?");
+    ASSERT_EQ(rec.pauses().size(), 2u);
+    EXPECT_EQ(rec.pauses()[0].text(sx(21), sy(17), 30), "Not Enough Points for Purchase");
+    EXPECT_EQ(rec.pauses()[0].text(sx(3), sy(16), 41), "How many U1's would you like to purchase?");
     EXPECT_EQ(Headless::text(sx(67), sy(4), 8), "2       ");
     EXPECT_EQ(Headless::text(sx(67), sy(5), 8), "1       ");
     EXPECT_EQ(Headless::text(sx(32), sy(17), 10), "? for Help");
@@ -348,7 +348,7 @@ TEST_F(UnitPurchase, WideNumbersKeepTheRowInItsColumns) {
 }
 
 TEST_F(UnitPurchase, HelpHasTheInfoLinesAndViewWithoutScenarioSaysSo) {
-    test::PauseRecorder rec(h);
+    Snapshots rec(h);
     fill(2);
     h.type("?");
     run_out();
@@ -356,8 +356,8 @@ TEST_F(UnitPurchase, HelpHasTheInfoLinesAndViewWithoutScenarioSaysSo) {
     EXPECT_TRUE(Headless::contains("           Under the Cursor"));
     h.type("v");
     run_out();
-    ASSERT_EQ(rec.pauses.size(), 1u);
-    EXPECT_EQ(rec.pauses[0].text(sx(22), sy(16), 29), "There is no current scenario.");
+    ASSERT_EQ(rec.pauses().size(), 1u);
+    EXPECT_EQ(rec.pauses()[0].text(sx(22), sy(16), 29), "There is no current scenario.");
 }
 
 }  // namespace
