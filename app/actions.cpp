@@ -10,9 +10,13 @@ namespace app {
 
 void load_config() { files::read_config_file(); }
 void load_theatre_data() { files::load_theatre_data(); }
-void generate_scenario(core::ScenarioRecord& rec) { scr::zebgen(rec); }
-int check_pre_existing(core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec); }
-void purchase_forces(core::ScenarioRecord& rec, int side) { scr::dyo(rec, side); }
-void change_configuration() { scr::zeb_config(); }
+void generate_scenario(core::ScenarioRecord& rec, const core::Edition& edition) { scr::zebgen(rec, edition); }
+int check_pre_existing(core::ScenarioRecord& rec, const core::Edition& edition) {
+    return scr::CheckPreExisting(rec, edition);
+}
+void purchase_forces(core::ScenarioRecord& rec, int side, const core::Edition& edition) {
+    scr::dyo(rec, side, edition);
+}
+void change_configuration(const core::Edition& edition) { scr::zeb_config(edition); }
 
 }  // namespace app

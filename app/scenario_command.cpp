@@ -14,7 +14,7 @@
 #include "app/actions.h"
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "core/generator.h"
 #include "core/scenario.h"
 #include "files/file_read.h"
@@ -41,29 +41,21 @@ std::uint32_t scenario_seed(std::uint32_t run_seed, std::uint64_t index) {
 
 namespace {
 
-// Leaves the program's switches and seed source as it found them.
+// Leaves the program's seed source as it found it.
 class RunScope {
 public:
-    explicit RunScope(bool whole_war) : whole_war_(core::extensions().whole_war) {
-        core::extensions().whole_war = whole_war;
-    }
-    ~RunScope() {
-        core::extensions().whole_war = whole_war_;
-        core::set_seed_source({});
-    }
+    RunScope() = default;
+    ~RunScope() { core::set_seed_source({}); }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
-
-private:
-    bool whole_war_;
 };
 
 // Rolls and writes every report, or every card after `kept` (the cards of a
 // document written before, or its head) and before the document's tail;
 // false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
-bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format, std::string_view kept,
-                   std::FILE* f) {
+bool write_reports(const core::Edition& edition, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
+                   std::string_view kept, std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -77,7 +69,7 @@ bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat f
         // Each scenario is a generation run of its own, seeded as one.
         core::seed_for_run(0);
         core::reset_for_generation(r);
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;
@@ -115,7 +107,8 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
 }  // namespace
 
 int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err) {
-    RunScope scope(options.whole_war);
+    RunScope scope;
+    const core::Edition edition(options.whole_war);
     if (!options.output.empty() && files::is_program_data(options.output.c_str())) {
         // Reports appended to one of them would keep the program from starting.
         std::fprintf(err, "zebmuster scenario: %s is one of Zebmuster's own data files\n", options.output.c_str());
@@ -138,7 +131,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     std::optional<core::FatalError> fatal;
     const auto reports = [&](std::FILE* f) {
         try {
-            return write_reports(options.count, run_seed, options.format, kept, f);
+            return write_reports(edition, options.count, run_seed, options.format, kept, f);
         } catch (const core::FatalError& e) {
             fatal = e;
             return false;

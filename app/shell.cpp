@@ -10,9 +10,13 @@ namespace app {
 const char* const choices[4] = {"Generate a Random Scenario", "Purchase Forces", "Change Configuration",
                                 "<ESC> Exit Zebmuster"};
 
-Actions real_actions() {
-    return Actions{load_config, load_theatre_data, generate_scenario, check_pre_existing, purchase_forces,
-                   change_configuration};
+Actions real_actions(core::Edition edition) {
+    return Actions{load_config,
+                   load_theatre_data,
+                   [edition](core::ScenarioRecord& rec) { generate_scenario(rec, edition); },
+                   [edition](core::ScenarioRecord& rec) { return check_pre_existing(rec, edition); },
+                   [edition](core::ScenarioRecord& rec, int side) { purchase_forces(rec, side, edition); },
+                   [edition] { change_configuration(edition); }};
 }
 
 void PopCreditScreen() {
@@ -131,7 +135,7 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
     }
 }
 
-int run() { return run(real_actions()); }
+int run(core::Edition edition) { return run(real_actions(edition)); }
 
 int run(const Actions& actions) {
     const int saved_attr = con::gettextattr();

@@ -8,7 +8,6 @@
 
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
 
@@ -28,21 +27,19 @@ i16 posture_code(const char* initiative) {
     return kAttack;
 }
 
-// Theatre code to its nationality table, board table, terrain names and
-// whether a draw of it can be accepted without the whole war.
+// Theatre code to its nationality table, board table and terrain names.
 struct TheatreChoice {
     TheatreData* data;
     BoardTable* boards;
     TerrainNames* names;
-    bool generated;
 };
 const std::array<TheatreChoice, 6> theatre_choice = {{
-    {&ef, &norm_table, &norm_terrain, true},
-    {&wf, &norm_table, &norm_terrain, true},
-    {&ib, &norm_table, &norm_terrain, true},
-    {&china, &norm_table, &norm_terrain, false},
-    {&na, &na_table, &na_terrain, true},
-    {&pac, &pac_table, &pac_terrain, false},
+    {&ef, &norm_table, &norm_terrain},
+    {&wf, &norm_table, &norm_terrain},
+    {&ib, &norm_table, &norm_terrain},
+    {&china, &norm_table, &norm_terrain},
+    {&na, &na_table, &na_terrain},
+    {&pac, &pac_table, &pac_terrain},
 }};
 
 // A hand-edited game length or BPV multiplier can take a result past the
@@ -65,9 +62,8 @@ T& checked_alloc() {
 
 // ---- Theatre, date, nationalities, length ---------------------------------
 
-void det_theatre(ScenarioRecord& r) {
-    const Table2d6& table = extensions().whole_war ? whole_war_theatre_roll_table : theatre_roll_table;
-    r.theatre_no = table[dice_roll() - 2];
+void det_theatre(ScenarioRecord& r, const Edition& edition) {
+    r.theatre_no = edition.theatre_roll()[dice_roll() - 2];
 }
 
 void det_date(ScenarioRecord& r) {
@@ -76,14 +72,16 @@ void det_date(ScenarioRecord& r) {
     r.month_no = static_cast<i16>(half <= 3 ? die_roll() : die_roll() + 6);
 }
 
-Region region_of(const ScenarioRecord& r) {
-    if (!extensions().whole_war || r.theatre_no != 3) return Region::Theatre;
+Region region_of(const ScenarioRecord& r, const Edition& edition) {
+    if (!edition.splits_china_burma() || r.theatre_no != 3) return Region::Theatre;
     if (is(r.nat_name[1], "British") || is(r.nat_name[1], "American")) return Region::Burma;
     if (is(r.nat_name[1], "French")) return Region::Indochina;
     return Region::Theatre;
 }
 
-bool tropical(const ScenarioRecord& r) { return r.theatre_no == 5 || region_of(r) != Region::Theatre; }
+bool tropical(const ScenarioRecord& r, const Edition& edition) {
+    return r.theatre_no == 5 || region_of(r, edition) != Region::Theatre;
+}
 
 bool has_fighting(const TheatreData& table) {
     for (int y = 0; y < 6; ++y)
@@ -96,8 +94,6 @@ bool has_fighting(const TheatreData& table) {
         }
     return false;
 }
-
-bool redraws_date_in_theatre() { return extensions().whole_war; }
 
 int det_nat(ScenarioRecord& r, const TheatreData& table) {
     const auto& v = table[static_cast<size_t>(r.year)][static_cast<size_t>(r.month_no)];
@@ -210,8 +206,8 @@ void det_type(ScenarioRecord& r) {
 
 // ---- Weather and environment ----------------------------------------------
 
-void det_weather(ScenarioRecord& r) {
-    const bool burma_or_indochina = region_of(r) != Region::Theatre;
+void det_weather(ScenarioRecord& r, const Edition& edition) {
+    const bool burma_or_indochina = region_of(r, edition) != Region::Theatre;
     const Table2d6* table = r.theatre_no == 4      ? na_season_weather[r.month_no]
                             : r.theatre_no == 5    ? &pac_table1
                             : burma_or_indochina   ? tropical_season_weather[r.month_no]
@@ -221,7 +217,7 @@ void det_weather(ScenarioRecord& r) {
     switch (r.weather_no) {
     case 0:
     case 2:
-    case 3: det_ec(r); break;
+    case 3: det_ec(r, edition); break;
     case 1:
     case 6:
         copy_text(r.ec_text, "Mud");
@@ -255,11 +251,11 @@ void det_weather(ScenarioRecord& r) {
     if (r.theatre_no == 4) det_special_ec(r);
 }
 
-void det_ec(ScenarioRecord& r) {
+void det_ec(ScenarioRecord& r, const Edition& edition) {
     int v;
     if (r.theatre_no == 4 || r.theatre_no == 5) {
         v = std::max(1, die_roll() + na_ec_month_mod[r.month_no]);
-    } else if (region_of(r) != Region::Theatre) {
+    } else if (region_of(r, edition) != Region::Theatre) {
         v = std::max(1, die_roll() + tropical_ec_month_mod[r.month_no]);
     } else {
         v = die_roll() + ec_month_mod[r.month_no];
@@ -410,7 +406,7 @@ void get_night_info(NightInfo& night, const ScenarioRecord& r) {
 
 // ---- The whole run --------------------------------------------------------
 
-void special_checks(ScenarioRecord& r) {
+void special_checks(ScenarioRecord& r, const Edition& edition) {
     const auto& flag = myconfig.special_flag;
     // The single die first, then the pair: keeps the draws in a fixed order
     // whatever order the compiler evaluates an addition's operands in.
@@ -421,8 +417,8 @@ void special_checks(ScenarioRecord& r) {
     if (r.theatre_no == 0 && r.year == 1 && r.month_no == 12) {
         if (die_roll() == 1 && flag[0] == 0) check_russian_para(r);
     }
-    if (extensions().whole_war && flag[0] == 0) {
-        for (const AirborneOperation& op : whole_war_airborne)
+    if (flag[0] == 0) {
+        for (const AirborneOperation& op : edition.airborne_operations())
             if (r.theatre_no == op.theatre && r.year == op.year) check_airborne_operation(r, op);
     }
     if (r.theatre_no == 2 && r.year == 1 && flag[0] == 0) {
@@ -438,27 +434,27 @@ void reset_for_generation(ScenarioRecord& r) {
     std::strcpy(r.special_ec, "None");
 }
 
-void generate_scenario(ScenarioRecord& r) {
+void generate_scenario(ScenarioRecord& r, const Edition& edition) {
     int tries = 0;
     bool accepted = false;
     const TheatreData* table = nullptr;
     while (!accepted) {
-        det_theatre(r);
+        det_theatre(r, edition);
         const TheatreChoice& choice = theatre_choice[static_cast<size_t>(r.theatre_no)];
         table = choice.data;
         assign_boards(*choice.boards, *choice.names);
-        accepted = (choice.generated || extensions().whole_war) && myconfig.theatre_flag[r.theatre_no] == 0;
+        accepted = edition.offers_theatre(r.theatre_no) && myconfig.theatre_flag[r.theatre_no] == 0;
         if (retry_limit_reached(tries)) error_fun(10);
-        if (accepted && redraws_date_in_theatre() && !has_fighting(*table)) accepted = false;
+        if (accepted && edition.redraws_date_in_theatre() && !has_fighting(*table)) accepted = false;
         while (accepted) {
             det_date(r);
             if (retry_limit_reached(tries)) error_fun(10);
             if (det_nat(r, *table) == 1) break;
-            accepted = redraws_date_in_theatre();
+            accepted = edition.redraws_date_in_theatre();
         }
     }
     // Burma's scenarios are fought on the jungle boards.
-    if (region_of(r) == Region::Burma) assign_boards(pac_table, pac_terrain);
+    if (region_of(r, edition) == Region::Burma) assign_boards(pac_table, pac_terrain);
     det_length(r);
     det_bpv(r, myconfig.bpv_mult);
     det_init(r);
@@ -466,8 +462,8 @@ void generate_scenario(ScenarioRecord& r) {
     det_boards(r);
     det_type(r);
     det_elr(r);
-    det_weather(r);
-    special_checks(r);
+    det_weather(r, edition);
+    special_checks(r, edition);
     GetSRInfo(r);
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "core/extensions.h"
 #include "core/names.h"
 #include "files/config_file.h"
 #include "screens/input.h"
@@ -113,7 +112,7 @@ void draw_main_screen() {
     for (int i = 0; i < 7; ++i) menu_line(i);
 }
 
-void zeb_config() {
+void zeb_config(const core::Edition& edition) {
     draw_main_screen();
     int sel = 0;
     Question menu(Question::Kind::Menu);
@@ -146,7 +145,7 @@ void zeb_config() {
         case 0: edit_board("b_norm", core::norm_table, core::norm_terrain); break;
         case 1: edit_board("b_na", core::na_table, core::na_terrain); break;
         case 2:
-            if (core::extensions().whole_war) {
+            if (edition.offers_pacific_table()) {
                 edit_board("b_pac", core::pac_table, core::pac_terrain);
                 break;
             }

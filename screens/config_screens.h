@@ -7,11 +7,13 @@
 #include <cstdint>
 
 #include "core/config.h"
+#include "core/edition.h"
 
 namespace scr {
 
-// The menu; returns after clearing the screen when the user leaves it.
-void zeb_config();
+// The menu; returns after clearing the screen when the user leaves it. The
+// Pacific table is edited where the edition offers it.
+void zeb_config(const core::Edition& edition);
 void draw_main_screen();
 
 // Edits all flags and parameters on a working copy, then asks to save.

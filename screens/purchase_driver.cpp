@@ -8,7 +8,6 @@
 
 #include "console/console.h"
 #include "core/dice.h"
-#include "core/extensions.h"
 #include "core/force.h"
 #include "core/leaders.h"
 #include "core/names.h"
@@ -54,10 +53,10 @@ void draw_choice(int line, bool highlighted) {
 
 const char* name_or_empty(const char* s) { return s ? s : ""; }
 
-// With the whole war a scenario may bring Japanese or Chinese forces whose
-// data file has not come with the program: refused like in the menu.
-bool side_refused(const char* nationality) {
-    return core::extensions().whole_war && nationality && nation_refused(nationality);
+// A scenario may bring forces of the edition's own nationalities whose data
+// file has not come with the program: refused like in the menu.
+bool side_refused(const char* nationality, const core::Edition& edition) {
+    return nationality && edition.offers_nationality(nationality) && nation_refused(nationality, edition);
 }
 
 void show_scenario(core::ScenarioRecord& scenario) {
@@ -84,7 +83,7 @@ const char* theatre_preposition(int theatre_no) {
     }
 }
 
-std::int16_t CheckPreExisting(core::ScenarioRecord& scenario) {
+std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Edition& edition) {
     PopScreenBuffer();
     MakeShadowWindow(query_window);
     set(0, 3);
@@ -134,7 +133,7 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario) {
         switch (chosen) {
             case 0:
             case 1:
-                if (side_refused(scenario.nat_name[chosen])) {
+                if (side_refused(scenario.nat_name[chosen], edition)) {
                     not_available(14, 13, 0, 3);
                     break;
                 }
@@ -158,7 +157,7 @@ std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
 
 }  // namespace
 
-void dyo(core::ScenarioRecord& scenario, int side) {
+void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition) {
     core::seed_for_run(static_cast<long long>(con::now()));
     core::scen_flag = static_cast<std::int16_t>(side);
     core::ForceInfo force{};  // the starting values, nationality empty
@@ -166,7 +165,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    if (get_main_info(force, scenario) != 0) {
+    if (get_main_info(force, scenario, edition) != 0) {
         con::textbackground(0);
         return;
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/extensions.h"
 #include "core/names.h"
 #include "core/rarity.h"
 #include "core/theatre_data.h"
@@ -26,9 +25,6 @@ namespace {
 
 const WindowSpec nation_window{14, 1, 10, 6, 70, 23, "Nationalities"};
 const WindowSpec theatre_window{14, 1, 25, 9, 55, 19, "Theatres"};
-
-constexpr int kChinaBurma = 3;
-constexpr int kPacific = 5;
 
 void fill_nations() {
     for (int i = 0; i < 7; ++i) nations[i] = core::axis_nat[i];
@@ -112,12 +108,12 @@ struct Menu {
     void (*draw)(int entry, bool highlighted);
     int (*for_key)(int key);            // the entry a hot letter chooses, or -1
     int (*sideways)(int cur, int key);  // Left and Right, or null; cur for no move
-    bool (*refused)(int entry);
+    bool (*refused)(int entry, const core::Edition& edition);
     int refuse_x, refuse_y;
 };
 
 // Returns the chosen entry, or -1 for Esc.
-int choose(const Menu& m) {
+int choose(const Menu& m, const core::Edition& edition) {
     int cur = 0;
     m.draw(cur, true);
     Question menu(Question::Kind::Menu);
@@ -146,7 +142,7 @@ int choose(const Menu& m) {
             cur = next;
         }
         if (chosen < 0) continue;
-        if (m.refused(chosen)) {
+        if (m.refused(chosen, edition)) {
             not_available(m.refuse_x, m.refuse_y, 14, 1);
             continue;
         }
@@ -161,11 +157,10 @@ int nation_sideways(int cur, int key) {
 }
 
 const Menu nation_menu{kNations, draw_nation, nation_for_key, nation_sideways,
-                       [](int e) { return nation_refused(nations[e]); }, 18, 16};
+                       [](int e, const core::Edition& edition) { return nation_refused(nations[e], edition); },
+                       18, 16};
 const Menu theatre_menu{6, draw_theatre, theatre_for_key, nullptr,
-                        [](int t) {
-                            return !core::extensions().whole_war && (t == kChinaBurma || t == kPacific);
-                        },
+                        [](int t, const core::Edition& edition) { return !edition.offers_theatre(t); },
                         5, 8};
 
 // A number field in the input colours, back to the data window's colours.
@@ -188,9 +183,9 @@ void not_available(int x, int y, int fg, int bg) {
     con::clreol();
 }
 
-bool nation_refused(const char* nationality) {
-    if (std::strcmp(nationality, "Japanese") != 0 && std::strcmp(nationality, "Chinese") != 0) return false;
-    if (!core::extensions().whole_war) return true;
+bool nation_refused(const char* nationality, const core::Edition& edition) {
+    if (!edition.offers_nationality(nationality)) return true;
+    if (!core::Edition::is_whole_war_nationality(nationality)) return false;
     std::error_code ec;
     return !std::filesystem::is_regular_file(std::string(nationality) + ".dat", ec);
 }
@@ -204,27 +199,27 @@ void DrawMainNationScreen() {
     for (int e = 0; e < kNations; ++e) draw_nation(e, false);
 }
 
-std::int16_t get_nationality(core::ForceInfo& force) {
+std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& edition) {
     fill_nations();
     print_header(force, 0);
     PopDataScreenBuffer();
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
 
-    const int chosen = choose(nation_menu);
+    const int chosen = choose(nation_menu, edition);
     if (chosen < 0) return 1;
     std::snprintf(force.nationality, sizeof force.nationality, "%s", nations[chosen]);
     return 0;
 }
 
-std::int16_t get_theatre(core::ForceInfo& force) {
+std::int16_t get_theatre(core::ForceInfo& force, const core::Edition& edition) {
     PopDataScreenBuffer();
     print_header(force, 0);
     MakeShadowWindow(theatre_window);
     set(14, 1);
     for (int t = 0; t < 6; ++t) draw_theatre(t, false);
 
-    const int chosen = choose(theatre_menu);
+    const int chosen = choose(theatre_menu, edition);
     if (chosen < 0) return 1;
     force.theatre_no = static_cast<std::int16_t>(chosen);
     return 0;
@@ -308,11 +303,11 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario) {
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, const core::Edition& edition) {
     const bool own_scenario = core::scen_flag != -1;
     if (!own_scenario) {
-        if (get_nationality(force) != 0) return 1;
-        if (get_theatre(force) != 0) return 1;
+        if (get_nationality(force, edition) != 0) return 1;
+        if (get_theatre(force, edition) != 0) return 1;
     } else {
         const char* name = scenario.nat_name[core::scen_flag];
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");

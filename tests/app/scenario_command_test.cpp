@@ -20,7 +20,6 @@
 #include "app/scenario_command.h"
 #include "core/config.h"
 #include "core/errors.h"
-#include "core/extensions.h"
 #include "core/theatre_data.h"
 #include "files/config_file.h"
 
@@ -187,7 +186,6 @@ TEST_F(ScenarioCommand, WholeWarSwitchOnlyForTheRun) {
     o.whole_war = true;
     const Run whole = run(o);
     ASSERT_EQ(whole.status, 0);
-    EXPECT_FALSE(core::extensions().whole_war);
     for (const char* theatre : {"Theatre: Pacific\n", "Theatre: China/Burma\n"}) {
         EXPECT_EQ(europe.out.find(theatre), std::string::npos) << theatre;
         EXPECT_NE(whole.out.find(theatre), std::string::npos) << theatre;

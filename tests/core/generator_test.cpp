@@ -8,7 +8,7 @@
 
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
 
@@ -45,13 +45,14 @@ protected:
     }
 
     ScenarioRecord r;
+    core::Edition edition = core::Edition::classic();
 };
 
 TEST_F(Generator, TheatreByEveryTwoDiceTotal) {
     const int expected[11] = {2, 2, 4, 4, 0, 0, 1, 1, 1, 0, 2};
     for (int t = 2; t <= 12; ++t) {
         r.theatre_no = -1;
-        roll(total(t), [&] { core::det_theatre(r); });
+        roll(total(t), [&] { core::det_theatre(r, edition); });
         EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
     }
 }
@@ -361,7 +362,7 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
             dice = cat({dice, core::faces({6})});                  // EC, never snow here
         dice = cat({dice, core::faces({1})});                      // no wind
         if (c.theatre == 4 && c.weather != 3 && c.weather != 6) dice = cat({dice, core::faces({6})});
-        roll(dice, [&] { core::det_weather(r); });
+        roll(dice, [&] { core::det_weather(r, edition); });
         EXPECT_EQ(r.weather_no, c.weather) << c.theatre << " month " << c.month;
     }
 }
@@ -369,21 +370,21 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
 TEST_F(Generator, MistTurnsIntoFogOnASix) {
     r.theatre_no = 2;
     r.month_no = 11;  // son: roll 2 is mist
-    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&] { core::det_weather(r); });
+    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&] { core::det_weather(r, edition); });
     EXPECT_EQ(r.weather_no, 7);
     EXPECT_EQ(r.fog_level, -1);
     EXPECT_EQ(r.fog_density, 1);
     EXPECT_STREQ(r.ec_text, "Moist");
     EXPECT_EQ(r.ec_mod, -1);
 
-    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&] { core::det_weather(r); });
+    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&] { core::det_weather(r, edition); });
     EXPECT_EQ(r.fog_level, 4);
     EXPECT_EQ(r.fog_density, 3);
 
     ScenarioRecord m;
     m.theatre_no = 2;
     m.month_no = 11;
-    roll(cat({total(2), core::faces({5, 1})}), [&] { core::det_weather(m); });
+    roll(cat({total(2), core::faces({5, 1})}), [&] { core::det_weather(m, edition); });
     EXPECT_EQ(m.weather_no, 4);
     EXPECT_EQ(m.fog_level, 0);
     EXPECT_STREQ(m.ec_text, "Moist");
@@ -400,7 +401,7 @@ TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
         {core::faces({6, 6}), 14, "Snow with Extreme Winter"},
     };
     for (const auto& c : cases) {
-        roll(cat({total(6), c.dice, core::faces({2})}), [&] { core::det_weather(r); });
+        roll(cat({total(6), c.dice, core::faces({2})}), [&] { core::det_weather(r, edition); });
         EXPECT_EQ(r.weather_no, c.weather);
         EXPECT_STREQ(r.ec_text, c.ec);
         EXPECT_EQ(r.ec_mod, -3);
@@ -410,7 +411,7 @@ TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
 TEST_F(Generator, MudWeatherGivesMudEc) {
     r.theatre_no = 0;
     r.month_no = 5;  // mam: roll 2 is mud
-    roll(cat({total(2), core::faces({1})}), [&] { core::det_weather(r); });
+    roll(cat({total(2), core::faces({1})}), [&] { core::det_weather(r, edition); });
     EXPECT_EQ(r.weather_no, 1);
     EXPECT_STREQ(r.ec_text, "Mud");
     EXPECT_EQ(r.ec_mod, -3);
@@ -430,7 +431,7 @@ TEST_F(Generator, EcByMonthModifier) {
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
         r.month_no = static_cast<std::int16_t>(c.month);
         r.weather_no = 0;
-        roll(core::faces({c.die}), [&] { core::det_ec(r); });
+        roll(core::faces({c.die}), [&] { core::det_ec(r, edition); });
         EXPECT_EQ(r.weather_no, c.weather) << c.theatre << "/" << c.month << " die " << c.die;
         EXPECT_STREQ(r.ec_text, c.ec) << c.theatre << "/" << c.month << " die " << c.die;
         EXPECT_EQ(r.ec_mod, c.mod);
@@ -688,13 +689,13 @@ TEST_F(Special, DriverChecksAndFlags) {
     core::myconfig.special_flag = {0, 10, 0};
     // Night roll 6 + 12 made although Night is excluded; then the December
     // 1941 die (1) and the Russian drop.
-    roll(core::faces({6, 6, 6, 1}), [&] { core::special_checks(r); });
+    roll(core::faces({6, 6, 6, 1}), [&] { core::special_checks(r, edition); });
     EXPECT_STREQ(r.scen_type, "Airborne Assault");
 
     // Airborne excluded: the die is still rolled; no drop.
     r.scen_type = core::scen[5];
     core::myconfig.special_flag = {10, 0, 0};
-    roll(core::faces({1, 1, 1, 1}), [&] { core::special_checks(r); });
+    roll(core::faces({1, 1, 1, 1}), [&] { core::special_checks(r, edition); });
     EXPECT_STREQ(r.scen_type, "Static Situation");
 }
 
@@ -702,11 +703,11 @@ TEST_F(Special, RiverFlagKeepsRiverScenariosOut) {
     r.theatre_no = 0;  // no parachute check in the way
     r.board = {12, 5, 22, 0, 0, 0};
     core::myconfig.special_flag = {0, 0, 10};
-    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 
     core::myconfig.special_flag = {0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&] { core::special_checks(r); });
+    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&] { core::special_checks(r, edition); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 7);
 }
@@ -716,11 +717,11 @@ TEST_F(Special, ItalyIn1941ChecksParachutesInsteadOfTheRiver) {
     r.year = 1;
     r.month_no = 4;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
     // With Airborne excluded the river check takes its place.
     core::myconfig.special_flag[0] = 10;
-    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&] { core::special_checks(r); });
+    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&] { core::special_checks(r, edition); });
     EXPECT_STREQ(r.scen_type, "River Assault");
 }
 
@@ -752,7 +753,7 @@ TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
         core::faces({2}),                  // stream on board 22
     });
     core::reset_for_generation(r);
-    roll(script, [&] { core::generate_scenario(r); });
+    roll(script, [&] { core::generate_scenario(r, edition); });
 
     EXPECT_EQ(r.theatre_no, 1);
     EXPECT_EQ(r.year, 4);
@@ -803,7 +804,7 @@ TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
     }));
     core::RngScope scope(d);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition);
     } catch (const std::out_of_range&) {
         // The script ends after the nationalities; that is all this test is about.
     }
@@ -819,7 +820,7 @@ TEST_F(Generator, FatalTenWhenNoTheatreIsAllowed) {
     core::srand(5);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -831,7 +832,7 @@ TEST_F(Generator, FatalTenWhenOneSideNeverFights) {
     core::srand(11);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -848,7 +849,7 @@ TEST_F(Generator, TheRetryLimitCountsTheatreAndDateDrawsTogether) {
     core::RngScope scope(d);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -862,11 +863,11 @@ TEST_F(Generator, SameSeedSameScenario) {
         for (auto& y : table)
             for (auto& m : y) m = {0, 3, 1, 2, 2, 4, 9, 0, 1, 3, 1, 4, 4, 4, 2, 9, 3};
     }
-    auto make = [](int seed) {
+    auto make = [this](int seed) {
         ScenarioRecord s;
         core::srand(seed);
         core::reset_for_generation(s);
-        core::generate_scenario(s);
+        core::generate_scenario(s, edition);
         return s;
     };
     for (int seed : {-36, 0, 7, 36}) {
@@ -901,11 +902,7 @@ class WholeWar : public Special {
 protected:
     void SetUp() override {
         Special::SetUp();
-        core::extensions().whole_war = true;
-    }
-    void TearDown() override {
-        core::extensions().whole_war = false;
-        Special::TearDown();
+        edition = core::Edition::whole_war();
     }
 };
 
@@ -913,14 +910,14 @@ TEST_F(WholeWar, TheatreByEveryTwoDiceTotalDrawsAllSix) {
     const int expected[11] = {3, 4, 1, 2, 0, 0, 1, 3, 5, 4, 5};
     for (int t = 2; t <= 12; ++t) {
         r.theatre_no = -1;
-        roll(total(t), [&] { core::det_theatre(r); });
+        roll(total(t), [&] { core::det_theatre(r, edition); });
         EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
     }
     // Without the switch the same dice give the four theatres of old.
-    core::extensions().whole_war = false;
-    roll(total(10), [&] { core::det_theatre(r); });
+    edition = core::Edition::classic();
+    roll(total(10), [&] { core::det_theatre(r, edition); });
     EXPECT_EQ(r.theatre_no, 1);
-    roll(total(2), [&] { core::det_theatre(r); });
+    roll(total(2), [&] { core::det_theatre(r, edition); });
     EXPECT_EQ(r.theatre_no, 2);
 }
 
@@ -951,7 +948,7 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
         });
     };
     core::reset_for_generation(r);
-    roll(script(2), [&] { core::generate_scenario(r); });
+    roll(script(2), [&] { core::generate_scenario(r, edition); });
     EXPECT_EQ(r.theatre_no, 5);
     EXPECT_EQ(r.year, 5);
     EXPECT_EQ(r.month_no, 2);
@@ -973,7 +970,7 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
     EXPECT_EQ(r.turns, 7);
 
     core::reset_for_generation(r);
-    roll(script(3), [&] { core::generate_scenario(r); });
+    roll(script(3), [&] { core::generate_scenario(r, edition); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 }
 
@@ -996,7 +993,7 @@ TEST_F(WholeWar, TheatreFlagsOfChinaBurmaAndThePacificAreHonoured) {
         core::ScriptedRandom d(cat({total(c.first), total(c.second), core::faces({3, 1, 1}), core::faces({1, 1})}));
         core::RngScope scope(d);
         try {
-            core::generate_scenario(r);
+            core::generate_scenario(r, edition);
         } catch (const std::out_of_range&) {
             // The script ends after the nationalities.
         }
@@ -1013,14 +1010,14 @@ TEST_F(WholeWar, FatalTenDependsOnAllSixTheatreFlags) {
     core::myconfig.theatre_flag = {10, 10, 10, 0, 10, 10};
     core::srand(5);
     core::reset_for_generation(r);
-    core::generate_scenario(r);
+    core::generate_scenario(r, edition);
     EXPECT_EQ(r.theatre_no, 3);
     EXPECT_STREQ(r.nat_name[1], "Chinese");
 
     core::myconfig.theatre_flag = {10, 10, 10, 10, 10, 10};
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -1055,7 +1052,7 @@ TEST_F(WholeWar, AirborneOperationsByTheatreDateAndDie) {
                                          : std::array<const char*, 2>{"Attack", "Defend"};
             r.terrain_name = "Village";
             r.board_count = 4;  // no river check in the way
-            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&] { core::special_checks(r); });
+            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&] { core::special_checks(r, edition); });
             EXPECT_STREQ(r.scen_type, die == c.die ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
         }
     }
@@ -1108,14 +1105,14 @@ TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
     };
     for (const auto& c : cases) {
         SetUp();
-        core::extensions().whole_war = c.whole_war;
+        edition = core::Edition(c.whole_war);
         core::myconfig.special_flag[0] = c.flag;
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
         r.year = static_cast<std::int16_t>(c.year);
         r.month_no = 2;
         r.nat_name = {"Japanese", "American"};
         r.board_count = 4;
-        roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+        roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition); });
         EXPECT_STREQ(r.scen_type, "Fixed Defense") << c.what;
     }
 }
@@ -1137,7 +1134,7 @@ TEST_F(WholeWar, AMonthWithoutFightingDrawsTheDateAgainInTheTheatre) {
         core::ScriptedRandom d(std::move(script));
         core::RngScope scope(d);
         try {
-            core::generate_scenario(r);
+            core::generate_scenario(r, edition);
         } catch (const std::out_of_range&) {
             // The script ends after the nationalities.
         }
@@ -1157,7 +1154,7 @@ TEST_F(WholeWar, AMonthWithoutFightingDrawsTheDateAgainInTheTheatre) {
     EXPECT_STREQ(r.nat_name[1], "Dutch");
 
     // Without the whole war the same month draws the theatre again (Eastern Front here).
-    core::extensions().whole_war = false;
+    edition = core::Edition::classic();
     core::ef[2][1].fill(9);
     core::ef[2][1][0] = 1;  // German
     core::ef[2][1][7] = 1;  // Russian
@@ -1191,16 +1188,16 @@ TEST_F(WholeWar, RegionsOfChinaBurma) {
         core::ScriptedRandom d(cat({total(9), core::faces({5, 4, 6}), core::faces({1, 1})}));
         core::RngScope scope(d);
         try {
-            core::generate_scenario(r);
+            core::generate_scenario(r, edition);
         } catch (const std::out_of_range&) {
         }
         EXPECT_STREQ(r.nat_name[1], c.allied);
-        EXPECT_EQ(core::region_of(r), c.region) << c.allied;
+        EXPECT_EQ(core::region_of(r, edition), c.region) << c.allied;
         EXPECT_STREQ(core::terrain[2].data(), c.third_terrain) << c.allied;
     }
     // Without the whole war the record says nothing of regions.
-    core::extensions().whole_war = false;
-    EXPECT_EQ(core::region_of(r), core::Region::Theatre);
+    edition = core::Edition::classic();
+    EXPECT_EQ(core::region_of(r, edition), core::Region::Theatre);
 }
 
 // Burma and Indochina: the monsoon from May to October, the dry season
@@ -1214,7 +1211,7 @@ TEST_F(WholeWar, TropicalWeatherInBurmaAndIndochina) {
         r.nat_name = {"Japanese", allied};
         core::ScriptedRandom d(cat({total(two_dice), core::faces({ec_die, 6, 6, 6, 6})}));
         core::RngScope scope(d);
-        core::det_weather(r);
+        core::det_weather(r, edition);
         return r.weather_no;
     };
     for (const char* allied : {"British", "French"})
@@ -1239,7 +1236,7 @@ TEST_F(WholeWar, RiverInChinaBurmaButNeverInThePacific) {
     r.nat_name = {"Japanese", "Chinese"};
     r.theatre_no = 3;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&] { core::special_checks(r); });
+    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&] { core::special_checks(r, edition); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 8);
 

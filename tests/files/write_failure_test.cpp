@@ -84,7 +84,7 @@ protected:
         }
         core::srand(5);
         core::reset_for_generation(scenario_);
-        core::generate_scenario(scenario_);
+        core::generate_scenario(scenario_, core::Edition::classic());
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {

@@ -12,7 +12,7 @@
 
 #include "console/headless.h"
 #include "core/config.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "files/config_file.h"
 #include "screens/windows.h"
 #include "snapshots.h"
@@ -41,6 +41,8 @@ At cell_at(int row, int col) { return {19 + 10 * col, 9 + row}; }
 At cursor() { return {con::screen().cursor_x, con::screen().cursor_y}; }
 
 // Runs a screen until it returns (true) or the key script runs out (false).
+void zeb_config() { scr::zeb_config(core::Edition::classic()); }
+
 bool run(const std::function<void()>& f) {
     try {
         f();
@@ -98,7 +100,7 @@ TEST_F(ConfigScreens, MenuWrapsAroundAndIgnoresOtherKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "keys: " << c.keys.size());
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run(scr::zeb_config));
+        EXPECT_FALSE(run(zeb_config));
         EXPECT_EQ(highlighted_entry(), c.selected);
     }
     EXPECT_EQ(Headless::text(28, menu_row(0), 23), "Edit Normal Board Table");
@@ -110,7 +112,7 @@ TEST_F(ConfigScreens, MenuWrapsAroundAndIgnoresOtherKeys) {
     // Esc and Enter on the last entry both leave with a cleared screen.
     for (auto keys : {std::vector<int>{key::Esc}, std::vector<int>{key::Up, key::Enter}}) {
         for (int k : keys) h.press(k);
-        EXPECT_TRUE(run(scr::zeb_config));
+        EXPECT_TRUE(run(zeb_config));
         EXPECT_EQ(Headless::row(menu_row(0)), std::string(80, ' '));
         EXPECT_EQ(Headless::attr(1, 1), 0x0F);
     }
@@ -127,19 +129,19 @@ TEST_F(ConfigScreens, HotLettersRunTheirEntries) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letter);
         h.type(std::string(1, c.letter));
-        EXPECT_FALSE(run(scr::zeb_config));
+        EXPECT_FALSE(run(zeb_config));
         EXPECT_TRUE(Headless::contains(c.shows));
     }
 
     // W writes the file, R reads it back; both redraw the menu on their entry.
     core::myconfig.max_boards = 6;
     h.type("w");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     EXPECT_TRUE(fs::exists("zeb.cfg"));
     EXPECT_EQ(highlighted_entry(), 4);
     core::myconfig.max_boards = 3;
     h.type("R");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     EXPECT_EQ(core::myconfig.max_boards, 6);
     EXPECT_EQ(highlighted_entry(), 5);
 }
@@ -147,7 +149,7 @@ TEST_F(ConfigScreens, HotLettersRunTheirEntries) {
 TEST_F(ConfigScreens, PacificTableIsNotYetAvailable) {
     Snapshots snaps(h);
     h.type("p");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     const auto msgs = snaps.messages();
     ASSERT_EQ(msgs.size(), 1u);
     const Shot& shot = msgs[0];
@@ -362,12 +364,12 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
     h.press(key::Esc).press(key::Enter).type("y");
     h.type("n").type("33").press(key::Enter).press(key::Esc).press(key::Enter).type("y");
     h.press(key::Esc);
-    EXPECT_TRUE(run(scr::zeb_config));
+    EXPECT_TRUE(run(zeb_config));
     ASSERT_TRUE(fs::exists("zeb.cfg"));
 
     core::reset_config_defaults();
     h.type("r").type("c");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     EXPECT_EQ(core::myconfig.axis_flag[2], 10);
     EXPECT_EQ(core::myconfig.bpv_mult, 30);
     EXPECT_EQ(core::norm_table[0][0], 33);
@@ -377,7 +379,7 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
 
     core::reset_config_defaults();
     h.type("r").type("n");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     EXPECT_EQ(Headless::text(19, 9, 2), "33");
 }
 
@@ -385,13 +387,11 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
 // the others: its own title and terrain names, no desert boards, saved to
 // and read back from the file.
 TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
-    core::extensions().whole_war = true;
     Snapshots snaps(h);
     h.type("p").type("27").press(key::Enter);                  // refused
     h.type("9 ").press(key::Enter).type("31").press(key::Right);  // 9 stored, 31 refused
     h.press(key::Esc).press(key::Enter).type("y");             // accept, save
-    const bool returned = run(scr::zeb_config);
-    core::extensions().whole_war = false;
+    const bool returned = run([] { scr::zeb_config(core::Edition::whole_war()); });
     EXPECT_FALSE(returned);
     ASSERT_EQ(snaps.messages().size(), 2u);
     for (const Shot& shot : snaps.messages()) {
@@ -421,7 +421,7 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
         At at;  // where the message starts
     };
     const Case cases[] = {
-        {"menu entry", scr::zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
+        {"menu entry", zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
         {"configuration editor", scr::conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
          {42, 22}},
         {"board editor", [] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); },
@@ -444,7 +444,7 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
     fs::remove("zeb.cfg");
     Snapshots snaps(h);
     h.type("w");
-    run(scr::zeb_config);
+    run(zeb_config);
     EXPECT_TRUE(snaps.messages().empty());
     EXPECT_TRUE(fs::is_regular_file("zeb.cfg"));
 }

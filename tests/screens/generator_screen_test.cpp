@@ -33,7 +33,7 @@ core::ScenarioRecord nth_scenario(int n, int seed = core::time_seed(kTime)) {
     core::ScenarioRecord r;
     for (int i = 0; i <= n; ++i) {
         core::reset_for_generation(r);
-        core::generate_scenario(r);
+        core::generate_scenario(r, core::Edition::classic());
     }
     return r;
 }
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     h.press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
     EXPECT_EQ(scr::pop, 1);
@@ -113,7 +113,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
     core::ScenarioRecord runs[2];
     for (auto& run : runs) {
         h.press(con::key::Esc);
-        scr::zebgen(run);
+        scr::zebgen(run, core::Edition::classic());
     }
     EXPECT_EQ(taken, 2u);
     EXPECT_TRUE(same(runs[0], nth_scenario(0, 4242)));
@@ -123,7 +123,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
 
 TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
     h.type("n").press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     const auto second = nth_scenario(1);
     EXPECT_TRUE(same(r, second));
     EXPECT_EQ(scr::pop, 1);
@@ -134,13 +134,13 @@ TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
 
 TEST_F(GeneratorScreen, TabAtIsThisOkAsksAgain) {
     h.press(con::key::Tab).press(con::key::Up).press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     EXPECT_TRUE(same(r, nth_scenario(0)));
 }
 
 TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
     h.type("yn");
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Print to file? n"));
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
@@ -148,13 +148,13 @@ TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
 
 TEST_F(GeneratorScreen, TabAtPrintToFileStartsANewScenario) {
     h.type("y").press(con::key::Tab).press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     EXPECT_TRUE(same(r, nth_scenario(1)));
 }
 
 TEST_F(GeneratorScreen, YesYesWritesTheReport) {
     h.type("yy").press(con::key::Enter);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     const auto expected = nth_scenario(0);
     EXPECT_TRUE(same(r, expected));
     ASSERT_TRUE(fs::exists(dir / "scen.txt"));
@@ -165,14 +165,14 @@ TEST_F(GeneratorScreen, YesYesWritesTheReport) {
 
     // A second run (seeded by a later time) appends its report after the first.
     h.type("yy").press(con::key::Enter).type("a");
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     EXPECT_FALSE(same(r, expected));
     EXPECT_EQ(slurp(dir / "scen.txt"), report_of(expected) + report_of(r));
 }
 
 TEST_F(GeneratorScreen, EscAtTheFileNameWritesNothing) {
     h.type("yy").press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
 }
@@ -181,7 +181,7 @@ TEST_F(GeneratorScreen, UnwritableFileIsNeverReportedWritten) {
     // A directory passes the existence check but cannot be opened for writing.
     fs::create_directory(dir / "scen.txt");
     h.type("yy").press(con::key::Enter).type("a").press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic());
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
     EXPECT_GE(h.elapsed_ms(), 2500);  // the refusal was held on screen
     EXPECT_GE(h.bells(), 1);

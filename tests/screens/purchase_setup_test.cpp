@@ -81,7 +81,7 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
         s.year = 4;
         core::scen_flag = static_cast<std::int16_t>(c.flag);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_main_info(f, s), c.result) << c.keys;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), c.result) << c.keys;
         EXPECT_STREQ(f.nationality, c.flag == 0 ? c.axis : c.allied);
         EXPECT_EQ(f.theatre_no, 0);
         EXPECT_EQ(f.year, 44);
@@ -104,7 +104,7 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
     s.points[0] = 505;
     core::scen_flag = 0;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_main_info(f, s), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, core::Edition::classic()), con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(13, 13, 50), "Would you like to spend 50 points to increase your");
     EXPECT_EQ(Headless::text(13, 14, 37), "vehicle rarity factor by 0.2? (y/n) n");
@@ -192,7 +192,7 @@ TEST_F(SideSetup, NationalityHotLetters) {
         Headless h;
         h.type(c.keys);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f), 0) << c.keys;
+        EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0) << c.keys;
         EXPECT_STREQ(f.nationality, c.nat) << c.keys;
         EXPECT_EQ(h.keys_left(), 0u) << c.keys;
     }
@@ -223,7 +223,7 @@ TEST_F(SideSetup, NationalityMenuMoves) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f), 0) << c.nat;
+        EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0) << c.nat;
         EXPECT_STREQ(f.nationality, c.nat);
     }
 }
@@ -231,7 +231,7 @@ TEST_F(SideSetup, NationalityMenuMoves) {
 TEST_F(SideSetup, NationalityMenuLayout) {
     Headless h;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_nationality(f), con::OutOfKeys);
+    EXPECT_THROW(scr::get_nationality(f, core::Edition::classic()), con::OutOfKeys);
     // window interior from screen (11, 7)
     EXPECT_TRUE(Headless::contains(" Nationalities "));
     EXPECT_EQ(Headless::text(17, 7, 4), "AXIS");
@@ -258,7 +258,7 @@ TEST_F(SideSetup, JapaneseAndChineseAreRefused) {
         Headless h;
         h.type(refused);
         core::ForceInfo f;
-        EXPECT_THROW(scr::get_nationality(f), con::OutOfKeys);
+        EXPECT_THROW(scr::get_nationality(f, core::Edition::classic()), con::OutOfKeys);
         EXPECT_EQ(h.bells(), 1);
         EXPECT_EQ(h.elapsed_ms(), 1000);
         EXPECT_STREQ(f.nationality, "");
@@ -273,7 +273,7 @@ TEST_F(SideSetup, JapaneseAndChineseAreRefused) {
     Headless h;
     h.type("jcr");
     core::ForceInfo f;
-    EXPECT_EQ(scr::get_nationality(f), 0);
+    EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0);
     EXPECT_STREQ(f.nationality, "Russian");
 }
 
@@ -301,7 +301,7 @@ TEST_F(SideSetup, TheatreMenu) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_theatre(f), c.result);
+        EXPECT_EQ(scr::get_theatre(f, core::Edition::classic()), c.result);
         EXPECT_EQ(f.theatre_no, c.theatre);
         EXPECT_EQ(h.bells(), c.bells);
     }
@@ -314,7 +314,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         h.type("o").press(key::Enter).type("41\n6\nx").type(answer);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s), 1) << answer;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 1) << answer;
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
@@ -324,7 +324,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
     core::RngScope scope(dice);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_THROW(scr::get_main_info(f, s), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, core::Edition::classic()), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains("What is your Total Point Value? "));
 }
 
@@ -337,7 +337,7 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
     core::ForceInfo f;
     core::ScenarioRecord s;
     s.points = {100, 100};
-    EXPECT_EQ(scr::get_main_info(f, s), 0);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 0);
     EXPECT_STREQ(f.nationality, "German");
     EXPECT_EQ(f.theatre_no, 0);
     EXPECT_EQ(f.year, 43);
@@ -356,11 +356,11 @@ TEST_F(SideSetup, GivingUpOnThePoints) {
         h.type("g").press(key::Enter).type("43\n6\n").type(points);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s), 1) << points;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 1) << points;
     }
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n").press(key::Down);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_EQ(scr::get_main_info(f, s), 1);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 1);
 }

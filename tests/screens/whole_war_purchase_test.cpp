@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "core/force.h"
 #include "core/theatre_data.h"
 #include "screens/purchase_driver.h"
@@ -28,24 +28,24 @@ protected:
         InTempDir::SetUp();
         saved_pac_ = core::pac;
         saved_china_ = core::china;
-        core::extensions().whole_war = true;
     }
     void TearDown() override {
-        core::extensions().whole_war = false;
         core::pac = saved_pac_;
         core::china = saved_china_;
         InTempDir::TearDown();
     }
 
+    core::Edition edition = core::Edition::whole_war();
+
 private:
     core::TheatreData saved_pac_{}, saved_china_{};
 };
 
-std::string chosen_nationality(const char* keys) {
+std::string chosen_nationality(const char* keys, const core::Edition& edition) {
     Headless h;
     h.type(keys);
     core::ForceInfo f;
-    if (scr::get_nationality(f) != 0) return "(none)";
+    if (scr::get_nationality(f, edition) != 0) return "(none)";
     return f.nationality;
 }
 
@@ -53,23 +53,23 @@ std::string chosen_nationality(const char* keys) {
 
 TEST_F(WholeWarPurchase, JapaneseAndChineseOfferedWithTheirDataFiles) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
-    EXPECT_EQ(chosen_nationality("j"), "Japanese");
+    EXPECT_EQ(chosen_nationality("j", edition), "Japanese");
     {
         // No Chinese.dat yet: refused as before, the menu goes on.
         Headless h;
         h.type("cr");
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f), 0);
+        EXPECT_EQ(scr::get_nationality(f, edition), 0);
         EXPECT_STREQ(f.nationality, "Russian");
         EXPECT_EQ(h.bells(), 1);
         EXPECT_EQ(h.elapsed_ms(), 1000);
     }
     purchase_test::write_nation("Chinese", purchase_test::small_nation());
-    EXPECT_EQ(chosen_nationality("c"), "Chinese");
+    EXPECT_EQ(chosen_nationality("c", edition), "Chinese");
 
     // Without the switch the data files change nothing.
-    core::extensions().whole_war = false;
-    EXPECT_EQ(chosen_nationality("jcg"), "German");
+    edition = core::Edition::classic();
+    EXPECT_EQ(chosen_nationality("jcg", edition), "German");
 }
 
 TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
@@ -85,7 +85,7 @@ TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_theatre(f), 0);
+        EXPECT_EQ(scr::get_theatre(f, edition), 0);
         EXPECT_EQ(f.theatre_no, c.theatre);
         EXPECT_EQ(h.bells(), 0);
     }
@@ -123,7 +123,7 @@ TEST_F(WholeWarPurchase, JapaneseForceForAPacificScenario) {
     Headless h;
     h.type("jp42\n2\n300\n").type("n").press(key::Esc, 40);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1);
+    scr::dyo(s, -1, edition);
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself
     EXPECT_FALSE(Headless::contains("does not list"));
     EXPECT_EQ(Headless::text(17, 2, 8), "Japanese");
@@ -138,7 +138,7 @@ TEST_F(WholeWarPurchase, QueryRefusesASideWithoutItsDataFile) {
         Headless h;
         Snapshots snaps(h);
         h.type("xa");
-        EXPECT_EQ(scr::CheckPreExisting(s), 1);
+        EXPECT_EQ(scr::CheckPreExisting(s, edition), 1);
         ASSERT_EQ(snaps.messages().size(), 1u);
         // the query window's interior starts at screen (6, 6)
         EXPECT_EQ(snaps.messages()[0].text(19, 18, 24), "Option Not Available Yet");
@@ -150,13 +150,13 @@ TEST_F(WholeWarPurchase, QueryRefusesASideWithoutItsDataFile) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
     Headless h;
     h.type("x");
-    EXPECT_EQ(scr::CheckPreExisting(s), 0);
+    EXPECT_EQ(scr::CheckPreExisting(s, edition), 0);
     EXPECT_EQ(h.bells(), 0);
 
     // Without the switch the query takes the side as it always did.
     std::remove("Japanese.dat");
-    core::extensions().whole_war = false;
+    edition = core::Edition::classic();
     Headless classic;
     classic.type("x");
-    EXPECT_EQ(scr::CheckPreExisting(s), 0);
+    EXPECT_EQ(scr::CheckPreExisting(s, edition), 0);
 }

@@ -267,7 +267,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             core::ScenarioRecord r;
             core::reset_for_generation(r);
-            core::generate_scenario(r);
+            core::generate_scenario(r, core::Edition::classic());
             std::FILE* f = std::fopen("one.txt", "w");
             ASSERT_NE(f, nullptr);
             ASSERT_TRUE(files::write_scenario_report(r, f)) << i;
@@ -290,7 +290,7 @@ protected:
             h.type(std::string(static_cast<std::size_t>(i % 3), 'n')).type("yy\n");
             if (fs::exists("scen.txt")) h.type("a");
             core::ScenarioRecord r;
-            scr::zebgen(r);
+            scr::zebgen(r, core::Edition::classic());
             ASSERT_EQ(h.keys_left(), 0u) << i;
             ++written_;
             ++kept_;
@@ -314,7 +314,7 @@ protected:
             for (int tries = 0;; ++tries) {
                 ASSERT_LT(tries, 5000) << "no scenario with a nationality that has a data file";
                 core::reset_for_generation(r);
-                core::generate_scenario(r);
+                core::generate_scenario(r, core::Edition::classic());
                 // Axis and Allied sides in turn, when both have data.
                 bool found = false;
                 for (int k = 0; k < 2 && !found; ++k) {
@@ -340,7 +340,7 @@ protected:
             p.month_ = std::to_string(1 + (i * 7) % 8);  // 1945 ends in August
         }
         std::snprintf(r.file_name, sizeof r.file_name, "forces.txt");
-        scr::dyo(r, side);
+        scr::dyo(r, side, core::Edition::classic());
         const std::string after = slurp("forces.txt");
         ASSERT_GT(after.size(), before.size()) << "purchase " << i << " wrote no report";
         ASSERT_EQ(after.compare(0, before.size(), before), 0) << "purchase " << i << " changed earlier reports";

@@ -19,7 +19,7 @@
 #include "campaigns.h"
 #include "core/config.h"
 #include "core/dice.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "core/generator.h"
 #include "core/names.h"
 #include "theatre_reader.h"
@@ -69,12 +69,15 @@ void each_roll(std::vector<int>& raws, double p, const Run& run, const Leaf& lea
     leaf(p);
 }
 
-std::array<double, 6> theatre_weights() {
+// The probabilities below are those of the whole war unless told otherwise.
+constexpr core::Edition kWholeWar = core::Edition::whole_war();
+
+std::array<double, 6> theatre_weights(const core::Edition& edition) {
     std::array<double, 6> w{};
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) {
             core::ScenarioRecord r{};
-            scripted(core::faces({a, b}), [&] { core::det_theatre(r); });
+            scripted(core::faces({a, b}), [&] { core::det_theatre(r, edition); });
             w[static_cast<std::size_t>(r.theatre_no)] += face_weight(a) * face_weight(b);
         }
     return w;
@@ -187,7 +190,7 @@ core::ScenarioRecord scenario(int t, int i, int axis, int allied) {
     r.nat_name = {name_of(axis), name_of(allied)};
     r.scen_type = "Fixed Defense";  // what the special checks start from; they never read it
     if (t == 4) core::assign_boards(core::na_table, core::na_terrain);
-    else if (t == 5 || core::region_of(r) == core::Region::Burma) core::assign_boards(core::pac_table, core::pac_terrain);
+    else if (t == 5 || core::region_of(r, kWholeWar) == core::Region::Burma) core::assign_boards(core::pac_table, core::pac_terrain);
     else core::assign_boards(core::norm_table, core::norm_terrain);
     return r;
 }
@@ -226,7 +229,7 @@ std::map<int, double> weathers(const core::ScenarioRecord& base) {
     std::map<int, double> out;
     std::vector<int> raws;
     core::ScenarioRecord r;
-    each_roll(raws, 1.0, [&] { copy(r, base); core::det_weather(r); }, [&](double p) { out[r.weather_no] += p; });
+    each_roll(raws, 1.0, [&] { copy(r, base); core::det_weather(r, kWholeWar); }, [&](double p) { out[r.weather_no] += p; });
     return out;
 }
 
@@ -279,12 +282,9 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
         return 1;
     }
     core::reset_config_defaults();
-    const bool whole_war_before = core::extensions().whole_war;
-    core::extensions().whole_war = false;
-    const auto tw = theatre_weights();
-    core::extensions().whole_war = true;
-    const auto tw_whole = theatre_weights();
-    const bool redraws_whole = core::redraws_date_in_theatre();
+    const auto tw = theatre_weights(core::Edition::classic());
+    const auto tw_whole = theatre_weights(kWholeWar);
+    const bool redraws_whole = kWholeWar.redraws_date_in_theatre();
     const auto mw = month_weights();
     std::array<std::array<double, 3>, 10> post{};
     for (int v = 0; v < 10; ++v) post[static_cast<std::size_t>(v)] = postures(v);
@@ -503,7 +503,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                                 std::vector<int> raws = core::faces({1, 1, 1});
                                 core::ScenarioRecord start;
                                 copy(start, r);
-                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r); },
+                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r, kWholeWar); },
                                           [&](double pd) {
                                               if (std::string(r.scen_type) == "Airborne Assault") p += pp * pw * pt * pd;
                                           });
@@ -528,7 +528,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 const double w = share_of(t, i, b);
                 if (w == 0) continue;
                 const core::ScenarioRecord base = scenario(t, i, 6, b);
-                const auto region = core::region_of(base);
+                const auto region = core::region_of(base, kWholeWar);
                 const std::string where = t == 5 ? "the Pacific" : region == core::Region::Burma ? "Burma"
                                                              : region == core::Region::Indochina ? "Indochina"
                                                              : b == 7 ? "Manchuria" : "China";
@@ -538,14 +538,13 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 auto& entry = snow[where];
                 entry[0] += at(at(month_p, t), i) * w * s;
                 entry[1] += at(at(month_p, t), i) * w;
-                if (core::tropical(base) && s > 0)
+                if (core::tropical(base, kWholeWar) && s > 0)
                     fault(t, i, std::string(name_of(b)) + " in " + where + " gets snow in " + percent(s) + " of its scenarios");
             }
     std::string weather = "Snow and frozen water in the whole war's scenarios:";
     for (const auto& [where, e] : snow) weather += " " + where + " " + percent(e[1] > 0 ? e[0] / e[1] : 0) + ",";
     weather.back() = '.';
     weather += "\n";
-    core::extensions().whole_war = whole_war_before;
 
     if (readme) {
         std::printf("%s\n%s\n%s\n%s", table.c_str(), theatres.c_str(), airborne.c_str(), weather.c_str());
