@@ -15,6 +15,7 @@ namespace core {
 namespace {
 
 bool is(const char* text, const char* name) { return text && name && std::strcmp(text, name) == 0; }
+bool is(const std::string& text, const char* name) { return name && text == name; }
 
 void copy_text(char (&dst)[80], const char* src) {
     std::strncpy(dst, src, sizeof dst - 1);

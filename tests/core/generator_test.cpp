@@ -231,7 +231,7 @@ TEST_F(Boards, CountTerrainNumbersAndOrientation) {
                            core::faces({1, 3, 4, 6})});
     roll(dice, [&] { core::det_boards(r); });
     EXPECT_EQ(r.board_count, 4);
-    EXPECT_STREQ(r.terrain_name, "Woods");
+    EXPECT_EQ(r.terrain_name, "Woods");
     EXPECT_EQ(r.board[0], 2);
     EXPECT_EQ(r.board[1], 18);
     EXPECT_EQ(r.board[2], 6);
@@ -769,7 +769,7 @@ TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
     EXPECT_EQ(r.board[0], 12);
     EXPECT_EQ(r.board[1], 17);
     EXPECT_EQ(r.board[2], 22);
-    EXPECT_STREQ(r.terrain_name, "Village");
+    EXPECT_EQ(r.terrain_name, "Village");
     EXPECT_STREQ(r.scen_type, "Night Assault");
     EXPECT_EQ(r.victory_text, core::cond[29]);
     EXPECT_EQ(r.obj_flag, -1);
@@ -896,6 +896,32 @@ TEST_F(Generator, SameSeedSameScenario) {
     EXPECT_LT(same, 10);
 }
 
+// A record keeps its texts when other scenarios are generated after it, in
+// other theatres with other terrain lists.
+TEST_F(Generator, RecordKeepsItsTerrainWhenTheNextScenarioIsGenerated) {
+    for (int t = 0; t < 6; ++t)
+        for (auto& y : core::theatre_table(t))
+            for (auto& m : y) m = {0, 3, 1, 2, 2, 4, 9, 0, 1, 3, 1, 4, 4, 4, 2, 9, 3};
+    auto make = [this](ScenarioRecord& s, int seed) {
+        core::srand(seed);
+        core::reset_for_generation(s);
+        core::generate_scenario(s, edition);
+    };
+    ScenarioRecord desert;
+    int seed = 0;
+    do make(desert, ++seed);
+    while (seed < 1000 && !(desert.theatre_no == 4 && std::string(desert.terrain_name) == "Desert"));
+    ASSERT_LT(seed, 1000) << "no desert scenario";
+    int elsewhere = 0;
+    for (int next = seed + 1; next < seed + 60; ++next) {
+        ScenarioRecord other;
+        make(other, next);
+        elsewhere += other.theatre_no != 4;
+        EXPECT_EQ(std::string(desert.terrain_name), "Desert") << "after seed " << next;
+    }
+    EXPECT_GT(elsewhere, 0);
+}
+
 // ---- The whole war ---------------------------------------------------------
 
 class WholeWar : public Special {
@@ -959,7 +985,7 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
     EXPECT_EQ(r.board[0], 4);
     EXPECT_EQ(r.board[1], 12);
     EXPECT_EQ(r.board[2], 5);
-    EXPECT_STREQ(r.terrain_name, "Hills");
+    EXPECT_EQ(r.terrain_name, "Hills");
     EXPECT_STREQ(core::terrain[2].data(), "Jungle");
     EXPECT_EQ(r.elr, (std::array<std::int16_t, 2>{3, 4}));
     EXPECT_EQ(r.weather_no, 0);

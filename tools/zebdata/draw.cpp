@@ -499,7 +499,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                                 copy(r, base);
                                 r.initiative = {core::posture[static_cast<std::size_t>(pa)], core::posture[static_cast<std::size_t>(pb)]};
                                 r.weather_no = static_cast<std::int16_t>(weather_no);
-                                r.terrain_name = terrain_name.c_str();
+                                r.terrain_name = terrain_name;
                                 std::vector<int> raws = core::faces({1, 1, 1});
                                 core::ScenarioRecord start;
                                 copy(start, r);
