@@ -69,7 +69,7 @@ bool write_reports(const core::Edition& edition, std::uint64_t count, std::uint3
         // Each scenario is a generation run of its own, seeded as one.
         core::seed_for_run(0);
         core::reset_for_generation(r);
-        core::generate_scenario(r, edition);
+        core::generate_scenario(r, edition, core::configuration, core::theatres);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;

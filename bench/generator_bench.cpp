@@ -25,7 +25,7 @@ void BM_GenerateScenario(benchmark::State& state) {
     core::ScenarioRecord r;
     for (auto _ : state) {
         core::reset_for_generation(r);
-        core::generate_scenario(r, core::Edition::classic());
+        core::generate_scenario(r, core::Edition::classic(), core::configuration, core::theatres);
         benchmark::DoNotOptimize(r.points);
     }
     state.SetItemsProcessed(state.iterations());

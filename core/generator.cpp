@@ -28,21 +28,6 @@ i16 posture_code(const char* initiative) {
     return kAttack;
 }
 
-// Theatre code to its nationality table, board table and terrain names.
-struct TheatreChoice {
-    TheatreData* data;
-    BoardTable* boards;
-    TerrainNames* names;
-};
-const std::array<TheatreChoice, 6> theatre_choice = {{
-    {&ef, &norm_table, &norm_terrain},
-    {&wf, &norm_table, &norm_terrain},
-    {&ib, &norm_table, &norm_terrain},
-    {&china, &norm_table, &norm_terrain},
-    {&na, &na_table, &na_terrain},
-    {&pac, &pac_table, &pac_terrain},
-}};
-
 // A hand-edited game length or BPV multiplier can take a result past the
 // 16 bits of its field; it stops at the end of the range instead of
 // turning round.
@@ -84,28 +69,28 @@ bool tropical(const ScenarioRecord& r, const Edition& edition) {
     return r.theatre_no == 5 || region_of(r, edition) != Region::Theatre;
 }
 
-bool has_fighting(const TheatreData& table) {
+bool has_fighting(const TheatreData& table, const ConfigRecord& config) {
     for (int y = 0; y < 6; ++y)
         for (int m = 1; m <= 12; ++m) {
             const auto& v = table[static_cast<size_t>(y)][static_cast<size_t>(m)];
             bool axis = false, allied = false;
-            for (int i = 0; i < 7; ++i) axis |= v[static_cast<size_t>(i)] + myconfig.axis_flag[i] < 5;
-            for (int j = 0; j < 10; ++j) allied |= v[static_cast<size_t>(7 + j)] + myconfig.allied_flag[j] < 5;
+            for (int i = 0; i < 7; ++i) axis |= v[static_cast<size_t>(i)] + config.axis_flag[i] < 5;
+            for (int j = 0; j < 10; ++j) allied |= v[static_cast<size_t>(7 + j)] + config.allied_flag[j] < 5;
             if (axis && allied) return true;
         }
     return false;
 }
 
-int det_nat(ScenarioRecord& r, const TheatreData& table) {
+int det_nat(ScenarioRecord& r, const TheatreData& table, const ConfigRecord& config) {
     const auto& v = table[static_cast<size_t>(r.year)][static_cast<size_t>(r.month_no)];
     std::array<int, 7> axis{};
     std::array<int, 10> allied{};
     int na_axis = 0, na_allied = 0;
     for (int i = 0; i < 7; ++i)
-        if (v[i] + nationality_exclusion(myconfig.axis_flag[i]) < 5) axis[na_axis++] = i;
+        if (v[i] + nationality_exclusion(config.axis_flag[i]) < 5) axis[na_axis++] = i;
     if (na_axis == 0) return 0;
     for (int j = 0; j < 10; ++j)
-        if (v[7 + j] + nationality_exclusion(myconfig.allied_flag[j]) < 5) allied[na_allied++] = j;
+        if (v[7 + j] + nationality_exclusion(config.allied_flag[j]) < 5) allied[na_allied++] = j;
     if (na_allied == 0) return 0;
 
     const int ax = die_roll() <= 4 ? axis[0] : axis[rand() % na_axis];
@@ -117,9 +102,9 @@ int det_nat(ScenarioRecord& r, const TheatreData& table) {
     return 1;
 }
 
-void det_length(ScenarioRecord& r) {
+void det_length(ScenarioRecord& r, const ConfigRecord& config) {
     const LengthEntry& e = length_table[dice_roll() - 2];
-    r.turns = saturated(e.fixed ? e.value : myconfig.game_length + e.value);
+    r.turns = saturated(e.fixed ? e.value : config.game_length + e.value);
 }
 
 // ---- Postures, points, ELR ------------------------------------------------
@@ -160,14 +145,16 @@ void det_elr(ScenarioRecord& r) {
 
 // ---- Boards, scenario type ------------------------------------------------
 
-void assign_boards(const BoardTable& table, const TerrainNames& names) {
-    board_table = table;
-    terrain = names;
+const BoardSet& board_set(const ScenarioRecord& r, const Configuration& config, const Edition& edition) {
+    if (r.theatre_no == 4) return config.na;
+    // Burma's scenarios are fought on the jungle boards.
+    if (r.theatre_no == 5 || region_of(r, edition) == Region::Burma) return config.pac;
+    return config.norm;
 }
 
-void det_boards(ScenarioRecord& r) {
+void det_boards(ScenarioRecord& r, const BoardSet& boards, const ConfigRecord& config) {
     // A hand-edited max_boards above 6 must never reach past the slots.
-    const int max_boards = max_boards_in_slots(myconfig);
+    const int max_boards = max_boards_in_slots(config);
     for (int s = 0; s < max_boards; ++s) r.board[s] = 0;
 
     r.board_count = static_cast<i16>(std::max(2, max_boards + board_count_offset[die_roll() - 1]));
@@ -179,7 +166,7 @@ void det_boards(ScenarioRecord& r) {
     int repeats = 0;
     for (int s = 0; s < r.board_count; ++s) {
         for (;;) {
-            const i16 candidate = board_table[dice_roll() - 2][t];
+            const i16 candidate = boards.table[dice_roll() - 2][t];
             bool seen = false;
             for (int k = 0; k <= s; ++k) seen = seen || r.board[k] == candidate;
             if (!seen) {
@@ -192,7 +179,7 @@ void det_boards(ScenarioRecord& r) {
             break;
         }
     }
-    r.terrain_name = terrain[t].data();
+    r.terrain_name = boards.names[t].data();
     for (int s = 0; s < r.board_count; ++s) r.board_turned[s] = die_roll() >= 4 ? 1 : 0;
 }
 
@@ -407,8 +394,8 @@ void get_night_info(NightInfo& night, const ScenarioRecord& r) {
 
 // ---- The whole run --------------------------------------------------------
 
-void special_checks(ScenarioRecord& r, const Edition& edition) {
-    const auto& flag = myconfig.special_flag;
+void special_checks(ScenarioRecord& r, const Edition& edition, const ConfigRecord& config) {
+    const auto& flag = config.special_flag;
     // The single die first, then the pair: keeps the draws in a fixed order
     // whatever order the compiler evaluates an addition's operands in.
     int night_roll = die_roll();
@@ -435,36 +422,33 @@ void reset_for_generation(ScenarioRecord& r) {
     std::strcpy(r.special_ec, "None");
 }
 
-void generate_scenario(ScenarioRecord& r, const Edition& edition) {
+void generate_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config,
+                       const TheatreTables& theatres) {
+    const ConfigRecord& flags = config.record;
     int tries = 0;
     bool accepted = false;
-    const TheatreData* table = nullptr;
     while (!accepted) {
         det_theatre(r, edition);
-        const TheatreChoice& choice = theatre_choice[static_cast<size_t>(r.theatre_no)];
-        table = choice.data;
-        assign_boards(*choice.boards, *choice.names);
-        accepted = edition.offers_theatre(r.theatre_no) && myconfig.theatre_flag[r.theatre_no] == 0;
+        const TheatreData& table = theatres[r.theatre_no];
+        accepted = edition.offers_theatre(r.theatre_no) && flags.theatre_flag[r.theatre_no] == 0;
         if (retry_limit_reached(tries)) error_fun(10);
-        if (accepted && edition.redraws_date_in_theatre() && !has_fighting(*table)) accepted = false;
+        if (accepted && edition.redraws_date_in_theatre() && !has_fighting(table, flags)) accepted = false;
         while (accepted) {
             det_date(r);
             if (retry_limit_reached(tries)) error_fun(10);
-            if (det_nat(r, *table) == 1) break;
+            if (det_nat(r, table, flags) == 1) break;
             accepted = edition.redraws_date_in_theatre();
         }
     }
-    // Burma's scenarios are fought on the jungle boards.
-    if (region_of(r, edition) == Region::Burma) assign_boards(pac_table, pac_terrain);
-    det_length(r);
-    det_bpv(r, myconfig.bpv_mult);
+    det_length(r, flags);
+    det_bpv(r, flags.bpv_mult);
     det_init(r);
     det_fpv(r);
-    det_boards(r);
+    det_boards(r, board_set(r, config, edition), flags);
     det_type(r);
     det_elr(r);
     det_weather(r, edition);
-    special_checks(r, edition);
+    special_checks(r, edition, flags);
     GetSRInfo(r);
 }
 

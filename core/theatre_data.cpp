@@ -2,17 +2,8 @@
 
 namespace core {
 
-TheatreData ef{}, wf{}, ib{}, china{}, na{}, pac{};
+TheatreTables theatres;
 
-TheatreData& theatre_table(int code) {
-    switch (code) {
-    case 0: return ef;
-    case 1: return wf;
-    case 2: return ib;
-    case 3: return china;
-    case 4: return na;
-    default: return pac;
-    }
-}
+TheatreData& theatre_table(int code) { return theatres[code]; }
 
 }  // namespace core

@@ -79,11 +79,11 @@ std::int16_t read_config_file(const std::string& path) {
     {
         FilePtr f = memory_stream(text);
         if (!f) return -1;
-        for (auto* field : config_fields(core::myconfig)) read_number(f.get(), *field);
+        for (auto* field : config_fields(core::configuration.record)) read_number(f.get(), *field);
     }
-    read_section(text, "b_norm", core::norm_table, core::norm_terrain);
-    read_section(text, "b_na", core::na_table, core::na_terrain);
-    read_section(text, "b_pac", core::pac_table, core::pac_terrain);
+    read_section(text, "b_norm", core::configuration.norm.table, core::configuration.norm.names);
+    read_section(text, "b_na", core::configuration.na.table, core::configuration.na.names);
+    read_section(text, "b_pac", core::configuration.pac.table, core::configuration.pac.names);
     return 0;
 }
 
@@ -95,16 +95,16 @@ std::int16_t read_board_table(const char* name, core::BoardTable& table, core::T
 }
 
 bool write_board_table(std::FILE* f) {
-    bool ok = write_section(f, "_ b_norm\n", core::norm_terrain, core::norm_table);
-    ok = write_section(f, "_ b_na\n", core::na_terrain, core::na_table) && ok;
-    return write_section(f, "_ b_pac\n", core::pac_terrain, core::pac_table) && ok;
+    bool ok = write_section(f, "_ b_norm\n", core::configuration.norm.names, core::configuration.norm.table);
+    ok = write_section(f, "_ b_na\n", core::configuration.na.names, core::configuration.na.table) && ok;
+    return write_section(f, "_ b_pac\n", core::configuration.pac.names, core::configuration.pac.table) && ok;
 }
 
 std::int16_t write_config_file(const std::string& path) {
     const bool ok = write_file_safely(path.c_str(), true, [](std::FILE* f) {
         bool good = true;
         int n = 0;
-        for (auto* field : config_fields(core::myconfig)) {
+        for (auto* field : config_fields(core::configuration.record)) {
             good = std::fprintf(f, n < 17 ? "  %d   \n" : "  %d   \n ", *field) >= 0 && good;
             ++n;
         }

@@ -13,15 +13,14 @@ namespace files {
 
 inline constexpr const char* kConfigFile = "zeb.cfg";
 
-// Reads core::myconfig and the three tables with their names, the values as
-// they are (the configuration screens' limits are the screens' own). A file
+// Reads core::configuration: the record and the three tables with their
+// names, the values as they are (the configuration screens' limits are the screens' own). A file
 // that is missing or no regular file changes nothing (-1); of a long one
 // the first kConfigReadBytes are read. Numbers that cannot be read keep
 // their fields, a missing section keeps its table. 0 when the file was read.
 std::int16_t read_config_file(const std::string& path = kConfigFile);
 
-// Writes core::myconfig and the three tables. The old file is replaced only
-// once the new one is completely written, so a failure keeps it intact.
+// Writes core::configuration. The old file is replaced only once the new one is completely written, so a failure keeps it intact.
 // 0 when written, -1 when nothing was replaced.
 std::int16_t write_config_file(const std::string& path = kConfigFile);
 

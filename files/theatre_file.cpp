@@ -35,8 +35,8 @@ void load_theatre_data(const char* path) {
         core::TheatreData* table;
         const char* code;
     };
-    const Section order[] = {{&core::ef, "ef"}, {&core::wf, "wf"}, {&core::ib, "ib"},
-                             {&core::na, "na"}, {&core::pac, "pac"}, {&core::china, "china"}};
+    const Section order[] = {{&core::theatres[0], "ef"}, {&core::theatres[1], "wf"}, {&core::theatres[2], "ib"},
+                             {&core::theatres[4], "na"}, {&core::theatres[5], "pac"}, {&core::theatres[3], "china"}};
     std::int16_t result = 1;
     int unread = 0;
     const char* not_found = nullptr;

@@ -18,8 +18,8 @@ struct Snapshot {
 };
 
 Snapshot take() {
-    return {core::myconfig,   core::norm_table,   core::na_table,     core::pac_table,
-            core::norm_terrain, core::na_terrain, core::pac_terrain};
+    return {core::configuration.record,   core::configuration.norm.table,   core::configuration.na.table,     core::configuration.pac.table,
+            core::configuration.norm.names, core::configuration.na.names, core::configuration.pac.names};
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::reset_config_defaults();
     if (files::read_config_file(path) != 0) std::abort();
     // Every name slot stays a terminated word of at most 9 characters.
-    for (const auto* names : {&core::norm_terrain, &core::na_terrain, &core::pac_terrain})
+    for (const auto* names : {&core::configuration.norm.names, &core::configuration.na.names, &core::configuration.pac.names})
         for (const auto& n : *names)
             if (std::memchr(n.data(), '\0', n.size()) == nullptr) std::abort();
     const Snapshot read = take();

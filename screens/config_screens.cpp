@@ -142,11 +142,11 @@ void zeb_config(const core::Edition& edition) {
         menu_line(sel);
         sel = action;
         switch (action) {
-        case 0: edit_board("b_norm", core::norm_table, core::norm_terrain); break;
-        case 1: edit_board("b_na", core::na_table, core::na_terrain); break;
+        case 0: edit_board("b_norm", core::configuration.norm.table, core::configuration.norm.names); break;
+        case 1: edit_board("b_na", core::configuration.na.table, core::configuration.na.names); break;
         case 2:
             if (edition.offers_pacific_table()) {
-                edit_board("b_pac", core::pac_table, core::pac_terrain);
+                edit_board("b_pac", core::configuration.pac.table, core::configuration.pac.names);
                 break;
             }
             con::gotoxy(24, 14);
@@ -177,7 +177,7 @@ void draw_main_conf_screen() {
         con::gotoxy(x, y);
         con::cprintf("%s", text);
     };
-    const auto& c = core::myconfig;
+    const auto& c = core::configuration.record;
     heading(6, 1, "AXIS NATIONS");
     for (int i = 0; i < 7; ++i) {
         line(6, 2 + i, core::axis_nat[i]);
@@ -271,7 +271,7 @@ void board_error(std::int16_t kind) {
 
 void conf_select() {
     std::int16_t val[kItems];
-    for (int n = 0; n < kItems; ++n) val[n] = *item_field(core::myconfig, n);
+    for (int n = 0; n < kItems; ++n) val[n] = *item_field(core::configuration.record, n);
     PopScreenBuffer();
     const WindowSpec box{15, 1, 2, 2, 77, 23, "Edit Configuration"};
     MakeShadowWindow(box);
@@ -334,7 +334,7 @@ void conf_select() {
         con::cprintf("Is this OK? (y/n) ");
         if (yes_no(0) != 1) break;
     }
-    for (int n = 0; n < kItems; ++n) *item_field(core::myconfig, n) = val[n];
+    for (int n = 0; n < kItems; ++n) *item_field(core::configuration.record, n) = val[n];
     con::gotoxy(40, 20);
     con::cprintf("Save Configuration? (y/n) ");
     if (yes_no(0) == 0) save_config(40, 20, 15);

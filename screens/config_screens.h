@@ -1,5 +1,5 @@
 // The configuration menu and its editors: the flags and parameters of
-// core::myconfig on one screen, and the normal and desert board tables (with
+// core::configuration's record on one screen, and the normal and desert board tables (with
 // the whole war also the Pacific one) cell by cell. Saving goes through
 // files/config_file.h.
 #pragma once

@@ -26,7 +26,7 @@ void zebgen(core::ScenarioRecord& r, const core::Edition& edition) {
 }
 
 std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition) {
-    core::generate_scenario(r, edition);
+    core::generate_scenario(r, edition, core::configuration, core::theatres);
     PrintScreen(r);
 
     con::gotoxy(55, 21);

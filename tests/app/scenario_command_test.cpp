@@ -206,7 +206,7 @@ TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
     // A configuration under which no scenario can be rolled: fatal error 10
     // after the retry limit, with nothing of the run left in the file.
     const std::string before = read_file("reports.txt");
-    for (auto& f : core::myconfig.theatre_flag) f = 10;
+    for (auto& f : core::configuration.record.theatre_flag) f = 10;
     ASSERT_EQ(files::write_config_file(), 0);
     core::reset_config_defaults();
     const Run fatal = run(o);

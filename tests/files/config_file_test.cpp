@@ -78,44 +78,44 @@ TEST_F(ConfigFile, DefaultsWriteTheExactLayoutAndReadBackEqual) {
     EXPECT_TRUE(only_cfg_left());
 
     // Change everything, then reading restores what was written.
-    core::myconfig.axis_flag[0] = 10;
-    core::myconfig.bpv_mult = 25;
-    core::norm_table[3][2] = 7;
-    core::set_terrain_name(core::pac_terrain, 4, "Swamp");
+    core::configuration.record.axis_flag[0] = 10;
+    core::configuration.record.bpv_mult = 25;
+    core::configuration.norm.table[3][2] = 7;
+    core::set_terrain_name(core::configuration.pac.names, 4, "Swamp");
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
-    EXPECT_EQ(core::na_table, core::default_na_table());
-    EXPECT_EQ(core::pac_table, core::default_pac_table());
-    EXPECT_EQ(core::norm_terrain, core::default_norm_terrain());
-    EXPECT_EQ(core::na_terrain, core::default_na_terrain());
-    EXPECT_EQ(core::pac_terrain, core::default_pac_terrain());
+    EXPECT_EQ(core::configuration.record, core::ConfigRecord{});
+    EXPECT_EQ(core::configuration.norm.table, core::default_norm_table());
+    EXPECT_EQ(core::configuration.na.table, core::default_na_table());
+    EXPECT_EQ(core::configuration.pac.table, core::default_pac_table());
+    EXPECT_EQ(core::configuration.norm.names, core::default_norm_terrain());
+    EXPECT_EQ(core::configuration.na.names, core::default_na_terrain());
+    EXPECT_EQ(core::configuration.pac.names, core::default_pac_terrain());
 }
 
 TEST_F(ConfigFile, EditedValuesSurviveAWriteAndARead) {
-    for (int i = 0; i < 7; ++i) core::myconfig.axis_flag[i] = static_cast<std::int16_t>(i * 10 % 20);
-    core::myconfig.allied_flag[9] = 10;
-    core::myconfig.special_flag = {10, 0, 10};
-    core::myconfig.theatre_flag[5] = 10;
-    core::myconfig.max_boards = 6;
-    core::myconfig.game_length = 12;
-    core::myconfig.bpv_mult = 33;
-    core::norm_table[10][4] = 1;
-    core::na_table[0][0] = 25;
-    core::pac_table[5][1] = 33;
-    core::set_terrain_name(core::norm_terrain, 2, "Fields");
-    const auto config = core::myconfig;
-    const auto norm = core::norm_table, na = core::na_table, pac = core::pac_table;
-    const auto names = core::norm_terrain;
+    for (int i = 0; i < 7; ++i) core::configuration.record.axis_flag[i] = static_cast<std::int16_t>(i * 10 % 20);
+    core::configuration.record.allied_flag[9] = 10;
+    core::configuration.record.special_flag = {10, 0, 10};
+    core::configuration.record.theatre_flag[5] = 10;
+    core::configuration.record.max_boards = 6;
+    core::configuration.record.game_length = 12;
+    core::configuration.record.bpv_mult = 33;
+    core::configuration.norm.table[10][4] = 1;
+    core::configuration.na.table[0][0] = 25;
+    core::configuration.pac.table[5][1] = 33;
+    core::set_terrain_name(core::configuration.norm.names, 2, "Fields");
+    const auto config = core::configuration.record;
+    const auto norm = core::configuration.norm.table, na = core::configuration.na.table, pac = core::configuration.pac.table;
+    const auto names = core::configuration.norm.names;
     ASSERT_EQ(files::write_config_file(cfg), 0);
     core::reset_config_defaults();
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig, config);
-    EXPECT_EQ(core::norm_table, norm);
-    EXPECT_EQ(core::na_table, na);
-    EXPECT_EQ(core::pac_table, pac);
-    EXPECT_EQ(core::norm_terrain, names);
-    EXPECT_EQ(name(core::norm_terrain, 2), "Fields");
+    EXPECT_EQ(core::configuration.record, config);
+    EXPECT_EQ(core::configuration.norm.table, norm);
+    EXPECT_EQ(core::configuration.na.table, na);
+    EXPECT_EQ(core::configuration.pac.table, pac);
+    EXPECT_EQ(core::configuration.norm.names, names);
+    EXPECT_EQ(name(core::configuration.norm.names, 2), "Fields");
 }
 
 TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
@@ -128,17 +128,17 @@ TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
     for (int i = 0; i < 55; ++i) text += std::to_string(33 - i % 33) + "\n";
     put(text);
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[0], 1);
-    EXPECT_EQ(core::myconfig.theatre_flag[5], 26);
-    EXPECT_EQ(core::myconfig.bpv_mult, 29);
-    EXPECT_EQ(name(core::pac_terrain, 0), "P1");
-    EXPECT_EQ(name(core::norm_terrain, 4), "N5");
-    EXPECT_EQ(core::pac_table[0][0], 1);
-    EXPECT_EQ(core::pac_table[10][4], 55 % 33);
-    EXPECT_EQ(core::norm_table[0][0], 33);
-    EXPECT_EQ(core::norm_table[6][3], 33 - 33 % 33);
-    EXPECT_EQ(core::na_table, core::default_na_table());
-    EXPECT_EQ(core::na_terrain, core::default_na_terrain());
+    EXPECT_EQ(core::configuration.record.axis_flag[0], 1);
+    EXPECT_EQ(core::configuration.record.theatre_flag[5], 26);
+    EXPECT_EQ(core::configuration.record.bpv_mult, 29);
+    EXPECT_EQ(name(core::configuration.pac.names, 0), "P1");
+    EXPECT_EQ(name(core::configuration.norm.names, 4), "N5");
+    EXPECT_EQ(core::configuration.pac.table[0][0], 1);
+    EXPECT_EQ(core::configuration.pac.table[10][4], 55 % 33);
+    EXPECT_EQ(core::configuration.norm.table[0][0], 33);
+    EXPECT_EQ(core::configuration.norm.table[6][3], 33 - 33 % 33);
+    EXPECT_EQ(core::configuration.na.table, core::default_na_table());
+    EXPECT_EQ(core::configuration.na.names, core::default_na_terrain());
 
     core::TerrainNames n = core::default_na_terrain();
     core::BoardTable t = core::default_na_table();
@@ -149,19 +149,19 @@ TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
 TEST_F(ConfigFile, OnlyTheNumbersChangeTheRecordAndNoTable) {
     put("10 10 0 0 0 0 10  0 0 0 0 0 0 0 0 0 10  10 0 0  0 0 0 0 0 10  3 9 50");
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[1], 10);
-    EXPECT_EQ(core::myconfig.allied_flag[9], 10);
-    EXPECT_EQ(core::myconfig.special_flag[0], 10);
-    EXPECT_EQ(core::myconfig.theatre_flag[5], 10);
-    EXPECT_EQ(core::myconfig.max_boards, 3);
-    EXPECT_EQ(core::myconfig.game_length, 9);
-    EXPECT_EQ(core::myconfig.bpv_mult, 50);
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
-    EXPECT_EQ(core::pac_terrain, core::default_pac_terrain());
+    EXPECT_EQ(core::configuration.record.axis_flag[1], 10);
+    EXPECT_EQ(core::configuration.record.allied_flag[9], 10);
+    EXPECT_EQ(core::configuration.record.special_flag[0], 10);
+    EXPECT_EQ(core::configuration.record.theatre_flag[5], 10);
+    EXPECT_EQ(core::configuration.record.max_boards, 3);
+    EXPECT_EQ(core::configuration.record.game_length, 9);
+    EXPECT_EQ(core::configuration.record.bpv_mult, 50);
+    EXPECT_EQ(core::configuration.norm.table, core::default_norm_table());
+    EXPECT_EQ(core::configuration.pac.names, core::default_pac_terrain());
 
     core::reset_config_defaults();
     EXPECT_EQ(files::read_config_file((dir / "missing.cfg").string()), -1);
-    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
+    EXPECT_EQ(core::configuration.record, core::ConfigRecord{});
 }
 
 TEST_F(ConfigFile, DamagedFilesKeepWhatCouldNotBeRead) {
@@ -170,31 +170,31 @@ TEST_F(ConfigFile, DamagedFilesKeepWhatCouldNotBeRead) {
     put("10 10 10 oops 10 10\n_ b_norm Town Village Farmlandsandmore Hills Woods 5 6 x 8\n"
         "_ b_na A B\n");
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[2], 10);
-    EXPECT_EQ(core::myconfig.axis_flag[3], 0);
-    EXPECT_EQ(core::myconfig.axis_flag[4], 0);
-    EXPECT_EQ(core::myconfig.max_boards, 4);
-    EXPECT_EQ(name(core::norm_terrain, 2), "Farmlands") << "cut to 9 characters";
-    EXPECT_EQ(core::norm_table[0][0], 5);
-    EXPECT_EQ(core::norm_table[0][1], 6);
-    EXPECT_EQ(core::norm_table[0][2], core::default_norm_table()[0][2]);
-    EXPECT_EQ(core::norm_table[10][4], core::default_norm_table()[10][4]);
-    EXPECT_EQ(name(core::na_terrain, 0), "A");
-    EXPECT_EQ(name(core::na_terrain, 1), "B");
-    EXPECT_EQ(name(core::na_terrain, 2), "Desert");
-    EXPECT_EQ(core::na_table, core::default_na_table());
+    EXPECT_EQ(core::configuration.record.axis_flag[2], 10);
+    EXPECT_EQ(core::configuration.record.axis_flag[3], 0);
+    EXPECT_EQ(core::configuration.record.axis_flag[4], 0);
+    EXPECT_EQ(core::configuration.record.max_boards, 4);
+    EXPECT_EQ(name(core::configuration.norm.names, 2), "Farmlands") << "cut to 9 characters";
+    EXPECT_EQ(core::configuration.norm.table[0][0], 5);
+    EXPECT_EQ(core::configuration.norm.table[0][1], 6);
+    EXPECT_EQ(core::configuration.norm.table[0][2], core::default_norm_table()[0][2]);
+    EXPECT_EQ(core::configuration.norm.table[10][4], core::default_norm_table()[10][4]);
+    EXPECT_EQ(name(core::configuration.na.names, 0), "A");
+    EXPECT_EQ(name(core::configuration.na.names, 1), "B");
+    EXPECT_EQ(name(core::configuration.na.names, 2), "Desert");
+    EXPECT_EQ(core::configuration.na.table, core::default_na_table());
 
     put("");
     core::reset_config_defaults();
     EXPECT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
-    EXPECT_EQ(core::norm_terrain, core::default_norm_terrain());
+    EXPECT_EQ(core::configuration.record, core::ConfigRecord{});
+    EXPECT_EQ(core::configuration.norm.names, core::default_norm_terrain());
 }
 
 TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     const std::string old = "  10   \n  _ b_norm\n";
     put(old);
-    core::myconfig.bpv_mult = 26;
+    core::configuration.record.bpv_mult = 26;
 
     // The new file cannot be created beside the old one: no file
     // descriptor is left to open it with.
@@ -252,21 +252,21 @@ TEST_F(ConfigFile, HandEditedValuesAreKeptAsReadAndWrittenBackUnchanged) {
     text += "Town  Village  Jungle  Hills  Jungle  " + numbers(core::default_pac_table());
     put(text);
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    const auto& c = core::myconfig;
+    const auto& c = core::configuration.record;
     EXPECT_EQ(c.axis_flag[0], -10);
     EXPECT_EQ(c.axis_flag[1], 3);
     EXPECT_EQ(c.axis_flag[2], 99);
     EXPECT_EQ(c.max_boards, 9);
     EXPECT_EQ(c.game_length, 15);
     EXPECT_EQ(c.bpv_mult, 60);
-    EXPECT_EQ(core::norm_table, norm);
+    EXPECT_EQ(core::configuration.norm.table, norm);
     ASSERT_EQ(files::write_config_file(cfg), 0);
     EXPECT_EQ(slurp(cfg), text);
 
     // A section read alone keeps its numbers too.
-    core::norm_table = core::default_norm_table();
-    ASSERT_EQ(files::read_board_table("b_norm", core::norm_table, core::norm_terrain, cfg), 0);
-    EXPECT_EQ(core::norm_table, norm);
+    core::configuration.norm.table = core::default_norm_table();
+    ASSERT_EQ(files::read_board_table("b_norm", core::configuration.norm.table, core::configuration.norm.names, cfg), 0);
+    EXPECT_EQ(core::configuration.norm.table, norm);
 }
 
 // However long a regular zeb.cfg is, what the configuration is made of is
@@ -279,17 +279,17 @@ TEST_F(ConfigFile, ALongFileIsReadFromItsStart) {
     // A hundred megabytes more, sparse: no room taken on the disk.
     fs::resize_file(cfg, 100u << 20);
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[0], 10);
-    EXPECT_EQ(core::myconfig.max_boards, 5);
-    EXPECT_EQ(core::myconfig.bpv_mult, 33);
-    EXPECT_EQ(name(core::na_terrain, 4), "E");
-    EXPECT_EQ(core::na_table, core::default_norm_table());
-    core::myconfig.game_length = 9;
+    EXPECT_EQ(core::configuration.record.axis_flag[0], 10);
+    EXPECT_EQ(core::configuration.record.max_boards, 5);
+    EXPECT_EQ(core::configuration.record.bpv_mult, 33);
+    EXPECT_EQ(name(core::configuration.na.names, 4), "E");
+    EXPECT_EQ(core::configuration.na.table, core::default_norm_table());
+    core::configuration.record.game_length = 9;
     ASSERT_EQ(files::write_config_file(cfg), 0);
     core::reset_config_defaults();
     ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[0], 10);
-    EXPECT_EQ(core::myconfig.game_length, 9);
-    EXPECT_EQ(core::myconfig.bpv_mult, 33);
-    EXPECT_EQ(core::na_table, core::default_norm_table());
+    EXPECT_EQ(core::configuration.record.axis_flag[0], 10);
+    EXPECT_EQ(core::configuration.record.game_length, 9);
+    EXPECT_EQ(core::configuration.record.bpv_mult, 33);
+    EXPECT_EQ(core::configuration.na.table, core::default_norm_table());
 }

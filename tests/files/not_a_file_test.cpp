@@ -136,12 +136,12 @@ TEST_F(NotAFile, ConfigurationThatIsNoFileKeepsTheDefaults) {
     for (Kind k : {Kind::fifo, Kind::dev_zero, Kind::directory}) {
         const std::string p = path("zeb.cfg");
         make(k, p, 0);
-        core::myconfig.bpv_mult = 33;
+        core::configuration.record.bpv_mult = 33;
         ASSERT_EQ(in_child([&] { return files::read_config_file(p) == -1 ? 0 : 1; }), 0) << kind_name(k);
         EXPECT_EQ(files::read_config_file(p), -1) << kind_name(k);
-        EXPECT_EQ(files::read_board_table("b_norm", core::norm_table, core::norm_terrain, p), -1);
-        EXPECT_EQ(core::myconfig.bpv_mult, 33) << kind_name(k);
-        EXPECT_EQ(core::norm_table, core::default_norm_table()) << kind_name(k);
+        EXPECT_EQ(files::read_board_table("b_norm", core::configuration.norm.table, core::configuration.norm.names, p), -1);
+        EXPECT_EQ(core::configuration.record.bpv_mult, 33) << kind_name(k);
+        EXPECT_EQ(core::configuration.norm.table, core::default_norm_table()) << kind_name(k);
         fs::remove_all(p);
     }
 }

@@ -57,8 +57,8 @@ struct Loaded {
     const core::TheatreData* table;
 };
 // The file's section order.
-const Loaded kOrder[] = {{0, &core::ef}, {1, &core::wf}, {2, &core::ib},
-                         {3, &core::na}, {4, &core::pac}, {5, &core::china}};
+const Loaded kOrder[] = {{0, &core::theatres[0]}, {1, &core::theatres[1]}, {2, &core::theatres[2]},
+                         {3, &core::theatres[4]}, {4, &core::theatres[5]}, {5, &core::theatres[3]}};
 const char* const kCodes[] = {"ef", "wf", "ib", "na", "pac", "china"};
 
 }  // namespace
@@ -66,7 +66,7 @@ const char* const kCodes[] = {"ef", "wf", "ib", "na", "pac", "china"};
 TEST(TheatreFile, LoadsSectionsInOrderWithTextAroundThem) {
     std::string text = "Theatre data, 1940 to 1945\n   _x  __ -- 12 34 words b_norm\n";
     for (int i = 0; i < 6; ++i) text += section(i, kCodes[i]) + "end of section " + kCodes[i] + " 77 x\n";
-    core::ef[0][0][0] = 99;  // left over from an earlier load
+    core::theatres[0][0][0][0] = 99;  // left over from an earlier load
     files::load_theatre_data(write_temp(text).c_str());
     for (const auto& l : kOrder) {
         SCOPED_TRACE(kCodes[l.section]);
@@ -211,7 +211,7 @@ enum Nat { Ge, Fi, It, Rm, Hu, Bu, Ja, Ru, Am, Fr, Br, Be, Du, No, Gr, Ch, Pa };
 
 TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
     ASSERT_EQ(fatal_of(std::string(ZEB_SOURCE_DIR) + "/data/theatre.dat"), 0);
-    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na, &core::pac, &core::china})
+    for (const auto* t : {&core::theatres[0], &core::theatres[1], &core::theatres[2], &core::theatres[4], &core::theatres[5], &core::theatres[3]})
         for (const auto& year : *t) {
             for (auto v : year[0]) EXPECT_EQ(v, 0);
             for (int m = 1; m <= 12; ++m)
@@ -226,17 +226,17 @@ TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
         int from_year, from_month, to_year, to_month;
     };
     const Campaign campaigns[] = {
-        {&core::ef, "Winter War", 1940, 1, 1940, 3},  {&core::ef, "East", 1941, 6, 1945, 5},
-        {&core::wf, "Norway, France", 1940, 4, 1940, 6}, {&core::wf, "West", 1944, 6, 1945, 5},
-        {&core::ib, "Greece", 1940, 10, 1941, 5},     {&core::ib, "Balkans, Italy", 1941, 7, 1945, 5},
-        {&core::na, "Desert", 1940, 6, 1943, 5},      {&core::pac, "Pacific", 1941, 12, 1945, 8},
-        {&core::china, "China", 1940, 1, 1945, 8},
+        {&core::theatres[0], "Winter War", 1940, 1, 1940, 3},  {&core::theatres[0], "East", 1941, 6, 1945, 5},
+        {&core::theatres[1], "Norway, France", 1940, 4, 1940, 6}, {&core::theatres[1], "West", 1944, 6, 1945, 5},
+        {&core::theatres[2], "Greece", 1940, 10, 1941, 5},     {&core::theatres[2], "Balkans, Italy", 1941, 7, 1945, 5},
+        {&core::theatres[4], "Desert", 1940, 6, 1943, 5},      {&core::theatres[5], "Pacific", 1941, 12, 1945, 8},
+        {&core::theatres[3], "China", 1940, 1, 1945, 8},
     };
     for (const auto& c : campaigns)
         for (int i = c.from_year * 12 + c.from_month - 1; i <= c.to_year * 12 + c.to_month - 1; ++i)
             EXPECT_TRUE(both_sides(*c.table, i / 12, i % 12 + 1)) << c.what << " " << i % 12 + 1 << "/" << i / 12;
     // No fighting at all after the war.
-    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na})
+    for (const auto* t : {&core::theatres[0], &core::theatres[1], &core::theatres[2], &core::theatres[4]})
         for (int v = 0; v < 17; ++v) EXPECT_FALSE(present(*t, 1945, 7, v));
 
     struct Fact {
@@ -246,26 +246,26 @@ TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
         bool there;
     };
     const Fact facts[] = {
-        {&core::ef, 1940, 2, Fi, true},  {&core::ef, 1940, 2, Ge, false}, {&core::ef, 1940, 8, Ru, false},
-        {&core::ef, 1941, 8, Fi, true},  {&core::ef, 1943, 1, Fi, true},  {&core::ef, 1944, 10, Fi, false},
-        {&core::ef, 1942, 9, Rm, true},  {&core::ef, 1944, 10, Rm, false}, {&core::ef, 1942, 9, It, true},
-        {&core::ef, 1943, 6, It, false}, {&core::ef, 1945, 2, Hu, true},  {&core::ef, 1943, 5, Bu, false},
-        {&core::wf, 1940, 5, Be, true},  {&core::wf, 1940, 5, Du, true},  {&core::wf, 1940, 4, No, true},
-        {&core::wf, 1940, 6, It, false},  {&core::wf, 1943, 5, Ge, false}, {&core::wf, 1944, 9, Am, true},
-        {&core::wf, 1944, 11, Fr, true},  {&core::ib, 1940, 11, Gr, true}, {&core::ib, 1940, 11, Ge, false},
-        {&core::ib, 1941, 4, Ge, true},  {&core::ib, 1942, 6, Pa, true},  {&core::ib, 1943, 2, Bu, true},
-        {&core::ib, 1944, 5, Fr, true},  {&core::ib, 1940, 6, It, true}, {&core::na, 1940, 9, It, true},
-        {&core::na, 1941, 1, Ge, false}, {&core::na, 1941, 4, Ge, true},  {&core::na, 1942, 10, Am, false},
-        {&core::na, 1943, 2, Am, true}, {&core::na, 1943, 6, Ge, false}, {&core::na, 1941, 5, Be, false},
-        {&core::pac, 1942, 2, Du, true}, {&core::pac, 1944, 7, Am, true}, {&core::china, 1943, 7, Ch, true},
+        {&core::theatres[0], 1940, 2, Fi, true},  {&core::theatres[0], 1940, 2, Ge, false}, {&core::theatres[0], 1940, 8, Ru, false},
+        {&core::theatres[0], 1941, 8, Fi, true},  {&core::theatres[0], 1943, 1, Fi, true},  {&core::theatres[0], 1944, 10, Fi, false},
+        {&core::theatres[0], 1942, 9, Rm, true},  {&core::theatres[0], 1944, 10, Rm, false}, {&core::theatres[0], 1942, 9, It, true},
+        {&core::theatres[0], 1943, 6, It, false}, {&core::theatres[0], 1945, 2, Hu, true},  {&core::theatres[0], 1943, 5, Bu, false},
+        {&core::theatres[1], 1940, 5, Be, true},  {&core::theatres[1], 1940, 5, Du, true},  {&core::theatres[1], 1940, 4, No, true},
+        {&core::theatres[1], 1940, 6, It, false},  {&core::theatres[1], 1943, 5, Ge, false}, {&core::theatres[1], 1944, 9, Am, true},
+        {&core::theatres[1], 1944, 11, Fr, true},  {&core::theatres[2], 1940, 11, Gr, true}, {&core::theatres[2], 1940, 11, Ge, false},
+        {&core::theatres[2], 1941, 4, Ge, true},  {&core::theatres[2], 1942, 6, Pa, true},  {&core::theatres[2], 1943, 2, Bu, true},
+        {&core::theatres[2], 1944, 5, Fr, true},  {&core::theatres[2], 1940, 6, It, true}, {&core::theatres[4], 1940, 9, It, true},
+        {&core::theatres[4], 1941, 1, Ge, false}, {&core::theatres[4], 1941, 4, Ge, true},  {&core::theatres[4], 1942, 10, Am, false},
+        {&core::theatres[4], 1943, 2, Am, true}, {&core::theatres[4], 1943, 6, Ge, false}, {&core::theatres[4], 1941, 5, Be, false},
+        {&core::theatres[5], 1942, 2, Du, true}, {&core::theatres[5], 1944, 7, Am, true}, {&core::theatres[3], 1943, 7, Ch, true},
     };
     for (const auto& f : facts)
         EXPECT_EQ(present(*f.table, f.year, f.month, f.nat), f.there) << f.month << "/" << f.year << " " << f.nat;
 
     // Postures: the Germans attack in the East in 1941 and defend in 1944,
     // the Russians the other way round.
-    EXPECT_LT(core::ef[1][7][Ge], core::ef[4][7][Ge]);
-    EXPECT_GT(core::ef[1][7][Ru], core::ef[4][7][Ru]);
-    EXPECT_LT(core::wf[0][5][Ge], core::wf[0][5][Fr]);
-    EXPECT_LT(core::na[2][11][Br], core::na[2][11][Ge]);
+    EXPECT_LT(core::theatres[0][1][7][Ge], core::theatres[0][4][7][Ge]);
+    EXPECT_GT(core::theatres[0][1][7][Ru], core::theatres[0][4][7][Ru]);
+    EXPECT_LT(core::theatres[1][0][5][Ge], core::theatres[1][0][5][Fr]);
+    EXPECT_LT(core::theatres[4][2][11][Br], core::theatres[4][2][11][Ge]);
 }

@@ -84,7 +84,7 @@ protected:
         }
         core::srand(5);
         core::reset_for_generation(scenario_);
-        core::generate_scenario(scenario_, core::Edition::classic());
+        core::generate_scenario(scenario_, core::Edition::classic(), core::configuration, core::theatres);
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {
@@ -190,10 +190,10 @@ TEST_F(WriteFailure, NoSuccessWhereNothingCanBeWritten) {
 
 // zeb.cfg: a failed save keeps the old configuration and says so.
 TEST_F(WriteFailure, ConfigurationSaveThatFailsKeepsTheOldFile) {
-    core::myconfig.bpv_mult = 33;
+    core::configuration.record.bpv_mult = 33;
     ASSERT_EQ(files::write_config_file("zeb.cfg"), 0);
     const std::string saved = slurp("zeb.cfg");
-    core::myconfig.bpv_mult = 44;
+    core::configuration.record.bpv_mult = 44;
     {
         FileSizeLimit limit(100);  // the file is several hundred bytes
         EXPECT_EQ(files::write_config_file("zeb.cfg"), -1);
@@ -204,7 +204,7 @@ TEST_F(WriteFailure, ConfigurationSaveThatFailsKeepsTheOldFile) {
     EXPECT_EQ(files::write_config_file("plain/zeb.cfg"), -1);
     core::reset_config_defaults();
     ASSERT_EQ(files::read_config_file("zeb.cfg"), 0);
-    EXPECT_EQ(core::myconfig.bpv_mult, 33);
+    EXPECT_EQ(core::configuration.record.bpv_mult, 33);
 }
 
 // On screen: the failure message, the name asked again, the old content kept,
@@ -353,7 +353,7 @@ TEST_F(WriteFailure, HardLinkedFileIsWrittenInPlace) {
 TEST_F(WriteFailure, ReadOnlyFolderFallsBackToWritingInPlace) {
     fs::create_directory("ro");
     std::ofstream("ro/scen.txt") << kOld;
-    core::myconfig.bpv_mult = 33;
+    core::configuration.record.bpv_mult = 33;
     ASSERT_EQ(files::write_config_file("ro/zeb.cfg"), 0);
     const std::string saved = slurp("ro/zeb.cfg");
     fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -369,7 +369,7 @@ TEST_F(WriteFailure, ReadOnlyFolderFallsBackToWritingInPlace) {
     EXPECT_EQ(slurp("ro/scen.txt").back(), '\f');
     EXPECT_EQ(stat_of("ro/scen.txt").st_ino, inode);
 
-    core::myconfig.bpv_mult = 44;
+    core::configuration.record.bpv_mult = 44;
     {
         FileSizeLimit limit(100);
         EXPECT_EQ(files::write_config_file("ro/zeb.cfg"), -1);
@@ -378,7 +378,7 @@ TEST_F(WriteFailure, ReadOnlyFolderFallsBackToWritingInPlace) {
     EXPECT_EQ(files::write_config_file("ro/zeb.cfg"), 0);
     core::reset_config_defaults();
     ASSERT_EQ(files::read_config_file("ro/zeb.cfg"), 0);
-    EXPECT_EQ(core::myconfig.bpv_mult, 44);
+    EXPECT_EQ(core::configuration.record.bpv_mult, 44);
 
     // A new file cannot be made there at all.
     EXPECT_FALSE(write_text("ro/new.txt", false, "NEW\n"));

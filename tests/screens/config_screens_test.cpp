@@ -134,15 +134,15 @@ TEST_F(ConfigScreens, HotLettersRunTheirEntries) {
     }
 
     // W writes the file, R reads it back; both redraw the menu on their entry.
-    core::myconfig.max_boards = 6;
+    core::configuration.record.max_boards = 6;
     h.type("w");
     EXPECT_FALSE(run(zeb_config));
     EXPECT_TRUE(fs::exists("zeb.cfg"));
     EXPECT_EQ(highlighted_entry(), 4);
-    core::myconfig.max_boards = 3;
+    core::configuration.record.max_boards = 3;
     h.type("R");
     EXPECT_FALSE(run(zeb_config));
-    EXPECT_EQ(core::myconfig.max_boards, 6);
+    EXPECT_EQ(core::configuration.record.max_boards, 6);
     EXPECT_EQ(highlighted_entry(), 5);
 }
 
@@ -160,7 +160,7 @@ TEST_F(ConfigScreens, PacificTableIsNotYetAvailable) {
     EXPECT_EQ(Headless::text(27, 19, 48), std::string(48, ' '));
     EXPECT_EQ(Headless::bg(27, 19), 1);
     EXPECT_EQ(highlighted_entry(), 2);
-    EXPECT_EQ(core::pac_table, core::default_pac_table());
+    EXPECT_EQ(core::configuration.pac.table, core::default_pac_table());
 }
 
 TEST_F(ConfigScreens, EditorMovesBetweenItemsAndColumns) {
@@ -200,7 +200,7 @@ TEST_F(ConfigScreens, EditorMovesBetweenItemsAndColumns) {
         EXPECT_EQ(cursor().x, item_at(c.item).x);
         EXPECT_EQ(cursor().y, item_at(c.item).y);
     }
-    EXPECT_EQ(core::myconfig.axis_flag[0], 0) << "nothing is stored before the editing ends";
+    EXPECT_EQ(core::configuration.record.axis_flag[0], 0) << "nothing is stored before the editing ends";
     EXPECT_TRUE(Headless::contains("Maximum Boards [2-6]   4"));
     EXPECT_EQ(Headless::text(8, 22, 8), "Partisan");
 }
@@ -214,7 +214,7 @@ TEST_F(ConfigScreens, EditorStoresFlagsAndCheckedNumbers) {
     h.type("6").press(key::Enter).type("13").press(key::Down).type("12").press(key::Up);
     h.press(key::Esc).press(key::Enter).type("n");
     EXPECT_TRUE(run(scr::conf_select));
-    const auto& c = core::myconfig;
+    const auto& c = core::configuration.record;
     EXPECT_EQ(c.axis_flag[0], 10);
     EXPECT_EQ(c.axis_flag[1], 0);
     EXPECT_EQ(c.axis_flag[2], 10);
@@ -240,10 +240,10 @@ TEST_F(ConfigScreens, EditorStoresFlagsAndCheckedNumbers) {
 TEST_F(ConfigScreens, EscAtIsThisOkAcceptsAndYesSaves) {
     h.press(key::Down).type("n").press(key::Esc).press(key::Esc).type("y");
     EXPECT_TRUE(run(scr::conf_select));
-    EXPECT_EQ(core::myconfig.axis_flag[1], 10);
-    core::myconfig.axis_flag[1] = 0;
+    EXPECT_EQ(core::configuration.record.axis_flag[1], 10);
+    core::configuration.record.axis_flag[1] = 0;
     files::read_config_file();
-    EXPECT_EQ(core::myconfig.axis_flag[1], 10);
+    EXPECT_EQ(core::configuration.record.axis_flag[1], 10);
 }
 
 TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
@@ -270,8 +270,8 @@ TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
         SCOPED_TRACE(std::string(c.table) + " " + c.typed);
         core::reset_config_defaults();
         const bool desert = std::string(c.table) == "b_na";
-        auto& table = desert ? core::na_table : core::norm_table;
-        auto& names = desert ? core::na_terrain : core::norm_terrain;
+        auto& table = desert ? core::configuration.na.table : core::configuration.norm.table;
+        auto& names = desert ? core::configuration.na.names : core::configuration.norm.names;
         const auto before = table;
         Snapshots snaps(h);
         h.type(c.typed).press(c.key);
@@ -324,11 +324,11 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run([] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); }));
+        EXPECT_FALSE(run([] { scr::edit_board("b_norm", core::configuration.norm.table, core::configuration.norm.names); }));
         EXPECT_EQ(cursor().x, cell_at(c.row, c.col).x);
         EXPECT_EQ(cursor().y, cell_at(c.row, c.col).y);
     }
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(core::configuration.norm.table, core::default_norm_table());
     EXPECT_EQ(Headless::text(18, 7, 49), "Town      Village   Farm      Hills     Woods    ");
     EXPECT_EQ(Headless::text(19, 9, 2), "24");
     EXPECT_EQ(Headless::text(59, 19, 2), "6 ");
@@ -336,14 +336,14 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
 
 TEST_F(ConfigScreens, EnterOverAllCellsAsksIsThisOk) {
     h.press(key::Enter, 54);
-    EXPECT_FALSE(run([] { scr::edit_board("b_na", core::na_table, core::na_terrain); }));
+    EXPECT_FALSE(run([] { scr::edit_board("b_na", core::configuration.na.table, core::configuration.na.names); }));
     EXPECT_FALSE(Headless::contains("Is this OK?"));
     EXPECT_EQ(cursor().x, cell_at(10, 4).x);
 
     // "n" starts again at the first cell; then Esc, accept, no save.
     h.press(key::Enter, 55).type("n").press(key::Esc).press(key::Enter).type("n");
     Snapshots snaps(h);
-    EXPECT_TRUE(run([] { scr::edit_board("b_na", core::na_table, core::na_terrain); }));
+    EXPECT_TRUE(run([] { scr::edit_board("b_na", core::configuration.na.table, core::configuration.na.names); }));
     bool asked = false, restarted = false;
     for (size_t i = 0; i < snaps.at_keys().size(); ++i) {
         const auto& s = snaps.at_keys()[i];
@@ -353,7 +353,7 @@ TEST_F(ConfigScreens, EnterOverAllCellsAsksIsThisOk) {
     EXPECT_TRUE(asked);
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(Headless::contains("Save configuration file? (y/n) n"));
-    EXPECT_EQ(core::na_table, core::default_na_table());
+    EXPECT_EQ(core::configuration.na.table, core::default_na_table());
     EXPECT_FALSE(fs::exists("zeb.cfg"));
 }
 
@@ -370,9 +370,9 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
     core::reset_config_defaults();
     h.type("r").type("c");
     EXPECT_FALSE(run(zeb_config));
-    EXPECT_EQ(core::myconfig.axis_flag[2], 10);
-    EXPECT_EQ(core::myconfig.bpv_mult, 30);
-    EXPECT_EQ(core::norm_table[0][0], 33);
+    EXPECT_EQ(core::configuration.record.axis_flag[2], 10);
+    EXPECT_EQ(core::configuration.record.bpv_mult, 30);
+    EXPECT_EQ(core::configuration.norm.table[0][0], 33);
     EXPECT_EQ(Headless::text(20, 6, 1), "n");
     EXPECT_EQ(Headless::text(20, 4, 1), "y");
     EXPECT_TRUE(Headless::contains("BPV Multiplier [25-50] 30"));
@@ -401,13 +401,13 @@ TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     }
     auto expect = core::default_pac_table();
     expect[0][0] = 9;
-    EXPECT_EQ(core::pac_table, expect);
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(core::configuration.pac.table, expect);
+    EXPECT_EQ(core::configuration.norm.table, core::default_norm_table());
     EXPECT_EQ(highlighted_entry(), 2);  // back in the menu
 
     core::reset_config_defaults();
     files::read_config_file();
-    EXPECT_EQ(core::pac_table, expect);
+    EXPECT_EQ(core::configuration.pac.table, expect);
 }
 
 // Every way of saving says so when zeb.cfg could not be written (here a
@@ -424,7 +424,7 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
         {"menu entry", zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
         {"configuration editor", scr::conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
          {42, 22}},
-        {"board editor", [] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); },
+        {"board editor", [] { scr::edit_board("b_norm", core::configuration.norm.table, core::configuration.norm.names); },
          [](Headless& k) { k.press(key::Esc).type("y").type("y"); }, {26, 22}},
     };
     for (const auto& c : cases) {
@@ -473,8 +473,8 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     EXPECT_EQ(first.text(52, 6, 25), "BPV Multiplier [25-50] -4");
     EXPECT_EQ(first.text(3, 6, 3), "   ") << "nothing wrapped into the next row";
     EXPECT_EQ(first.text(20, 4, 1), "n");
-    EXPECT_EQ(core::myconfig.axis_flag[0], 3);
-    EXPECT_EQ(core::myconfig.game_length, 150);
+    EXPECT_EQ(core::configuration.record.axis_flag[0], 3);
+    EXPECT_EQ(core::configuration.record.game_length, 150);
     std::ifstream in("zeb.cfg", std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Byte for byte up to the desert section, which the file lacked.
@@ -483,7 +483,7 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     // The board editor: shown cut, kept when left with Esc.
     h.press(key::Esc).press(key::Enter).type("n");
     Snapshots boards(h);
-    EXPECT_TRUE(run([] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); }));
+    EXPECT_TRUE(run([] { scr::edit_board("b_norm", core::configuration.norm.table, core::configuration.norm.names); }));
     EXPECT_EQ(boards.at_keys().front().text(19, 9, 4), "10  ");
-    EXPECT_EQ(core::norm_table[0][0], 1040);
+    EXPECT_EQ(core::configuration.norm.table[0][0], 1040);
 }

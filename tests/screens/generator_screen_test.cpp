@@ -33,7 +33,7 @@ core::ScenarioRecord nth_scenario(int n, int seed = core::time_seed(kTime)) {
     core::ScenarioRecord r;
     for (int i = 0; i <= n; ++i) {
         core::reset_for_generation(r);
-        core::generate_scenario(r, core::Edition::classic());
+        core::generate_scenario(r, core::Edition::classic(), core::configuration, core::theatres);
     }
     return r;
 }

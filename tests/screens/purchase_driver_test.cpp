@@ -224,7 +224,7 @@ TEST_F(Driver, RarityFactorsComeFromTheSeedSource) {
 TEST_F(Driver, WholePurchaseForADifferentScenario) {
     purchase_test::write_nation("Russian", purchase_test::small_nation(false, false));
     purchase_test::write_forts();
-    core::ef[2][3][7] = 1;
+    core::theatres[0][2][3][7] = 1;
     Headless h;
     h.type("r").press(key::Enter).type("42\n3\n300\n");
     decline_everything(h);

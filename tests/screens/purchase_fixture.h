@@ -31,15 +31,15 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
         std::filesystem::current_path(dir_);
-        saved_ef_ = core::ef;
-        saved_wf_ = core::wf;
+        saved_ef_ = core::theatres[0];
+        saved_wf_ = core::theatres[1];
         saved_tmp_ = scr::tmp_data_screen;
         core::scen_flag = -1;
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {
-        core::ef = saved_ef_;
-        core::wf = saved_wf_;
+        core::theatres[0] = saved_ef_;
+        core::theatres[1] = saved_wf_;
         scr::tmp_data_screen = saved_tmp_;
         core::scen_flag = -1;
         std::filesystem::current_path(old_);

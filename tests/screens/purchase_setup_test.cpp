@@ -112,11 +112,11 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
 }
 
 TEST_F(SideSetup, CheckValid) {
-    core::ef[1][6][0] = 1;   // German active June 1941
-    core::ef[1][6][7] = 4;   // Russian
-    core::ef[1][6][1] = 5;   // Finnish not
-    core::ef[1][6][16] = 0;  // Partisan
-    core::wf[1][6][0] = 9;
+    core::theatres[0][1][6][0] = 1;   // German active June 1941
+    core::theatres[0][1][6][7] = 4;   // Russian
+    core::theatres[0][1][6][1] = 5;   // Finnish not
+    core::theatres[0][1][6][16] = 0;  // Partisan
+    core::theatres[1][1][6][0] = 9;
     struct Case {
         const char* nat;
         int theatre, year, month;
@@ -318,7 +318,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
-    core::ef[2][6][0] = 9;  // German not listed in June 1942
+    core::theatres[0][2][6][0] = 9;  // German not listed in June 1942
     h.type("g").press(key::Enter).type("42\n6\n").type("qY");
     core::ScriptedRandom dice(rolls(7, 7));
     core::RngScope scope(dice);
@@ -329,7 +329,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
 }
 
 TEST_F(SideSetup, DifferentScenarioAsksEverything) {
-    core::ef[3][6][0] = 1;
+    core::theatres[0][3][6][0] = 1;
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n750\ny");
     core::ScriptedRandom dice(rolls(6, 12));
@@ -350,7 +350,7 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
 }
 
 TEST_F(SideSetup, GivingUpOnThePoints) {
-    core::ef[3][6][0] = 1;
+    core::theatres[0][3][6][0] = 1;
     for (const char* points : {"0\n", "\n", "\x1b", "\t"}) {
         Headless h;
         h.type("g").press(key::Enter).type("43\n6\n").type(points);

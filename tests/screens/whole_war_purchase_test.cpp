@@ -26,12 +26,12 @@ class WholeWarPurchase : public purchase_test::InTempDir {
 protected:
     void SetUp() override {
         InTempDir::SetUp();
-        saved_pac_ = core::pac;
-        saved_china_ = core::china;
+        saved_pac_ = core::theatres[5];
+        saved_china_ = core::theatres[3];
     }
     void TearDown() override {
-        core::pac = saved_pac_;
-        core::china = saved_china_;
+        core::theatres[5] = saved_pac_;
+        core::theatres[3] = saved_china_;
         InTempDir::TearDown();
     }
 
@@ -92,12 +92,12 @@ TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
 }
 
 TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
-    for (auto* t : {&core::pac, &core::china})
+    for (auto* t : {&core::theatres[5], &core::theatres[3]})
         for (auto& y : *t)
             for (auto& m : y) m.fill(9);
-    core::pac[2][2][6] = 1;     // Japanese, February 1942
-    core::pac[2][2][12] = 2;    // Dutch
-    core::china[4][3][15] = 3;  // Chinese, March 1944
+    core::theatres[5][2][2][6] = 1;     // Japanese, February 1942
+    core::theatres[5][2][2][12] = 2;    // Dutch
+    core::theatres[3][4][3][15] = 3;  // Chinese, March 1944
     struct Case { const char* nat; int theatre, year, month; std::int16_t valid; };
     const Case cases[] = {
         {"Japanese", 5, 42, 2, 1}, {"Dutch", 5, 42, 2, 1},   {"Chinese", 5, 42, 2, -1},
@@ -118,8 +118,8 @@ TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
 TEST_F(WholeWarPurchase, JapaneseForceForAPacificScenario) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
     purchase_test::write_forts();
-    core::pac[2][2].fill(9);
-    core::pac[2][2][6] = 1;
+    core::theatres[5][2][2].fill(9);
+    core::theatres[5][2][2][6] = 1;
     Headless h;
     h.type("jp42\n2\n300\n").type("n").press(key::Esc, 40);
     core::ScenarioRecord s = purchase_test::scenario();

@@ -267,7 +267,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             core::ScenarioRecord r;
             core::reset_for_generation(r);
-            core::generate_scenario(r, core::Edition::classic());
+            core::generate_scenario(r, core::Edition::classic(), core::configuration, core::theatres);
             std::FILE* f = std::fopen("one.txt", "w");
             ASSERT_NE(f, nullptr);
             ASSERT_TRUE(files::write_scenario_report(r, f)) << i;
@@ -314,7 +314,7 @@ protected:
             for (int tries = 0;; ++tries) {
                 ASSERT_LT(tries, 5000) << "no scenario with a nationality that has a data file";
                 core::reset_for_generation(r);
-                core::generate_scenario(r, core::Edition::classic());
+                core::generate_scenario(r, core::Edition::classic(), core::configuration, core::theatres);
                 // Axis and Allied sides in turn, when both have data.
                 bool found = false;
                 for (int k = 0; k < 2 && !found; ++k) {
@@ -359,19 +359,19 @@ protected:
             scr::conf_select();
             ASSERT_EQ(h.keys_left(), 0u) << "edit " << i;
         }
-        ASSERT_EQ(core::myconfig.axis_flag[1], i % 2 ? 10 : 0) << "edit " << i;
-        core::norm_table[static_cast<std::size_t>(i % 11)][static_cast<std::size_t>(i % 5)] =
+        ASSERT_EQ(core::configuration.record.axis_flag[1], i % 2 ? 10 : 0) << "edit " << i;
+        core::configuration.norm.table[static_cast<std::size_t>(i % 11)][static_cast<std::size_t>(i % 5)] =
             static_cast<std::int16_t>(1 + i % 24);
         ASSERT_EQ(files::write_config_file(), 0) << "edit " << i;
         const std::string text = slurp("zeb.cfg");
         ASSERT_EQ(count_of(text, '\n'), 32u) << "edit " << i;
         ASSERT_EQ(text.back(), ' ') << "edit " << i;
-        const core::ConfigRecord config = core::myconfig;
-        const core::BoardTable norm = core::norm_table;
+        const core::ConfigRecord config = core::configuration.record;
+        const core::BoardTable norm = core::configuration.norm.table;
         core::reset_config_defaults();
         ASSERT_EQ(files::read_config_file(), 0) << "edit " << i;
-        ASSERT_TRUE(core::myconfig == config) << "edit " << i;
-        ASSERT_TRUE(core::norm_table == norm) << "edit " << i;
+        ASSERT_TRUE(core::configuration.record == config) << "edit " << i;
+        ASSERT_TRUE(core::configuration.norm.table == norm) << "edit " << i;
         ++config_edits_;
     }
 

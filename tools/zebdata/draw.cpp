@@ -109,7 +109,7 @@ std::array<double, 17> nat_weights(const core::TheatreData& table, int year, int
         r.year = static_cast<std::int16_t>(year);
         r.month_no = static_cast<std::int16_t>(month);
         int ok = 0;
-        scripted(draws, [&] { ok = core::det_nat(r, table); });
+        scripted(draws, [&] { ok = core::det_nat(r, table, core::ConfigRecord{}); });
         return ok;
     };
     try {
@@ -179,8 +179,7 @@ const char* name_of(int col) {
     return col < 7 ? core::axis_nat[static_cast<std::size_t>(col)] : core::allied_nat[static_cast<std::size_t>(col - 7)];
 }
 
-// A scenario of theatre t in month i (index) between the two columns, its
-// boards assigned as the generator assigns them.
+// A scenario of theatre t in month i (index) between the two columns.
 core::ScenarioRecord scenario(int t, int i, int axis, int allied) {
     core::ScenarioRecord r{};
     core::reset_for_generation(r);
@@ -189,9 +188,6 @@ core::ScenarioRecord scenario(int t, int i, int axis, int allied) {
     r.month_no = static_cast<std::int16_t>(i % 12 + 1);
     r.nat_name = {name_of(axis), name_of(allied)};
     r.scen_type = "Fixed Defense";  // what the special checks start from; they never read it
-    if (t == 4) core::assign_boards(core::na_table, core::na_terrain);
-    else if (t == 5 || core::region_of(r, kWholeWar) == core::Region::Burma) core::assign_boards(core::pac_table, core::pac_terrain);
-    else core::assign_boards(core::norm_table, core::norm_terrain);
     return r;
 }
 
@@ -246,7 +242,8 @@ private:
     core::Lcg15 tail_{12345};
 };
 
-std::map<std::string, double> terrains(const core::ScenarioRecord& base) {
+// On the board set the generator takes for the scenario.
+std::map<std::string, double> terrains(const core::ScenarioRecord& base, const core::Configuration& config) {
     std::map<std::string, double> out;
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) {
@@ -254,7 +251,7 @@ std::map<std::string, double> terrains(const core::ScenarioRecord& base) {
             copy(r, base);
             TailRandom src(core::faces({1, a, b}));
             core::RngScope scope(src);
-            core::det_boards(r);
+            core::det_boards(r, core::board_set(r, config, kWholeWar), config.record);
             out[r.terrain_name] += face_weight(a) * face_weight(b);
         }
     return out;
@@ -281,7 +278,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
         std::fprintf(stderr, "%s: %s\n", campaigns_path.c_str(), err.c_str());
         return 1;
     }
-    core::reset_config_defaults();
+    core::Configuration config;  // the built-in one
     const auto tw = theatre_weights(core::Edition::classic());
     const auto tw_whole = theatre_weights(kWholeWar);
     const bool redraws_whole = kWholeWar.redraws_date_in_theatre();
@@ -464,8 +461,8 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     theatres += ".\n";
 
     // Airborne operations: the probability that a scenario of the whole war is one.
-    core::myconfig.special_flag[1] = 10;  // a night conversion changes nothing the drops look at
-    core::myconfig.special_flag[2] = 10;
+    config.record.special_flag[1] = 10;  // a night conversion changes nothing the drops look at
+    config.record.special_flag[2] = 10;
     std::vector<Operation> ops = {{"Crete (German, 5/41)", 2, 1, 5},
                                   {"Russian drops (12/41)", 0, 1, 12},
                                   {"Normandy (Allied, 6/44)", 1, 4, 6},
@@ -487,7 +484,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 if (wab == 0) continue;
                 const core::ScenarioRecord base = scenario(op.theatre, i, a, b);
                 const auto wx = weathers(base);
-                const auto tn = terrains(base);
+                const auto tn = terrains(base, config);
                 for (int pa = 0; pa < 3; ++pa)
                     for (int pb = 0; pb < 3; ++pb) {
                         const double pp = wab * at(at(post, std::min<int>(9, value(op.theatre, i, a))), pa) *
@@ -503,7 +500,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                                 std::vector<int> raws = core::faces({1, 1, 1});
                                 core::ScenarioRecord start;
                                 copy(start, r);
-                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r, kWholeWar); },
+                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r, kWholeWar, config.record); },
                                           [&](double pd) {
                                               if (std::string(r.scen_type) == "Airborne Assault") p += pp * pw * pt * pd;
                                           });
@@ -518,7 +515,6 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     }
     airborne.back() = '.';
     airborne += "\n";
-    core::reset_config_defaults();
 
     // Weather in Burma, Indochina and the Pacific: never snow, never frozen water.
     std::map<std::string, std::array<double, 2>> snow;  // region -> (snow, all)
