@@ -12,12 +12,12 @@
 
 #include "app/command_line.h"
 #include "app/scenario_command.h"
+#include "app/session.h"
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/terminal/terminal.h"
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/edition.h"
 #include "zeb_version.h"
 
 namespace {
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Scenarios: return app::run_scenarios(cl.scenarios, stdout, stderr);
     case app::CommandLine::Action::Play: break;
     }
-    const core::Edition edition(cl.whole_war);
+    app::Session session(core::Edition(cl.whole_war));
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("zebmuster: needs an interactive terminal\n", stderr);
         return 2;
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     int status;
     try {
-        status = app::run(edition);
+        status = app::run(session);
     } catch (const std::exception& e) {
         hand_back();
         std::fprintf(stderr, "zebmuster: internal error: %s\n", e.what());

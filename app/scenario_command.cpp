@@ -14,7 +14,6 @@
 #include "app/actions.h"
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/edition.h"
 #include "core/generator.h"
 #include "core/scenario.h"
 #include "files/file_read.h"
@@ -54,7 +53,7 @@ public:
 // document written before, or its head) and before the document's tail;
 // false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
-bool write_reports(const core::Edition& edition, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
+bool write_reports(const Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
                    std::string_view kept, std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
@@ -69,7 +68,7 @@ bool write_reports(const core::Edition& edition, std::uint64_t count, std::uint3
         // Each scenario is a generation run of its own, seeded as one.
         core::seed_for_run(0);
         core::reset_for_generation(r);
-        core::generate_scenario(r, edition, core::configuration, core::theatres);
+        core::generate_scenario(r, session.edition, session.config, session.theatres);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;
@@ -108,7 +107,7 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
 
 int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err) {
     RunScope scope;
-    const core::Edition edition(options.whole_war);
+    Session session(core::Edition(options.whole_war));
     if (!options.output.empty() && files::is_program_data(options.output.c_str())) {
         // Reports appended to one of them would keep the program from starting.
         std::fprintf(err, "zebmuster scenario: %s is one of Zebmuster's own data files\n", options.output.c_str());
@@ -131,7 +130,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     std::optional<core::FatalError> fatal;
     const auto reports = [&](std::FILE* f) {
         try {
-            return write_reports(edition, options.count, run_seed, options.format, kept, f);
+            return write_reports(session, options.count, run_seed, options.format, kept, f);
         } catch (const core::FatalError& e) {
             fatal = e;
             return false;
@@ -139,8 +138,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     };
     files::WriteResult written = files::WriteResult::failed;
     try {
-        load_config();
-        load_theatre_data();
+        load_data(session);
         if (options.output.empty())
             written = reports(out) ? files::WriteResult::written : files::WriteResult::failed;
         else

@@ -10,13 +10,13 @@ namespace app {
 const char* const choices[4] = {"Generate a Random Scenario", "Purchase Forces", "Change Configuration",
                                 "<ESC> Exit Zebmuster"};
 
-Actions real_actions(core::Edition edition) {
-    return Actions{load_config,
-                   load_theatre_data,
-                   [edition](core::ScenarioRecord& rec) { generate_scenario(rec, edition); },
-                   [edition](core::ScenarioRecord& rec) { return check_pre_existing(rec, edition); },
-                   [edition](core::ScenarioRecord& rec, int side) { purchase_forces(rec, side, edition); },
-                   [edition] { change_configuration(edition); }};
+Actions real_actions(Session& s) {
+    return Actions{[&s] { load_config(s); },
+                   [&s] { load_theatre_data(s); },
+                   [&s](core::ScenarioRecord& rec) { generate_scenario(s, rec); },
+                   [&s](core::ScenarioRecord& rec) { return check_pre_existing(s, rec); },
+                   [&s](core::ScenarioRecord& rec, int side) { purchase_forces(s, rec, side); },
+                   [&s] { change_configuration(s); }};
 }
 
 void PopCreditScreen() {
@@ -135,7 +135,7 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
     }
 }
 
-int run(core::Edition edition) { return run(real_actions(edition)); }
+int run(Session& session) { return run(real_actions(session)); }
 
 int run(const Actions& actions) {
     const int saved_attr = con::gettextattr();

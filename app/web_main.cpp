@@ -8,12 +8,12 @@
 #include <random>
 #include <string>
 
+#include "app/session.h"
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/web/web.h"
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/edition.h"
 
 EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
 // 1 while a scenario or a purchase is under way, 0 when it is left (the
@@ -30,8 +30,8 @@ std::uint32_t entropy_seed() {
 }
 
 // The program's own actions, each telling the page when it starts and ends.
-app::Actions page_actions(core::Edition edition) {
-    app::Actions a = app::real_actions(edition);
+app::Actions page_actions(app::Session& session) {
+    app::Actions a = app::real_actions(session);
     a.generate = [generate = a.generate](core::ScenarioRecord& rec) {
         zeb_js_work(1);
         generate(rec);
@@ -53,7 +53,7 @@ app::Actions page_actions(core::Edition edition) {
 }  // namespace
 
 int main() {
-    const core::Edition edition(zeb_js_whole_war() != 0);
+    app::Session session(core::Edition(zeb_js_whole_war() != 0));
     core::set_seed_source(entropy_seed);
 
     static con::web::Web web;
@@ -66,7 +66,7 @@ int main() {
 
     int status;
     try {
-        status = app::run(page_actions(edition));
+        status = app::run(page_actions(session));
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

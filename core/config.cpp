@@ -37,10 +37,6 @@ TerrainNames default_norm_terrain() { return names("Town", "Village", "Farm", "H
 TerrainNames default_na_terrain() { return names("Town", "Village", "Desert", "Desert", "Hills"); }
 TerrainNames default_pac_terrain() { return names("Town", "Village", "Jungle", "Hills", "Jungle"); }
 
-Configuration configuration;
-
-void reset_config_defaults() { configuration = Configuration{}; }
-
 void set_terrain_name(TerrainNames& n, int slot, const char* word) {
     auto& s = n[static_cast<size_t>(slot)];
     s.fill('\0');

@@ -49,13 +49,6 @@ struct Configuration {
     bool operator==(const Configuration&) const = default;
 };
 
-// The program's configuration, loaded at start-up, edited by the
-// configuration screens and passed to the generator.
-extern Configuration configuration;
-
-// Puts the configuration back to the built-ins.
-void reset_config_defaults();
-
 // Stores a word into a name slot, cut to 9 characters.
 void set_terrain_name(TerrainNames& names, int slot, const char* word);
 

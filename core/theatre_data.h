@@ -24,10 +24,4 @@ private:
     static std::size_t index(int code) { return code >= 0 && code < 5 ? static_cast<std::size_t>(code) : 5; }
 };
 
-// The program's tables, loaded at start-up from theatre.dat.
-extern TheatreTables theatres;
-
-// The program's table of a theatre code 0..5 (Eastern Front .. Pacific).
-TheatreData& theatre_table(int code);
-
 }  // namespace core

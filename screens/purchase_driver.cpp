@@ -157,7 +157,7 @@ std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
 
 }  // namespace
 
-void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition) {
+void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres) {
     core::seed_for_run(static_cast<long long>(con::now()));
     core::scen_flag = static_cast<std::int16_t>(side);
     core::ForceInfo force{};  // the starting values, nationality empty
@@ -165,7 +165,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition)
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    if (get_main_info(force, scenario, edition) != 0) {
+    if (get_main_info(force, scenario, edition, theatres) != 0) {
         con::textbackground(0);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "core/edition.h"
 #include "core/scenario.h"
+#include "core/theatre_data.h"
 
 namespace scr {
 
@@ -25,6 +26,6 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Editio
 
 // One whole force purchase; side -1 (no current scenario or a different
 // one), 0 Axis, 1 Allied. Leaves the screen for the caller to redraw.
-void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition);
+void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres);
 
 }  // namespace scr

@@ -254,7 +254,7 @@ std::int16_t get_date(core::ForceInfo& force) {
     }
 }
 
-std::int16_t CheckValid(const core::ForceInfo& force) {
+std::int16_t CheckValid(const core::ForceInfo& force, const core::TheatreTables& theatres) {
     const char* nat = force.nationality;
     if (force.year == 39) {
         const bool listed = std::strcmp(nat, "German") == 0 || std::strcmp(nat, "Polish") == 0 ||
@@ -270,7 +270,7 @@ std::int16_t CheckValid(const core::ForceInfo& force) {
     for (int n = 0; n < 10 && column < 0; ++n)
         if (std::strcmp(nat, core::allied_nat[n]) == 0) column = 7 + n;
     if (column < 0) return -1;
-    const core::TheatreData& table = core::theatre_table(force.theatre_no);
+    const core::TheatreData& table = theatres[force.theatre_no];
     return table[force.year - 40][force.month][column] < 5 ? 1 : -1;
 }
 
@@ -303,7 +303,8 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, const core::Edition& edition) {
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, const core::Edition& edition,
+                           const core::TheatreTables& theatres) {
     const bool own_scenario = core::scen_flag != -1;
     if (!own_scenario) {
         if (get_nationality(force, edition) != 0) return 1;
@@ -321,7 +322,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         if (get_date(force) != 0) return 1;
         print_header(force, 0);
         NewWindow(data_screen);
-        if (CheckValid(force) == -1 && CheckContinue(force) == -1) return 1;
+        if (CheckValid(force, theatres) == -1 && CheckContinue(force) == -1) return 1;
     }
 
     NewWindow(data_screen);

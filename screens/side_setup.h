@@ -8,6 +8,7 @@
 #include "core/edition.h"
 #include "core/force.h"
 #include "core/scenario.h"
+#include "core/theatre_data.h"
 
 namespace scr {
 
@@ -18,7 +19,8 @@ extern std::array<const char*, kNations> nations;
 extern const std::array<std::int16_t, kNations> nation_flag;
 
 // The whole set-up. 0: the record is complete; 1: the user gave up.
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, const core::Edition& edition);
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, const core::Edition& edition,
+                           const core::TheatreTables& theatres);
 
 // The "Nationalities" menu: 0 with nationality set, 1 on Esc; refuses what
 // nation_refused says.
@@ -45,7 +47,7 @@ int last_month(int year);
 
 // 1 when the theatre data list the nationality as active at the date in the
 // theatre, else -1.
-std::int16_t CheckValid(const core::ForceInfo& force);
+std::int16_t CheckValid(const core::ForceInfo& force, const core::TheatreTables& theatres);
 
 // Asks whether to go on with a nationality not listed as active: 1 yes, -1 no.
 std::int16_t CheckContinue(const core::ForceInfo& force);

@@ -41,8 +41,6 @@ At cell_at(int row, int col) { return {19 + 10 * col, 9 + row}; }
 At cursor() { return {con::screen().cursor_x, con::screen().cursor_y}; }
 
 // Runs a screen until it returns (true) or the key script runs out (false).
-void zeb_config() { scr::zeb_config(core::Edition::classic()); }
-
 bool run(const std::function<void()>& f) {
     try {
         f();
@@ -55,7 +53,6 @@ bool run(const std::function<void()>& f) {
 class ConfigScreens : public testing::Test {
 protected:
     void SetUp() override {
-        core::reset_config_defaults();
         scr::InitScreenBuffer(178, 7);
         old = fs::current_path();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -66,10 +63,13 @@ protected:
     void TearDown() override {
         fs::current_path(old);
         fs::remove_all(dir);
-        core::reset_config_defaults();
     }
     Headless h;
     fs::path old, dir;
+    core::Configuration conf;
+    // The screens on the fixture's configuration.
+    const std::function<void()> zeb_config = [this] { scr::zeb_config(conf, core::Edition::classic()); };
+    const std::function<void()> conf_select = [this] { scr::conf_select(conf); };
 };
 
 int highlighted_entry() {
@@ -134,15 +134,15 @@ TEST_F(ConfigScreens, HotLettersRunTheirEntries) {
     }
 
     // W writes the file, R reads it back; both redraw the menu on their entry.
-    core::configuration.record.max_boards = 6;
+    conf.record.max_boards = 6;
     h.type("w");
     EXPECT_FALSE(run(zeb_config));
     EXPECT_TRUE(fs::exists("zeb.cfg"));
     EXPECT_EQ(highlighted_entry(), 4);
-    core::configuration.record.max_boards = 3;
+    conf.record.max_boards = 3;
     h.type("R");
     EXPECT_FALSE(run(zeb_config));
-    EXPECT_EQ(core::configuration.record.max_boards, 6);
+    EXPECT_EQ(conf.record.max_boards, 6);
     EXPECT_EQ(highlighted_entry(), 5);
 }
 
@@ -160,7 +160,7 @@ TEST_F(ConfigScreens, PacificTableIsNotYetAvailable) {
     EXPECT_EQ(Headless::text(27, 19, 48), std::string(48, ' '));
     EXPECT_EQ(Headless::bg(27, 19), 1);
     EXPECT_EQ(highlighted_entry(), 2);
-    EXPECT_EQ(core::configuration.pac.table, core::default_pac_table());
+    EXPECT_EQ(conf.pac.table, core::default_pac_table());
 }
 
 TEST_F(ConfigScreens, EditorMovesBetweenItemsAndColumns) {
@@ -196,11 +196,11 @@ TEST_F(ConfigScreens, EditorMovesBetweenItemsAndColumns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run(scr::conf_select));
+        EXPECT_FALSE(run(conf_select));
         EXPECT_EQ(cursor().x, item_at(c.item).x);
         EXPECT_EQ(cursor().y, item_at(c.item).y);
     }
-    EXPECT_EQ(core::configuration.record.axis_flag[0], 0) << "nothing is stored before the editing ends";
+    EXPECT_EQ(conf.record.axis_flag[0], 0) << "nothing is stored before the editing ends";
     EXPECT_TRUE(Headless::contains("Maximum Boards [2-6]   4"));
     EXPECT_EQ(Headless::text(8, 22, 8), "Partisan");
 }
@@ -213,8 +213,8 @@ TEST_F(ConfigScreens, EditorStoresFlagsAndCheckedNumbers) {
     h.type("nyn").press(key::Up, 3).press(key::Right, 2).type("7").press(key::Enter);
     h.type("6").press(key::Enter).type("13").press(key::Down).type("12").press(key::Up);
     h.press(key::Esc).press(key::Enter).type("n");
-    EXPECT_TRUE(run(scr::conf_select));
-    const auto& c = core::configuration.record;
+    EXPECT_TRUE(run(conf_select));
+    const auto& c = conf.record;
     EXPECT_EQ(c.axis_flag[0], 10);
     EXPECT_EQ(c.axis_flag[1], 0);
     EXPECT_EQ(c.axis_flag[2], 10);
@@ -239,11 +239,11 @@ TEST_F(ConfigScreens, EditorStoresFlagsAndCheckedNumbers) {
 
 TEST_F(ConfigScreens, EscAtIsThisOkAcceptsAndYesSaves) {
     h.press(key::Down).type("n").press(key::Esc).press(key::Esc).type("y");
-    EXPECT_TRUE(run(scr::conf_select));
-    EXPECT_EQ(core::configuration.record.axis_flag[1], 10);
-    core::configuration.record.axis_flag[1] = 0;
-    files::read_config_file();
-    EXPECT_EQ(core::configuration.record.axis_flag[1], 10);
+    EXPECT_TRUE(run(conf_select));
+    EXPECT_EQ(conf.record.axis_flag[1], 10);
+    conf.record.axis_flag[1] = 0;
+    files::read_config_file(conf);
+    EXPECT_EQ(conf.record.axis_flag[1], 10);
 }
 
 TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
@@ -268,14 +268,14 @@ TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.typed);
-        core::reset_config_defaults();
+        conf = core::Configuration{};
         const bool desert = std::string(c.table) == "b_na";
-        auto& table = desert ? core::configuration.na.table : core::configuration.norm.table;
-        auto& names = desert ? core::configuration.na.names : core::configuration.norm.names;
+        auto& boards = desert ? conf.na : conf.norm;
+        auto& table = boards.table;
         const auto before = table;
         Snapshots snaps(h);
         h.type(c.typed).press(c.key);
-        EXPECT_FALSE(run([&] { scr::edit_board(c.table, table, names); }));
+        EXPECT_FALSE(run([&] { scr::edit_board(c.table, boards, conf); }));
         auto expect = before;
         if (!c.error) expect[0][0] = static_cast<std::int16_t>(c.stored);
         EXPECT_EQ(table, expect);
@@ -324,11 +324,11 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run([] { scr::edit_board("b_norm", core::configuration.norm.table, core::configuration.norm.names); }));
+        EXPECT_FALSE(run([this] { scr::edit_board("b_norm", conf.norm, conf); }));
         EXPECT_EQ(cursor().x, cell_at(c.row, c.col).x);
         EXPECT_EQ(cursor().y, cell_at(c.row, c.col).y);
     }
-    EXPECT_EQ(core::configuration.norm.table, core::default_norm_table());
+    EXPECT_EQ(conf.norm.table, core::default_norm_table());
     EXPECT_EQ(Headless::text(18, 7, 49), "Town      Village   Farm      Hills     Woods    ");
     EXPECT_EQ(Headless::text(19, 9, 2), "24");
     EXPECT_EQ(Headless::text(59, 19, 2), "6 ");
@@ -336,14 +336,14 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
 
 TEST_F(ConfigScreens, EnterOverAllCellsAsksIsThisOk) {
     h.press(key::Enter, 54);
-    EXPECT_FALSE(run([] { scr::edit_board("b_na", core::configuration.na.table, core::configuration.na.names); }));
+    EXPECT_FALSE(run([this] { scr::edit_board("b_na", conf.na, conf); }));
     EXPECT_FALSE(Headless::contains("Is this OK?"));
     EXPECT_EQ(cursor().x, cell_at(10, 4).x);
 
     // "n" starts again at the first cell; then Esc, accept, no save.
     h.press(key::Enter, 55).type("n").press(key::Esc).press(key::Enter).type("n");
     Snapshots snaps(h);
-    EXPECT_TRUE(run([] { scr::edit_board("b_na", core::configuration.na.table, core::configuration.na.names); }));
+    EXPECT_TRUE(run([this] { scr::edit_board("b_na", conf.na, conf); }));
     bool asked = false, restarted = false;
     for (size_t i = 0; i < snaps.at_keys().size(); ++i) {
         const auto& s = snaps.at_keys()[i];
@@ -353,7 +353,7 @@ TEST_F(ConfigScreens, EnterOverAllCellsAsksIsThisOk) {
     EXPECT_TRUE(asked);
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(Headless::contains("Save configuration file? (y/n) n"));
-    EXPECT_EQ(core::configuration.na.table, core::default_na_table());
+    EXPECT_EQ(conf.na.table, core::default_na_table());
     EXPECT_FALSE(fs::exists("zeb.cfg"));
 }
 
@@ -367,17 +367,17 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
     EXPECT_TRUE(run(zeb_config));
     ASSERT_TRUE(fs::exists("zeb.cfg"));
 
-    core::reset_config_defaults();
+    conf = core::Configuration{};
     h.type("r").type("c");
     EXPECT_FALSE(run(zeb_config));
-    EXPECT_EQ(core::configuration.record.axis_flag[2], 10);
-    EXPECT_EQ(core::configuration.record.bpv_mult, 30);
-    EXPECT_EQ(core::configuration.norm.table[0][0], 33);
+    EXPECT_EQ(conf.record.axis_flag[2], 10);
+    EXPECT_EQ(conf.record.bpv_mult, 30);
+    EXPECT_EQ(conf.norm.table[0][0], 33);
     EXPECT_EQ(Headless::text(20, 6, 1), "n");
     EXPECT_EQ(Headless::text(20, 4, 1), "y");
     EXPECT_TRUE(Headless::contains("BPV Multiplier [25-50] 30"));
 
-    core::reset_config_defaults();
+    conf = core::Configuration{};
     h.type("r").type("n");
     EXPECT_FALSE(run(zeb_config));
     EXPECT_EQ(Headless::text(19, 9, 2), "33");
@@ -391,7 +391,7 @@ TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     h.type("p").type("27").press(key::Enter);                  // refused
     h.type("9 ").press(key::Enter).type("31").press(key::Right);  // 9 stored, 31 refused
     h.press(key::Esc).press(key::Enter).type("y");             // accept, save
-    const bool returned = run([] { scr::zeb_config(core::Edition::whole_war()); });
+    const bool returned = run([this] { scr::zeb_config(conf, core::Edition::whole_war()); });
     EXPECT_FALSE(returned);
     ASSERT_EQ(snaps.messages().size(), 2u);
     for (const Shot& shot : snaps.messages()) {
@@ -401,13 +401,13 @@ TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     }
     auto expect = core::default_pac_table();
     expect[0][0] = 9;
-    EXPECT_EQ(core::configuration.pac.table, expect);
-    EXPECT_EQ(core::configuration.norm.table, core::default_norm_table());
+    EXPECT_EQ(conf.pac.table, expect);
+    EXPECT_EQ(conf.norm.table, core::default_norm_table());
     EXPECT_EQ(highlighted_entry(), 2);  // back in the menu
 
-    core::reset_config_defaults();
-    files::read_config_file();
-    EXPECT_EQ(core::configuration.pac.table, expect);
+    conf = core::Configuration{};
+    files::read_config_file(conf);
+    EXPECT_EQ(conf.pac.table, expect);
 }
 
 // Every way of saving says so when zeb.cfg could not be written (here a
@@ -422,9 +422,9 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
     };
     const Case cases[] = {
         {"menu entry", zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
-        {"configuration editor", scr::conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
+        {"configuration editor", conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
          {42, 22}},
-        {"board editor", [] { scr::edit_board("b_norm", core::configuration.norm.table, core::configuration.norm.names); },
+        {"board editor", [this] { scr::edit_board("b_norm", conf.norm, conf); },
          [](Headless& k) { k.press(key::Esc).type("y").type("y"); }, {26, 22}},
     };
     for (const auto& c : cases) {
@@ -460,21 +460,21 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     for (int i = 1; i < 55; ++i) text += "7 ";
     text += "_ b_na\n";
     std::ofstream("zeb.cfg", std::ios::binary) << text;
-    ASSERT_EQ(files::read_config_file(), 0);
+    ASSERT_EQ(files::read_config_file(conf), 0);
 
     // Enter over German keeps its "n", then Finnish is set to "n" and back
     // to "y"; Esc, accept, save.
     h.press(key::Enter).type("n").press(key::Up).type("y").press(key::Esc).press(key::Enter).type("y");
     Snapshots snaps(h);
-    EXPECT_TRUE(run(scr::conf_select));
+    EXPECT_TRUE(run(conf_select));
     const Shot& first = snaps.at_keys().front();
     EXPECT_EQ(first.text(52, 4, 25), "Maximum Boards [2-6]   9 ");
     EXPECT_EQ(first.text(52, 5, 25), "Avg Game Length [6-12] 15");
     EXPECT_EQ(first.text(52, 6, 25), "BPV Multiplier [25-50] -4");
     EXPECT_EQ(first.text(3, 6, 3), "   ") << "nothing wrapped into the next row";
     EXPECT_EQ(first.text(20, 4, 1), "n");
-    EXPECT_EQ(core::configuration.record.axis_flag[0], 3);
-    EXPECT_EQ(core::configuration.record.game_length, 150);
+    EXPECT_EQ(conf.record.axis_flag[0], 3);
+    EXPECT_EQ(conf.record.game_length, 150);
     std::ifstream in("zeb.cfg", std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Byte for byte up to the desert section, which the file lacked.
@@ -483,7 +483,7 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     // The board editor: shown cut, kept when left with Esc.
     h.press(key::Esc).press(key::Enter).type("n");
     Snapshots boards(h);
-    EXPECT_TRUE(run([] { scr::edit_board("b_norm", core::configuration.norm.table, core::configuration.norm.names); }));
+    EXPECT_TRUE(run([this] { scr::edit_board("b_norm", conf.norm, conf); }));
     EXPECT_EQ(boards.at_keys().front().text(19, 9, 4), "10  ");
-    EXPECT_EQ(core::configuration.norm.table[0][0], 1040);
+    EXPECT_EQ(conf.norm.table[0][0], 1040);
 }

@@ -81,7 +81,7 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
         s.year = 4;
         core::scen_flag = static_cast<std::int16_t>(c.flag);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), c.result) << c.keys;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic(), theatres), c.result) << c.keys;
         EXPECT_STREQ(f.nationality, c.flag == 0 ? c.axis : c.allied);
         EXPECT_EQ(f.theatre_no, 0);
         EXPECT_EQ(f.year, 44);
@@ -104,7 +104,7 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
     s.points[0] = 505;
     core::scen_flag = 0;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_main_info(f, s, core::Edition::classic()), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, core::Edition::classic(), theatres), con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(13, 13, 50), "Would you like to spend 50 points to increase your");
     EXPECT_EQ(Headless::text(13, 14, 37), "vehicle rarity factor by 0.2? (y/n) n");
@@ -112,11 +112,11 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
 }
 
 TEST_F(SideSetup, CheckValid) {
-    core::theatres[0][1][6][0] = 1;   // German active June 1941
-    core::theatres[0][1][6][7] = 4;   // Russian
-    core::theatres[0][1][6][1] = 5;   // Finnish not
-    core::theatres[0][1][6][16] = 0;  // Partisan
-    core::theatres[1][1][6][0] = 9;
+    theatres[0][1][6][0] = 1;   // German active June 1941
+    theatres[0][1][6][7] = 4;   // Russian
+    theatres[0][1][6][1] = 5;   // Finnish not
+    theatres[0][1][6][16] = 0;  // Partisan
+    theatres[1][1][6][0] = 9;
     struct Case {
         const char* nat;
         int theatre, year, month;
@@ -130,7 +130,7 @@ TEST_F(SideSetup, CheckValid) {
         {"german", 0, 41, 6, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scr::CheckValid(side(c.nat, c.theatre, c.year, c.month)), c.valid)
+        EXPECT_EQ(scr::CheckValid(side(c.nat, c.theatre, c.year, c.month), theatres), c.valid)
             << c.nat << " " << c.theatre << " " << c.year << "/" << c.month;
 }
 
@@ -314,22 +314,22 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         h.type("o").press(key::Enter).type("41\n6\nx").type(answer);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 1) << answer;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic(), theatres), 1) << answer;
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
-    core::theatres[0][2][6][0] = 9;  // German not listed in June 1942
+    theatres[0][2][6][0] = 9;  // German not listed in June 1942
     h.type("g").press(key::Enter).type("42\n6\n").type("qY");
     core::ScriptedRandom dice(rolls(7, 7));
     core::RngScope scope(dice);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_THROW(scr::get_main_info(f, s, core::Edition::classic()), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, core::Edition::classic(), theatres), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains("What is your Total Point Value? "));
 }
 
 TEST_F(SideSetup, DifferentScenarioAsksEverything) {
-    core::theatres[0][3][6][0] = 1;
+    theatres[0][3][6][0] = 1;
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n750\ny");
     core::ScriptedRandom dice(rolls(6, 12));
@@ -337,7 +337,7 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
     core::ForceInfo f;
     core::ScenarioRecord s;
     s.points = {100, 100};
-    EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 0);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic(), theatres), 0);
     EXPECT_STREQ(f.nationality, "German");
     EXPECT_EQ(f.theatre_no, 0);
     EXPECT_EQ(f.year, 43);
@@ -350,17 +350,17 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
 }
 
 TEST_F(SideSetup, GivingUpOnThePoints) {
-    core::theatres[0][3][6][0] = 1;
+    theatres[0][3][6][0] = 1;
     for (const char* points : {"0\n", "\n", "\x1b", "\t"}) {
         Headless h;
         h.type("g").press(key::Enter).type("43\n6\n").type(points);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 1) << points;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic(), theatres), 1) << points;
     }
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n").press(key::Down);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic()), 1);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Edition::classic(), theatres), 1);
 }

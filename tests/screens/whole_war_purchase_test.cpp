@@ -24,21 +24,7 @@ namespace {
 
 class WholeWarPurchase : public purchase_test::InTempDir {
 protected:
-    void SetUp() override {
-        InTempDir::SetUp();
-        saved_pac_ = core::theatres[5];
-        saved_china_ = core::theatres[3];
-    }
-    void TearDown() override {
-        core::theatres[5] = saved_pac_;
-        core::theatres[3] = saved_china_;
-        InTempDir::TearDown();
-    }
-
     core::Edition edition = core::Edition::whole_war();
-
-private:
-    core::TheatreData saved_pac_{}, saved_china_{};
 };
 
 std::string chosen_nationality(const char* keys, const core::Edition& edition) {
@@ -92,12 +78,12 @@ TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
 }
 
 TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
-    for (auto* t : {&core::theatres[5], &core::theatres[3]})
+    for (auto* t : {&theatres[5], &theatres[3]})
         for (auto& y : *t)
             for (auto& m : y) m.fill(9);
-    core::theatres[5][2][2][6] = 1;     // Japanese, February 1942
-    core::theatres[5][2][2][12] = 2;    // Dutch
-    core::theatres[3][4][3][15] = 3;  // Chinese, March 1944
+    theatres[5][2][2][6] = 1;     // Japanese, February 1942
+    theatres[5][2][2][12] = 2;    // Dutch
+    theatres[3][4][3][15] = 3;  // Chinese, March 1944
     struct Case { const char* nat; int theatre, year, month; std::int16_t valid; };
     const Case cases[] = {
         {"Japanese", 5, 42, 2, 1}, {"Dutch", 5, 42, 2, 1},   {"Chinese", 5, 42, 2, -1},
@@ -109,7 +95,7 @@ TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
         f.theatre_no = static_cast<std::int16_t>(c.theatre);
         f.year = static_cast<std::int16_t>(c.year);
         f.month = static_cast<std::int16_t>(c.month);
-        EXPECT_EQ(scr::CheckValid(f), c.valid) << c.nat << " " << c.theatre << " " << c.month << "-" << c.year;
+        EXPECT_EQ(scr::CheckValid(f, theatres), c.valid) << c.nat << " " << c.theatre << " " << c.month << "-" << c.year;
     }
 }
 
@@ -118,12 +104,12 @@ TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
 TEST_F(WholeWarPurchase, JapaneseForceForAPacificScenario) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
     purchase_test::write_forts();
-    core::theatres[5][2][2].fill(9);
-    core::theatres[5][2][2][6] = 1;
+    theatres[5][2][2].fill(9);
+    theatres[5][2][2][6] = 1;
     Headless h;
     h.type("jp42\n2\n300\n").type("n").press(key::Esc, 40);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1, edition);
+    scr::dyo(s, -1, edition, theatres);
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself
     EXPECT_FALSE(Headless::contains("does not list"));
     EXPECT_EQ(Headless::text(17, 2, 8), "Japanese");
