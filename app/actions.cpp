@@ -15,10 +15,10 @@ void load_data(Session& s) {
     load_config(s);
     load_theatre_data(s);
 }
-void generate_scenario(Session& s, core::ScenarioRecord& rec) { scr::zebgen(rec, s.edition, s.config, s.theatres); }
+void generate_scenario(Session& s, core::ScenarioRecord& rec) { scr::zebgen(rec, s.edition, s.config, s.theatres, s.seeds); }
 int check_pre_existing(Session& s, core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec, s.edition); }
 void purchase_forces(Session& s, core::ScenarioRecord& rec, int side) {
-    scr::dyo(rec, side, s.edition, s.theatres);
+    scr::dyo(rec, side, s.edition, s.theatres, s.seeds);
 }
 void change_configuration(Session& s) { scr::zeb_config(s.config, s.edition); }
 

@@ -44,13 +44,12 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Scenarios: return app::run_scenarios(cl.scenarios, stdout, stderr);
     case app::CommandLine::Action::Play: break;
     }
-    app::Session session(core::Edition(cl.whole_war));
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("zebmuster: needs an interactive terminal\n", stderr);
         return 2;
     }
 
-    core::set_seed_source(app::entropy_seed);
+    app::Session session(core::Edition(cl.whole_war), app::entropy_seed);
 
     std::unique_ptr<con::term::Terminal> terminal;
     try {

@@ -40,15 +40,6 @@ std::uint32_t scenario_seed(std::uint32_t run_seed, std::uint64_t index) {
 
 namespace {
 
-// Leaves the program's seed source as it found it.
-class RunScope {
-public:
-    RunScope() = default;
-    ~RunScope() { core::set_seed_source({}); }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-};
-
 // Rolls and writes every report, or every card after `kept` (the cards of a
 // document written before, or its head) and before the document's tail;
 // false when a write failed. A fatal error of the data comes out as
@@ -61,12 +52,10 @@ bool write_reports(const Session& session, std::uint64_t count, std::uint32_t ru
     const bool html = format == ScenarioFormat::Html;
     if (html && !(kept.empty() ? files::write_card_head(f) : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
         return false;
-    std::uint64_t index = 0;
-    core::set_seed_source([run_seed, &index] { return scenario_seed(run_seed, index); });
     core::ScenarioRecord r;
-    for (; index < count; ++index) {
+    for (std::uint64_t index = 0; index < count; ++index) {
         // Each scenario is a generation run of its own, seeded as one.
-        core::seed_for_run(0);
+        core::seed_for_run([&] { return scenario_seed(run_seed, index); }, 0);
         core::reset_for_generation(r);
         core::generate_scenario(r, session.edition, session.config, session.theatres);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
@@ -106,8 +95,8 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
 }  // namespace
 
 int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err) {
-    RunScope scope;
-    Session session(core::Edition(options.whole_war));
+    // Its seeds are the run's own, one per scenario (see write_reports).
+    Session session(core::Edition(options.whole_war), {});
     if (!options.output.empty() && files::is_program_data(options.output.c_str())) {
         // Reports appended to one of them would keep the program from starting.
         std::fprintf(err, "zebmuster scenario: %s is one of Zebmuster's own data files\n", options.output.c_str());

@@ -3,16 +3,20 @@
 // screens and the generator. The current scenario is the shell's.
 #pragma once
 
+#include <utility>
+
 #include "core/config.h"
+#include "core/dice.h"
 #include "core/edition.h"
 #include "core/theatre_data.h"
 
 namespace app {
 
 struct Session {
-    explicit Session(core::Edition e) : edition(e) {}
+    Session(core::Edition e, core::SeedSource s) : edition(e), seeds(std::move(s)) {}
 
     core::Edition edition;
+    core::SeedSource seeds;         // of every generation run and purchase
     core::Configuration config;     // the built-ins until zeb.cfg is read
     core::TheatreTables theatres;   // empty until theatre.dat is read
 };

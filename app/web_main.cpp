@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -24,9 +25,8 @@ EM_JS(void, zeb_js_work, (int state), { Zeb.work(state); });
 namespace {
 
 // The browser's own random source (crypto.getRandomValues underneath).
-std::uint32_t entropy_seed() {
-    static std::random_device device;
-    return device();
+core::SeedSource entropy_seeds() {
+    return [device = std::make_shared<std::random_device>()] { return static_cast<std::uint32_t>((*device)()); };
 }
 
 // The program's own actions, each telling the page when it starts and ends.
@@ -53,8 +53,7 @@ app::Actions page_actions(app::Session& session) {
 }  // namespace
 
 int main() {
-    app::Session session(core::Edition(zeb_js_whole_war() != 0));
-    core::set_seed_source(entropy_seed);
+    app::Session session(core::Edition(zeb_js_whole_war() != 0), entropy_seeds());
 
     static con::web::Web web;
     con::set_backend(&web);

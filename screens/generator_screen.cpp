@@ -13,8 +13,8 @@
 namespace scr {
 
 void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-            const core::TheatreTables& theatres) {
-    core::seed_for_run(static_cast<long long>(con::now()));
+            const core::TheatreTables& theatres, const core::SeedSource& seeds) {
+    core::seed_for_run(seeds, static_cast<long long>(con::now()));
     std::int16_t result;
     do {
         set(7, 1);

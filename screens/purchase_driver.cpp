@@ -157,8 +157,9 @@ std::int16_t count16(std::size_t n) { return static_cast<std::int16_t>(n); }
 
 }  // namespace
 
-void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres) {
-    core::seed_for_run(static_cast<long long>(con::now()));
+void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
+         const core::SeedSource& seeds) {
+    core::seed_for_run(seeds, static_cast<long long>(con::now()));
     core::scen_flag = static_cast<std::int16_t>(side);
     core::ForceInfo force{};  // the starting values, nationality empty
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/dice.h"
 #include "core/edition.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
@@ -26,6 +27,8 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Editio
 
 // One whole force purchase; side -1 (no current scenario or a different
 // one), 0 Axis, 1 Allied. Leaves the screen for the caller to redraw.
-void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres);
+// The dice are seeded from `seeds` (an empty source: the time).
+void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
+         const core::SeedSource& seeds);
 
 }  // namespace scr

@@ -100,26 +100,23 @@ protected:
 
 TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     h.press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
     EXPECT_EQ(scr::pop, 1);
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
 }
 
-// The program installs an entropy source: runs started in the same second
+// The program gives an entropy source: runs started in the same second
 // differ, and each one is the scenario of the seed it was given.
 TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
     const std::uint32_t seeds[] = {4242, 977};
     std::size_t taken = 0;
-    core::set_seed_source([&] { return seeds[taken++ % 2]; });
-    struct Reset {
-        ~Reset() { core::set_seed_source({}); }
-    } reset;
+    const core::SeedSource source = [&] { return seeds[taken++ % 2]; };
     core::ScenarioRecord runs[2];
     for (auto& run : runs) {
         h.press(con::key::Esc);
-        scr::zebgen(run, core::Edition::classic(), config, theatres);
+        scr::zebgen(run, core::Edition::classic(), config, theatres, source);
     }
     EXPECT_EQ(taken, 2u);
     EXPECT_TRUE(same(runs[0], nth_scenario(0, 4242)));
@@ -129,7 +126,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
 
 TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
     h.type("n").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     const auto second = nth_scenario(1);
     EXPECT_TRUE(same(r, second));
     EXPECT_EQ(scr::pop, 1);
@@ -140,13 +137,13 @@ TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
 
 TEST_F(GeneratorScreen, TabAtIsThisOkAsksAgain) {
     h.press(con::key::Tab).press(con::key::Up).press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
 }
 
 TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
     h.type("yn");
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Print to file? n"));
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
@@ -154,13 +151,13 @@ TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
 
 TEST_F(GeneratorScreen, TabAtPrintToFileStartsANewScenario) {
     h.type("y").press(con::key::Tab).press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(1)));
 }
 
 TEST_F(GeneratorScreen, YesYesWritesTheReport) {
     h.type("yy").press(con::key::Enter);
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     const auto expected = nth_scenario(0);
     EXPECT_TRUE(same(r, expected));
     ASSERT_TRUE(fs::exists(dir / "scen.txt"));
@@ -171,14 +168,14 @@ TEST_F(GeneratorScreen, YesYesWritesTheReport) {
 
     // A second run (seeded by a later time) appends its report after the first.
     h.type("yy").press(con::key::Enter).type("a");
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_FALSE(same(r, expected));
     EXPECT_EQ(slurp(dir / "scen.txt"), report_of(expected) + report_of(r));
 }
 
 TEST_F(GeneratorScreen, EscAtTheFileNameWritesNothing) {
     h.type("yy").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
 }
@@ -187,7 +184,7 @@ TEST_F(GeneratorScreen, UnwritableFileIsNeverReportedWritten) {
     // A directory passes the existence check but cannot be opened for writing.
     fs::create_directory(dir / "scen.txt");
     h.type("yy").press(con::key::Enter).type("a").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
     EXPECT_GE(h.elapsed_ms(), 2500);  // the refusal was held on screen
     EXPECT_GE(h.bells(), 1);

@@ -177,7 +177,7 @@ TEST_F(Driver, WholePurchaseForAScenarioSide) {
     Headless h;
     decline_everything(h);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, 0, core::Edition::classic(), theatres);
+    scr::dyo(s, 0, core::Edition::classic(), theatres, {});
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself, not by running out of keys
     EXPECT_TRUE(Headless::contains(" File Print "));
     // "Print to file? " at (29, 3) of the window from screen (5, 8)
@@ -205,17 +205,14 @@ TEST_F(Driver, RarityFactorsComeFromTheSeedSource) {
     };
     std::uint32_t second = 2;
     while (rolled(second) == rolled(1)) ++second;
-    struct Reset {
-        ~Reset() { core::set_seed_source({}); }
-    } reset;
     for (std::uint32_t seed : {1u, second}) {
         SCOPED_TRACE(seed);
         int calls = 0;
-        core::set_seed_source([&] { return ++calls, seed; });
+        const core::SeedSource seeds = [&] { return ++calls, seed; };
         Headless h;  // one clock for both purchases
         decline_everything(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        scr::dyo(s, 0, core::Edition::classic(), theatres);
+        scr::dyo(s, 0, core::Edition::classic(), theatres, seeds);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(Headless::text(72, 2, 3) + " " + Headless::text(71, 3, 3), rolled(seed));
     }
@@ -229,7 +226,7 @@ TEST_F(Driver, WholePurchaseForADifferentScenario) {
     h.type("r").press(key::Enter).type("42\n3\n300\n");
     decline_everything(h);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1, core::Edition::classic(), theatres);
+    scr::dyo(s, -1, core::Edition::classic(), theatres, {});
     EXPECT_GT(h.keys_left(), 0u);
     EXPECT_EQ(Headless::text(17, 2, 7), "Russian");
     EXPECT_EQ(Headless::text(10, 3, 19), "3-42, Eastern Front");
@@ -241,7 +238,7 @@ TEST_F(Driver, EscInTheSetUpOpensNoFile) {
     Headless h;
     h.press(key::Esc);
     core::ScenarioRecord s = purchase_test::scenario();
-    EXPECT_EQ(fatal_number([&] { scr::dyo(s, -1, core::Edition::classic(), theatres); }), 0);
+    EXPECT_EQ(fatal_number([&] { scr::dyo(s, -1, core::Edition::classic(), theatres, {}); }), 0);
     EXPECT_EQ(con::gettextattr() >> 4, 0);
 }
 
@@ -265,7 +262,7 @@ TEST_F(Driver, MissingOrCorruptDataFiles) {
         Headless h;
         decline_everything(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        EXPECT_EQ(fatal_number([&] { scr::dyo(s, 0, core::Edition::classic(), theatres); }), c.error);
+        EXPECT_EQ(fatal_number([&] { scr::dyo(s, 0, core::Edition::classic(), theatres, {}); }), c.error);
     }
 }
 
@@ -279,7 +276,7 @@ TEST_F(Driver, ReportAppendedToTheScenarioFile) {
     core::ScenarioRecord s = purchase_test::scenario();
     core::ScriptedRandom dice(steady_dice());
     core::RngScope scope(dice);
-    scr::dyo(s, 0, core::Edition::classic(), theatres);
+    scr::dyo(s, 0, core::Edition::classic(), theatres, {});
     EXPECT_EQ(h.keys_left(), 0u);
     const std::string text = read_file("scen.txt");
     EXPECT_EQ(text.rfind("SCENARIO\f\n\n___", 0), 0u);
@@ -321,7 +318,7 @@ TEST_F(Driver, ReinforcementsFromTheSecondInfantryPass) {
         core::ScenarioRecord s = purchase_test::scenario();
         core::ScriptedRandom dice(steady_dice());
         core::RngScope scope(dice);
-        scr::dyo(s, 0, core::Edition::classic(), theatres);
+        scr::dyo(s, 0, core::Edition::classic(), theatres, {});
         EXPECT_EQ(h.keys_left(), 0u) << c.first << "/" << c.second;
         const std::string text = read_file("scen.txt");
         EXPECT_NE(text.find("MOL"), std::string::npos) << c.first << "/" << c.second;
@@ -366,7 +363,7 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
         core::ScriptedRandom dice(steady_dice());
         core::RngScope scope(dice);
         try {
-            scr::dyo(s, 0, core::Edition::classic(), theatres);
+            scr::dyo(s, 0, core::Edition::classic(), theatres, {});
         } catch (const con::OutOfKeys&) {
         }
         const std::string where = std::string(c.nation) + " weather " + std::to_string(c.weather);
@@ -412,7 +409,7 @@ TEST_F(Driver, VehicleWinterCamouflageOfferedLikeTheSkis) {
         core::ScriptedRandom dice(steady_dice());
         core::RngScope scope(dice);
         try {
-            scr::dyo(s, c.side, core::Edition::classic(), theatres);
+            scr::dyo(s, c.side, core::Edition::classic(), theatres, {});
         } catch (const con::OutOfKeys&) {
         }
         const std::string where = "side " + std::to_string(c.side) + " weather " + std::to_string(c.weather);

@@ -109,7 +109,7 @@ TEST_F(WholeWarPurchase, JapaneseForceForAPacificScenario) {
     Headless h;
     h.type("jp42\n2\n300\n").type("n").press(key::Esc, 40);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1, edition, theatres);
+    scr::dyo(s, -1, edition, theatres, {});
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself
     EXPECT_FALSE(Headless::contains("does not list"));
     EXPECT_EQ(Headless::text(17, 2, 8), "Japanese");

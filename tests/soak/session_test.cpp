@@ -286,7 +286,7 @@ protected:
             h.type(std::string(static_cast<std::size_t>(i % 3), 'n')).type("yy\n");
             if (fs::exists("scen.txt")) h.type("a");
             core::ScenarioRecord r;
-            scr::zebgen(r, core::Edition::classic(), conf, theatres);
+            scr::zebgen(r, core::Edition::classic(), conf, theatres, {});
             ASSERT_EQ(h.keys_left(), 0u) << i;
             ++written_;
             ++kept_;
@@ -336,7 +336,7 @@ protected:
             p.month_ = std::to_string(1 + (i * 7) % 8);  // 1945 ends in August
         }
         std::snprintf(r.file_name, sizeof r.file_name, "forces.txt");
-        scr::dyo(r, side, core::Edition::classic(), theatres);
+        scr::dyo(r, side, core::Edition::classic(), theatres, {});
         const std::string after = slurp("forces.txt");
         ASSERT_GT(after.size(), before.size()) << "purchase " << i << " wrote no report";
         ASSERT_EQ(after.compare(0, before.size(), before), 0) << "purchase " << i << " changed earlier reports";
