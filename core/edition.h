@@ -17,8 +17,6 @@ public:
     static constexpr Edition whole_war() { return Edition(true); }
     constexpr explicit Edition(bool whole_war) : whole_war_(whole_war) {}
 
-    bool is_whole_war() const { return whole_war_; }
-
     // Theatre codes 0..5 (Eastern Front .. Pacific): all six with the whole
     // war, else China/Burma (3) and the Pacific (5) are left out.
     bool offers_theatre(int theatre_no) const { return whole_war_ || (theatre_no != 3 && theatre_no != 5); }

@@ -1,5 +1,5 @@
 // theatre.dat, loaded the way the program starts: the six sections in order
-// into the global tables. The same words read one by one never come back
+// into the theatre tables. The same words read one by one never come back
 // longer than the bound, however long the input's words are.
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
-// The configuration menu and its editors: the flags and parameters of
-// the configuration on one screen, and the normal and desert board tables (with
-// the whole war also the Pacific one) cell by cell. Saving goes through
-// files/config_file.h.
+// The configuration menu and its editors, on the configuration they are
+// given: the flags and parameters on one screen, and the normal and desert
+// board tables (where the edition offers it also the Pacific one) cell by
+// cell. Saving goes through files/config_file.h.
 #pragma once
 
 #include <cstdint>
