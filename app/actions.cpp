@@ -1,5 +1,6 @@
 // What the main menu calls, in the layers below.
 #include "app/actions.h"
+
 #include "files/config_file.h"
 #include "files/theatre_file.h"
 #include "screens/config_screens.h"
@@ -8,11 +9,17 @@
 
 namespace app {
 
-void load_config() { files::read_config_file(); }
-void load_theatre_data() { files::load_theatre_data(); }
-void generate_scenario(core::ScenarioRecord& rec) { scr::zebgen(rec); }
-int check_pre_existing(core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec); }
-void purchase_forces(core::ScenarioRecord& rec, int side) { scr::dyo(rec, side); }
-void change_configuration() { scr::zeb_config(); }
+void load_config(Session& s) { files::read_config_file(s.config); }
+void load_theatre_data(Session& s) { files::load_theatre_data(s.theatres); }
+void load_data(Session& s) {
+    load_config(s);
+    load_theatre_data(s);
+}
+void generate_scenario(Session& s, core::ScenarioRecord& rec) { scr::zebgen(rec, s.edition, s.config, s.theatres, s.seeds); }
+int check_pre_existing(Session& s, core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec, s.edition); }
+void purchase_forces(Session& s, core::ScenarioRecord& rec, int side) {
+    scr::dyo(rec, side, s.edition, s.theatres, s.seeds);
+}
+void change_configuration(Session& s) { scr::zeb_config(s.config, s.edition); }
 
 }  // namespace app

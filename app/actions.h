@@ -1,17 +1,16 @@
-// What the main menu and the start-up call in the layers below.
+// What the main menu calls, in the layers below, on the session.
 #pragma once
 
+#include "app/session.h"
 #include "core/scenario.h"
 
 namespace app {
 
-void load_config();        // "zeb.cfg", when there is one
-void load_theatre_data();  // "theatre.dat"; fatal errors 8 and 9
-void generate_scenario(core::ScenarioRecord& rec);
+void generate_scenario(Session& session, core::ScenarioRecord& rec);
 // The scenario query: -10 back to the menu, -20 erase the scenario,
 // 0 Axis, 1 Allied, -1 a different scenario.
-int check_pre_existing(core::ScenarioRecord& rec);
-void purchase_forces(core::ScenarioRecord& rec, int side);
-void change_configuration();
+int check_pre_existing(Session& session, core::ScenarioRecord& rec);
+void purchase_forces(Session& session, core::ScenarioRecord& rec, int side);
+void change_configuration(Session& session);
 
 }  // namespace app

@@ -12,12 +12,12 @@
 
 #include "app/command_line.h"
 #include "app/scenario_command.h"
+#include "app/session.h"
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/terminal/terminal.h"
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
 #include "zeb_version.h"
 
 namespace {
@@ -44,13 +44,12 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Scenarios: return app::run_scenarios(cl.scenarios, stdout, stderr);
     case app::CommandLine::Action::Play: break;
     }
-    core::extensions().whole_war = cl.whole_war;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("zebmuster: needs an interactive terminal\n", stderr);
         return 2;
     }
 
-    core::set_seed_source(app::entropy_seed);
+    app::Session session(core::Edition(cl.whole_war), app::entropy_seed);
 
     std::unique_ptr<con::term::Terminal> terminal;
     try {
@@ -83,7 +82,7 @@ int main(int argc, char** argv) {
 
     int status;
     try {
-        status = app::run();
+        status = app::run(session);
     } catch (const std::exception& e) {
         hand_back();
         std::fprintf(stderr, "zebmuster: internal error: %s\n", e.what());

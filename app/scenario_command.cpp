@@ -14,7 +14,6 @@
 #include "app/actions.h"
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
 #include "core/generator.h"
 #include "core/scenario.h"
 #include "files/file_read.h"
@@ -41,43 +40,24 @@ std::uint32_t scenario_seed(std::uint32_t run_seed, std::uint64_t index) {
 
 namespace {
 
-// Leaves the program's switches and seed source as it found them.
-class RunScope {
-public:
-    explicit RunScope(bool whole_war) : whole_war_(core::extensions().whole_war) {
-        core::extensions().whole_war = whole_war;
-    }
-    ~RunScope() {
-        core::extensions().whole_war = whole_war_;
-        core::set_seed_source({});
-    }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-
-private:
-    bool whole_war_;
-};
-
 // Rolls and writes every report, or every card after `kept` (the cards of a
 // document written before, or its head) and before the document's tail;
 // false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
-bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format, std::string_view kept,
-                   std::FILE* f) {
+bool write_reports(const Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
+                   std::string_view kept, std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     const bool html = format == ScenarioFormat::Html;
     if (html && !(kept.empty() ? files::write_card_head(f) : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
         return false;
-    std::uint64_t index = 0;
-    core::set_seed_source([run_seed, &index] { return scenario_seed(run_seed, index); });
     core::ScenarioRecord r;
-    for (; index < count; ++index) {
+    for (std::uint64_t index = 0; index < count; ++index) {
         // Each scenario is a generation run of its own, seeded as one.
-        core::seed_for_run(0);
+        core::seed_for_run([&] { return scenario_seed(run_seed, index); }, 0);
         core::reset_for_generation(r);
-        core::generate_scenario(r);
+        core::generate_scenario(r, session.edition, session.config, session.theatres);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;
@@ -115,7 +95,8 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
 }  // namespace
 
 int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err) {
-    RunScope scope(options.whole_war);
+    // Its seeds are the run's own, one per scenario (see write_reports).
+    Session session(core::Edition(options.whole_war), {});
     if (!options.output.empty() && files::is_program_data(options.output.c_str())) {
         // Reports appended to one of them would keep the program from starting.
         std::fprintf(err, "zebmuster scenario: %s is one of Zebmuster's own data files\n", options.output.c_str());
@@ -138,7 +119,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     std::optional<core::FatalError> fatal;
     const auto reports = [&](std::FILE* f) {
         try {
-            return write_reports(options.count, run_seed, options.format, kept, f);
+            return write_reports(session, options.count, run_seed, options.format, kept, f);
         } catch (const core::FatalError& e) {
             fatal = e;
             return false;
@@ -146,8 +127,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     };
     files::WriteResult written = files::WriteResult::failed;
     try {
-        load_config();
-        load_theatre_data();
+        load_data(session);
         if (options.output.empty())
             written = reports(out) ? files::WriteResult::written : files::WriteResult::failed;
         else

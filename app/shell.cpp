@@ -10,9 +10,13 @@ namespace app {
 const char* const choices[4] = {"Generate a Random Scenario", "Purchase Forces", "Change Configuration",
                                 "<ESC> Exit Zebmuster"};
 
-Actions real_actions() {
-    return Actions{load_config, load_theatre_data, generate_scenario, check_pre_existing, purchase_forces,
-                   change_configuration};
+Actions real_actions(Session& s) {
+    return Actions{[&s] { load_config(s); },
+                   [&s] { load_theatre_data(s); },
+                   [&s](core::ScenarioRecord& rec) { generate_scenario(s, rec); },
+                   [&s](core::ScenarioRecord& rec) { return check_pre_existing(s, rec); },
+                   [&s](core::ScenarioRecord& rec, int side) { purchase_forces(s, rec, side); },
+                   [&s] { change_configuration(s); }};
 }
 
 void PopCreditScreen() {
@@ -131,7 +135,7 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
     }
 }
 
-int run() { return run(real_actions()); }
+int run(Session& session) { return run(real_actions(session)); }
 
 int run(const Actions& actions) {
     const int saved_attr = con::gettextattr();

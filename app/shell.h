@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/session.h"
 #include "core/scenario.h"
 #include "screens/windows.h"
 
@@ -10,8 +11,8 @@ namespace app {
 
 extern const char* const choices[4];
 
-// What the program calls around its menu; run() uses the real ones, tests
-// put their own in.
+// What the program calls around its menu; run(session) uses the real ones on
+// the session, tests put their own in.
 struct Actions {
     std::function<void()> load_config;
     std::function<void()> load_theatre_data;
@@ -20,12 +21,12 @@ struct Actions {
     std::function<void(core::ScenarioRecord&, int)> purchase;
     std::function<void()> configure;
 };
-Actions real_actions();
+Actions real_actions(Session& session);
 
 // The terminal is set up by the caller. Shows the title screen, resets the
 // scenario, reads the configuration and the theatre data and runs the main
 // menu; returns the exit status, 1, when the user leaves.
-int run();
+int run(Session& session);
 int run(const Actions& actions);
 
 // The title screen; also creates and paints the background picture.

@@ -5,15 +5,16 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <random>
 #include <string>
 
+#include "app/session.h"
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/web/web.h"
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
 
 EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
 // 1 while a scenario or a purchase is under way, 0 when it is left (the
@@ -24,28 +25,26 @@ EM_JS(void, zeb_js_work, (int state), { Zeb.work(state); });
 namespace {
 
 // The browser's own random source (crypto.getRandomValues underneath).
-std::uint32_t entropy_seed() {
-    static std::random_device device;
-    return device();
+core::SeedSource entropy_seeds() {
+    return [device = std::make_shared<std::random_device>()] { return static_cast<std::uint32_t>((*device)()); };
 }
 
 // The program's own actions, each telling the page when it starts and ends.
-app::Actions page_actions() {
-    static const app::Actions real = app::real_actions();
-    app::Actions a = real;
-    a.generate = [](core::ScenarioRecord& rec) {
+app::Actions page_actions(app::Session& session) {
+    app::Actions a = app::real_actions(session);
+    a.generate = [generate = a.generate](core::ScenarioRecord& rec) {
         zeb_js_work(1);
-        real.generate(rec);
+        generate(rec);
         zeb_js_work(0);
     };
-    a.check_pre_existing = [](core::ScenarioRecord& rec) {
-        const int r = real.check_pre_existing(rec);
+    a.check_pre_existing = [check = a.check_pre_existing](core::ScenarioRecord& rec) {
+        const int r = check(rec);
         if (r == -20) zeb_js_work(-1);  // the scenario erased: nothing left to lose
         return r;
     };
-    a.purchase = [](core::ScenarioRecord& rec, int side) {
+    a.purchase = [purchase = a.purchase](core::ScenarioRecord& rec, int side) {
         zeb_js_work(1);
-        real.purchase(rec, side);
+        purchase(rec, side);
         zeb_js_work(0);
     };
     return a;
@@ -54,8 +53,7 @@ app::Actions page_actions() {
 }  // namespace
 
 int main() {
-    core::extensions().whole_war = zeb_js_whole_war() != 0;
-    core::set_seed_source(entropy_seed);
+    app::Session session(core::Edition(zeb_js_whole_war() != 0), entropy_seeds());
 
     static con::web::Web web;
     con::set_backend(&web);
@@ -67,7 +65,7 @@ int main() {
 
     int status;
     try {
-        status = app::run(page_actions());
+        status = app::run(page_actions(session));
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

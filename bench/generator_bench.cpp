@@ -19,13 +19,14 @@ void BM_GenerateScenario(benchmark::State& state) {
         state.SkipWithError(("no " + path).c_str());
         return;
     }
-    core::reset_config_defaults();
-    files::load_theatre_data(path.c_str());
+    const core::Configuration config;
+    core::TheatreTables theatres;
+    files::load_theatre_data(theatres, path.c_str());
     core::srand(17);
     core::ScenarioRecord r;
     for (auto _ : state) {
         core::reset_for_generation(r);
-        core::generate_scenario(r);
+        core::generate_scenario(r, core::Edition::classic(), config, theatres);
         benchmark::DoNotOptimize(r.points);
     }
     state.SetItemsProcessed(state.iterations());

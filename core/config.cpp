@@ -37,26 +37,6 @@ TerrainNames default_norm_terrain() { return names("Town", "Village", "Farm", "H
 TerrainNames default_na_terrain() { return names("Town", "Village", "Desert", "Desert", "Hills"); }
 TerrainNames default_pac_terrain() { return names("Town", "Village", "Jungle", "Hills", "Jungle"); }
 
-ConfigRecord myconfig;
-BoardTable norm_table = default_norm_table();
-BoardTable na_table = default_na_table();
-BoardTable pac_table = default_pac_table();
-TerrainNames norm_terrain = default_norm_terrain();
-TerrainNames na_terrain = default_na_terrain();
-TerrainNames pac_terrain = default_pac_terrain();
-BoardTable board_table = default_norm_table();
-TerrainNames terrain = default_norm_terrain();
-
-void reset_config_defaults() {
-    myconfig = ConfigRecord{};
-    norm_table = default_norm_table();
-    na_table = default_na_table();
-    pac_table = default_pac_table();
-    norm_terrain = default_norm_terrain();
-    na_terrain = default_na_terrain();
-    pac_terrain = default_pac_terrain();
-}
-
 void set_terrain_name(TerrainNames& n, int slot, const char* word) {
     auto& s = n[static_cast<size_t>(slot)];
     s.fill('\0');

@@ -1,6 +1,5 @@
 // The configuration record and the three board tables with their terrain
-// names. Globals: loaded at start-up, edited by the configuration screens,
-// read by the generator.
+// names.
 #pragma once
 
 #include <array>
@@ -25,12 +24,12 @@ struct ConfigRecord {
     bool operator==(const ConfigRecord&) const = default;
 };
 
-extern ConfigRecord myconfig;
-extern BoardTable norm_table, na_table, pac_table;
-extern TerrainNames norm_terrain, na_terrain, pac_terrain;
-// The generator's working copy for the current scenario's theatre.
-extern BoardTable board_table;
-extern TerrainNames terrain;
+// A board table with the terrain names of its columns.
+struct BoardSet {
+    BoardTable table{};
+    TerrainNames names{};
+    bool operator==(const BoardSet&) const = default;
+};
 
 BoardTable default_norm_table();
 BoardTable default_na_table();
@@ -39,8 +38,16 @@ TerrainNames default_norm_terrain();
 TerrainNames default_na_terrain();
 TerrainNames default_pac_terrain();
 
-// Puts myconfig, the three tables and their names back to the built-ins.
-void reset_config_defaults();
+// The whole configuration of a run: the record and the board sets of the
+// ordinary theatres, North Africa and the Pacific; the built-ins unless a
+// file or the configuration screens changed them.
+struct Configuration {
+    ConfigRecord record;
+    BoardSet norm{default_norm_table(), default_norm_terrain()};
+    BoardSet na{default_na_table(), default_na_terrain()};
+    BoardSet pac{default_pac_table(), default_pac_terrain()};
+    bool operator==(const Configuration&) const = default;
+};
 
 // Stores a word into a name slot, cut to 9 characters.
 void set_terrain_name(TerrainNames& names, int slot, const char* word);

@@ -6,7 +6,6 @@ namespace core {
 namespace {
 Lcg15 program_rng;
 RandomSource* active = &program_rng;
-SeedSource seed_source;
 }  // namespace
 
 int ScriptedRandom::next() {
@@ -30,11 +29,9 @@ int time_seed(long long seconds) {
     return low % 37;
 }
 
-void set_seed_source(SeedSource source) { seed_source = std::move(source); }
-
-void seed_for_run(long long seconds) {
-    if (seed_source)
-        program_rng.seed(seed_source());
+void seed_for_run(const SeedSource& source, long long seconds) {
+    if (source)
+        program_rng.seed(source());
     else
         srand(time_seed(seconds));
 }

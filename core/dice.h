@@ -56,13 +56,12 @@ int rand();                     // 0..32767
 int time_seed(long long seconds);
 
 // Where the seed of a generation run or a purchase comes from. The program
-// installs an entropy source at start-up (the time seed repeats every 37
-// seconds); with none installed, as in tests, the time seed is used.
+// starts with an entropy source (the time seed repeats every 37 seconds);
+// an empty one, as in tests, means the time seed.
 using SeedSource = std::function<std::uint32_t()>;
-void set_seed_source(SeedSource source);  // empty: back to the time seed
 // Seeds the program's generator at the start of a generation run or purchase;
 // `seconds` is the clock for the time seed.
-void seed_for_run(long long seconds);
+void seed_for_run(const SeedSource& source, long long seconds);
 
 std::int16_t die_roll();   // 1d6
 std::int16_t dice_roll();  // 2d6, first die first

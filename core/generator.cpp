@@ -8,7 +8,6 @@
 
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
 
@@ -16,6 +15,7 @@ namespace core {
 namespace {
 
 bool is(const char* text, const char* name) { return text && name && std::strcmp(text, name) == 0; }
+bool is(const std::string& text, const char* name) { return name && text == name; }
 
 void copy_text(char (&dst)[80], const char* src) {
     std::strncpy(dst, src, sizeof dst - 1);
@@ -27,23 +27,6 @@ i16 posture_code(const char* initiative) {
         if (is(initiative, posture[static_cast<size_t>(k)])) return k;
     return kAttack;
 }
-
-// Theatre code to its nationality table, board table, terrain names and
-// whether a draw of it can be accepted without the whole war.
-struct TheatreChoice {
-    TheatreData* data;
-    BoardTable* boards;
-    TerrainNames* names;
-    bool generated;
-};
-const std::array<TheatreChoice, 6> theatre_choice = {{
-    {&ef, &norm_table, &norm_terrain, true},
-    {&wf, &norm_table, &norm_terrain, true},
-    {&ib, &norm_table, &norm_terrain, true},
-    {&china, &norm_table, &norm_terrain, false},
-    {&na, &na_table, &na_terrain, true},
-    {&pac, &pac_table, &pac_terrain, false},
-}};
 
 // A hand-edited game length or BPV multiplier can take a result past the
 // 16 bits of its field; it stops at the end of the range instead of
@@ -65,9 +48,8 @@ T& checked_alloc() {
 
 // ---- Theatre, date, nationalities, length ---------------------------------
 
-void det_theatre(ScenarioRecord& r) {
-    const Table2d6& table = extensions().whole_war ? whole_war_theatre_roll_table : theatre_roll_table;
-    r.theatre_no = table[dice_roll() - 2];
+void det_theatre(ScenarioRecord& r, const Edition& edition) {
+    r.theatre_no = edition.theatre_roll()[dice_roll() - 2];
 }
 
 void det_date(ScenarioRecord& r) {
@@ -76,39 +58,39 @@ void det_date(ScenarioRecord& r) {
     r.month_no = static_cast<i16>(half <= 3 ? die_roll() : die_roll() + 6);
 }
 
-Region region_of(const ScenarioRecord& r) {
-    if (!extensions().whole_war || r.theatre_no != 3) return Region::Theatre;
+Region region_of(const ScenarioRecord& r, const Edition& edition) {
+    if (!edition.splits_china_burma() || r.theatre_no != 3) return Region::Theatre;
     if (is(r.nat_name[1], "British") || is(r.nat_name[1], "American")) return Region::Burma;
     if (is(r.nat_name[1], "French")) return Region::Indochina;
     return Region::Theatre;
 }
 
-bool tropical(const ScenarioRecord& r) { return r.theatre_no == 5 || region_of(r) != Region::Theatre; }
+bool tropical(const ScenarioRecord& r, const Edition& edition) {
+    return r.theatre_no == 5 || region_of(r, edition) != Region::Theatre;
+}
 
-bool has_fighting(const TheatreData& table) {
+bool has_fighting(const TheatreData& table, const ConfigRecord& config) {
     for (int y = 0; y < 6; ++y)
         for (int m = 1; m <= 12; ++m) {
             const auto& v = table[static_cast<size_t>(y)][static_cast<size_t>(m)];
             bool axis = false, allied = false;
-            for (int i = 0; i < 7; ++i) axis |= v[static_cast<size_t>(i)] + myconfig.axis_flag[i] < 5;
-            for (int j = 0; j < 10; ++j) allied |= v[static_cast<size_t>(7 + j)] + myconfig.allied_flag[j] < 5;
+            for (int i = 0; i < 7; ++i) axis |= v[static_cast<size_t>(i)] + config.axis_flag[i] < 5;
+            for (int j = 0; j < 10; ++j) allied |= v[static_cast<size_t>(7 + j)] + config.allied_flag[j] < 5;
             if (axis && allied) return true;
         }
     return false;
 }
 
-bool redraws_date_in_theatre() { return extensions().whole_war; }
-
-int det_nat(ScenarioRecord& r, const TheatreData& table) {
+int det_nat(ScenarioRecord& r, const TheatreData& table, const ConfigRecord& config) {
     const auto& v = table[static_cast<size_t>(r.year)][static_cast<size_t>(r.month_no)];
     std::array<int, 7> axis{};
     std::array<int, 10> allied{};
     int na_axis = 0, na_allied = 0;
     for (int i = 0; i < 7; ++i)
-        if (v[i] + nationality_exclusion(myconfig.axis_flag[i]) < 5) axis[na_axis++] = i;
+        if (v[i] + nationality_exclusion(config.axis_flag[i]) < 5) axis[na_axis++] = i;
     if (na_axis == 0) return 0;
     for (int j = 0; j < 10; ++j)
-        if (v[7 + j] + nationality_exclusion(myconfig.allied_flag[j]) < 5) allied[na_allied++] = j;
+        if (v[7 + j] + nationality_exclusion(config.allied_flag[j]) < 5) allied[na_allied++] = j;
     if (na_allied == 0) return 0;
 
     const int ax = die_roll() <= 4 ? axis[0] : axis[rand() % na_axis];
@@ -120,9 +102,9 @@ int det_nat(ScenarioRecord& r, const TheatreData& table) {
     return 1;
 }
 
-void det_length(ScenarioRecord& r) {
+void det_length(ScenarioRecord& r, const ConfigRecord& config) {
     const LengthEntry& e = length_table[dice_roll() - 2];
-    r.turns = saturated(e.fixed ? e.value : myconfig.game_length + e.value);
+    r.turns = saturated(e.fixed ? e.value : config.game_length + e.value);
 }
 
 // ---- Postures, points, ELR ------------------------------------------------
@@ -163,14 +145,16 @@ void det_elr(ScenarioRecord& r) {
 
 // ---- Boards, scenario type ------------------------------------------------
 
-void assign_boards(const BoardTable& table, const TerrainNames& names) {
-    board_table = table;
-    terrain = names;
+const BoardSet& board_set(const ScenarioRecord& r, const Configuration& config, const Edition& edition) {
+    if (r.theatre_no == 4) return config.na;
+    // Burma's scenarios are fought on the jungle boards.
+    if (r.theatre_no == 5 || region_of(r, edition) == Region::Burma) return config.pac;
+    return config.norm;
 }
 
-void det_boards(ScenarioRecord& r) {
+void det_boards(ScenarioRecord& r, const BoardSet& boards, const ConfigRecord& config) {
     // A hand-edited max_boards above 6 must never reach past the slots.
-    const int max_boards = max_boards_in_slots(myconfig);
+    const int max_boards = max_boards_in_slots(config);
     for (int s = 0; s < max_boards; ++s) r.board[s] = 0;
 
     r.board_count = static_cast<i16>(std::max(2, max_boards + board_count_offset[die_roll() - 1]));
@@ -182,7 +166,7 @@ void det_boards(ScenarioRecord& r) {
     int repeats = 0;
     for (int s = 0; s < r.board_count; ++s) {
         for (;;) {
-            const i16 candidate = board_table[dice_roll() - 2][t];
+            const i16 candidate = boards.table[dice_roll() - 2][t];
             bool seen = false;
             for (int k = 0; k <= s; ++k) seen = seen || r.board[k] == candidate;
             if (!seen) {
@@ -195,7 +179,7 @@ void det_boards(ScenarioRecord& r) {
             break;
         }
     }
-    r.terrain_name = terrain[t].data();
+    r.terrain_name = boards.names[t].data();
     for (int s = 0; s < r.board_count; ++s) r.board_turned[s] = die_roll() >= 4 ? 1 : 0;
 }
 
@@ -210,8 +194,8 @@ void det_type(ScenarioRecord& r) {
 
 // ---- Weather and environment ----------------------------------------------
 
-void det_weather(ScenarioRecord& r) {
-    const bool burma_or_indochina = region_of(r) != Region::Theatre;
+void det_weather(ScenarioRecord& r, const Edition& edition) {
+    const bool burma_or_indochina = region_of(r, edition) != Region::Theatre;
     const Table2d6* table = r.theatre_no == 4      ? na_season_weather[r.month_no]
                             : r.theatre_no == 5    ? &pac_table1
                             : burma_or_indochina   ? tropical_season_weather[r.month_no]
@@ -221,7 +205,7 @@ void det_weather(ScenarioRecord& r) {
     switch (r.weather_no) {
     case 0:
     case 2:
-    case 3: det_ec(r); break;
+    case 3: det_ec(r, edition); break;
     case 1:
     case 6:
         copy_text(r.ec_text, "Mud");
@@ -255,11 +239,11 @@ void det_weather(ScenarioRecord& r) {
     if (r.theatre_no == 4) det_special_ec(r);
 }
 
-void det_ec(ScenarioRecord& r) {
+void det_ec(ScenarioRecord& r, const Edition& edition) {
     int v;
     if (r.theatre_no == 4 || r.theatre_no == 5) {
         v = std::max(1, die_roll() + na_ec_month_mod[r.month_no]);
-    } else if (region_of(r) != Region::Theatre) {
+    } else if (region_of(r, edition) != Region::Theatre) {
         v = std::max(1, die_roll() + tropical_ec_month_mod[r.month_no]);
     } else {
         v = die_roll() + ec_month_mod[r.month_no];
@@ -410,8 +394,8 @@ void get_night_info(NightInfo& night, const ScenarioRecord& r) {
 
 // ---- The whole run --------------------------------------------------------
 
-void special_checks(ScenarioRecord& r) {
-    const auto& flag = myconfig.special_flag;
+void special_checks(ScenarioRecord& r, const Edition& edition, const ConfigRecord& config) {
+    const auto& flag = config.special_flag;
     // The single die first, then the pair: keeps the draws in a fixed order
     // whatever order the compiler evaluates an addition's operands in.
     int night_roll = die_roll();
@@ -421,8 +405,8 @@ void special_checks(ScenarioRecord& r) {
     if (r.theatre_no == 0 && r.year == 1 && r.month_no == 12) {
         if (die_roll() == 1 && flag[0] == 0) check_russian_para(r);
     }
-    if (extensions().whole_war && flag[0] == 0) {
-        for (const AirborneOperation& op : whole_war_airborne)
+    if (flag[0] == 0) {
+        for (const AirborneOperation& op : edition.airborne_operations())
             if (r.theatre_no == op.theatre && r.year == op.year) check_airborne_operation(r, op);
     }
     if (r.theatre_no == 2 && r.year == 1 && flag[0] == 0) {
@@ -438,36 +422,33 @@ void reset_for_generation(ScenarioRecord& r) {
     std::strcpy(r.special_ec, "None");
 }
 
-void generate_scenario(ScenarioRecord& r) {
+void generate_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config,
+                       const TheatreTables& theatres) {
+    const ConfigRecord& flags = config.record;
     int tries = 0;
     bool accepted = false;
-    const TheatreData* table = nullptr;
     while (!accepted) {
-        det_theatre(r);
-        const TheatreChoice& choice = theatre_choice[static_cast<size_t>(r.theatre_no)];
-        table = choice.data;
-        assign_boards(*choice.boards, *choice.names);
-        accepted = (choice.generated || extensions().whole_war) && myconfig.theatre_flag[r.theatre_no] == 0;
+        det_theatre(r, edition);
+        const TheatreData& table = theatres[r.theatre_no];
+        accepted = edition.offers_theatre(r.theatre_no) && flags.theatre_flag[r.theatre_no] == 0;
         if (retry_limit_reached(tries)) error_fun(10);
-        if (accepted && redraws_date_in_theatre() && !has_fighting(*table)) accepted = false;
+        if (accepted && edition.redraws_date_in_theatre() && !has_fighting(table, flags)) accepted = false;
         while (accepted) {
             det_date(r);
             if (retry_limit_reached(tries)) error_fun(10);
-            if (det_nat(r, *table) == 1) break;
-            accepted = redraws_date_in_theatre();
+            if (det_nat(r, table, flags) == 1) break;
+            accepted = edition.redraws_date_in_theatre();
         }
     }
-    // Burma's scenarios are fought on the jungle boards.
-    if (region_of(r) == Region::Burma) assign_boards(pac_table, pac_terrain);
-    det_length(r);
-    det_bpv(r, myconfig.bpv_mult);
+    det_length(r, flags);
+    det_bpv(r, flags.bpv_mult);
     det_init(r);
     det_fpv(r);
-    det_boards(r);
+    det_boards(r, board_set(r, config, edition), flags);
     det_type(r);
     det_elr(r);
-    det_weather(r);
-    special_checks(r);
+    det_weather(r, edition);
+    special_checks(r, edition, flags);
     GetSRInfo(r);
 }
 

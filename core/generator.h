@@ -1,10 +1,11 @@
 // The random scenario generator: every determination of a scenario as a
 // plain function on the record, drawing its dice from core::rng() in a fixed
-// order, and the whole run of one scenario (generate_scenario). The
-// configuration is read from myconfig.
+// order, and the whole run of one scenario (generate_scenario) from the
+// edition, the configuration and the theatre tables it is given.
 #pragma once
 
 #include "core/config.h"
+#include "core/edition.h"
 #include "core/generator_tables.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
@@ -13,26 +14,23 @@ namespace core {
 
 // Theatre, date, nationalities, length. With the whole war all six theatres
 // are drawn, from their own table.
-void det_theatre(ScenarioRecord& r);
+void det_theatre(ScenarioRecord& r, const Edition& edition);
 void det_date(ScenarioRecord& r);
 // 1 with both nationalities set, 0 (record unchanged) when one side has none.
-int det_nat(ScenarioRecord& r, const TheatreData& table);
-void det_length(ScenarioRecord& r);
+int det_nat(ScenarioRecord& r, const TheatreData& table, const ConfigRecord& config);
+void det_length(ScenarioRecord& r, const ConfigRecord& config);
 
 // Where in China/Burma a scenario of the whole war is fought, from its Allied
 // nationality: the British and Americans in Burma, the French in Indochina,
 // the Chinese in China and the Russians in Manchuria. Everywhere else (and
-// without the whole war) the theatre alone decides.
+// in an edition without the split) the theatre alone decides.
 enum class Region { Theatre, Burma, Indochina };
-Region region_of(const ScenarioRecord& r);
+Region region_of(const ScenarioRecord& r, const Edition& edition);
 // Burma, Indochina and the Pacific: tropical weather, never snow.
-bool tropical(const ScenarioRecord& r);
+bool tropical(const ScenarioRecord& r, const Edition& edition);
 // Whether a table holds a month in which the configuration admits a
 // nationality of each side.
-bool has_fighting(const TheatreData& table);
-// With the whole war a month without fighting draws a new date in the same
-// theatre, so that each theatre comes up as often as its weight says.
-bool redraws_date_in_theatre();
+bool has_fighting(const TheatreData& table, const ConfigRecord& config);
 
 // Postures, points, ELR.
 void det_bpv(ScenarioRecord& r, int multiplier);
@@ -41,13 +39,15 @@ void det_fpv(ScenarioRecord& r);
 void det_elr(ScenarioRecord& r);
 
 // Boards, scenario type, victory conditions and objectives.
-void assign_boards(const BoardTable& table, const TerrainNames& names);
-void det_boards(ScenarioRecord& r);  // fatal error 11 when a column gives < 2 boards
+// The board set of the scenario's theatre (Burma's is the Pacific's).
+const BoardSet& board_set(const ScenarioRecord& r, const Configuration& config, const Edition& edition);
+// Fatal error 11 when a column gives < 2 boards.
+void det_boards(ScenarioRecord& r, const BoardSet& boards, const ConfigRecord& config);
 void det_type(ScenarioRecord& r);
 
 // Weather and environment.
-void det_weather(ScenarioRecord& r);
-void det_ec(ScenarioRecord& r);
+void det_weather(ScenarioRecord& r, const Edition& edition);
+void det_ec(ScenarioRecord& r, const Edition& edition);
 void det_wind(ScenarioRecord& r);
 void det_special_ec(ScenarioRecord& r);
 
@@ -66,10 +66,10 @@ void GetSRInfo(ScenarioRecord& r);
 void get_night_info(NightInfo& night, const ScenarioRecord& r);
 
 // The special-scenario checks in their order, after the ordinary ones. Honours
-// the Airborne, Night and River flags of myconfig. With the whole war the
+// the Airborne, Night and River flags of the configuration. With the whole war the
 // airborne operations of China/Burma and the Pacific are checked after the
 // Russian drop.
-void special_checks(ScenarioRecord& r);
+void special_checks(ScenarioRecord& r, const Edition& edition, const ConfigRecord& config);
 
 // What every generation attempt starts from: Init, special EC "None".
 void reset_for_generation(ScenarioRecord& r);
@@ -78,7 +78,8 @@ void reset_for_generation(ScenarioRecord& r);
 // theatre, date and nationalities under the retry limit (fatal error 10; with
 // the whole war China/Burma and the Pacific are accepted like the others),
 // then every other determination, the special checks and GetSRInfo.
-void generate_scenario(ScenarioRecord& r);
+void generate_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config,
+                       const TheatreTables& theatres);
 
 inline constexpr int kRetryLimit = 5000;
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace core {
 
@@ -29,7 +30,7 @@ struct ScenarioRecord {
     std::int16_t turns = 6;
     std::int16_t bpv = 500;
     std::array<std::int16_t, 2> init_drm{1, 1};
-    // Text references point into static tables and are never freed.
+    // These text references point into constant tables and are never freed.
     std::array<const char*, 2> nat_name{nullptr, nullptr};
     std::array<const char*, 2> initiative{nullptr, nullptr};
     std::array<std::int16_t, 2> points{500, 500};
@@ -37,7 +38,7 @@ struct ScenarioRecord {
     std::array<std::int16_t, 6> board_turned{};
     std::int16_t board_count = 4;
     std::array<std::int16_t, 6> stream{};  // index into streams; boards 13, 22, 32 only
-    const char* terrain_name = nullptr;    // into the working terrain list
+    std::string terrain_name;              // a copy: terrain lists change with the theatre and the configuration
     const char* victory_text = nullptr;    // an entry of cond
     std::int16_t obj_flag = 0;             // -1..8, -1: no objective line
     const char* scen_type = nullptr;       // an entry of scen

@@ -12,9 +12,16 @@ namespace core {
 
 using TheatreData = std::array<std::array<std::array<std::int16_t, 17>, 13>, 6>;
 
-extern TheatreData ef, wf, ib, china, na, pac;
+// The tables of the theatre codes 0..5: Eastern Front, Western Front,
+// Italy/Balkans, China/Burma, North Africa, Pacific.
+struct TheatreTables {
+    std::array<TheatreData, 6> by_code{};
+    // The table of a theatre code; any code past the end is the Pacific's.
+    TheatreData& operator[](int code) { return by_code[index(code)]; }
+    const TheatreData& operator[](int code) const { return by_code[index(code)]; }
 
-// The table of a theatre code 0..5 (Eastern Front .. Pacific).
-TheatreData& theatre_table(int code);
+private:
+    static std::size_t index(int code) { return code >= 0 && code < 5 ? static_cast<std::size_t>(code) : 5; }
+};
 
 }  // namespace core

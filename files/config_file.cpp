@@ -73,17 +73,17 @@ std::int16_t read_section(std::vector<char>& text, const char* name, core::Board
 
 }  // namespace
 
-std::int16_t read_config_file(const std::string& path) {
+std::int16_t read_config_file(core::Configuration& config, const std::string& path) {
     std::vector<char> text;
     if (!read_config_text(path, text)) return -1;
     {
         FilePtr f = memory_stream(text);
         if (!f) return -1;
-        for (auto* field : config_fields(core::myconfig)) read_number(f.get(), *field);
+        for (auto* field : config_fields(config.record)) read_number(f.get(), *field);
     }
-    read_section(text, "b_norm", core::norm_table, core::norm_terrain);
-    read_section(text, "b_na", core::na_table, core::na_terrain);
-    read_section(text, "b_pac", core::pac_table, core::pac_terrain);
+    read_section(text, "b_norm", config.norm.table, config.norm.names);
+    read_section(text, "b_na", config.na.table, config.na.names);
+    read_section(text, "b_pac", config.pac.table, config.pac.names);
     return 0;
 }
 
@@ -94,21 +94,22 @@ std::int16_t read_board_table(const char* name, core::BoardTable& table, core::T
     return read_section(text, name, table, names);
 }
 
-bool write_board_table(std::FILE* f) {
-    bool ok = write_section(f, "_ b_norm\n", core::norm_terrain, core::norm_table);
-    ok = write_section(f, "_ b_na\n", core::na_terrain, core::na_table) && ok;
-    return write_section(f, "_ b_pac\n", core::pac_terrain, core::pac_table) && ok;
+bool write_board_table(std::FILE* f, const core::Configuration& config) {
+    bool ok = write_section(f, "_ b_norm\n", config.norm.names, config.norm.table);
+    ok = write_section(f, "_ b_na\n", config.na.names, config.na.table) && ok;
+    return write_section(f, "_ b_pac\n", config.pac.names, config.pac.table) && ok;
 }
 
-std::int16_t write_config_file(const std::string& path) {
-    const bool ok = write_file_safely(path.c_str(), true, [](std::FILE* f) {
+std::int16_t write_config_file(const core::Configuration& config, const std::string& path) {
+    const bool ok = write_file_safely(path.c_str(), true, [&config](std::FILE* f) {
         bool good = true;
         int n = 0;
-        for (auto* field : config_fields(core::myconfig)) {
+        core::ConfigRecord record = config.record;
+        for (auto* field : config_fields(record)) {
             good = std::fprintf(f, n < 17 ? "  %d   \n" : "  %d   \n ", *field) >= 0 && good;
             ++n;
         }
-        return write_board_table(f) && good;
+        return write_board_table(f, config) && good;
     });
     return ok ? 0 : -1;
 }

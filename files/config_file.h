@@ -13,17 +13,18 @@ namespace files {
 
 inline constexpr const char* kConfigFile = "zeb.cfg";
 
-// Reads core::myconfig and the three tables with their names, the values as
-// they are (the configuration screens' limits are the screens' own). A file
+// Reads the record and the three tables with their names into config, the
+// values as they are (the configuration screens' limits are the screens'
+// own). A file
 // that is missing or no regular file changes nothing (-1); of a long one
 // the first kConfigReadBytes are read. Numbers that cannot be read keep
 // their fields, a missing section keeps its table. 0 when the file was read.
-std::int16_t read_config_file(const std::string& path = kConfigFile);
+std::int16_t read_config_file(core::Configuration& config, const std::string& path = kConfigFile);
 
-// Writes core::myconfig and the three tables. The old file is replaced only
-// once the new one is completely written, so a failure keeps it intact.
+// Writes the configuration. The old file is replaced only once the new one
+// is completely written, so a failure keeps it intact.
 // 0 when written, -1 when nothing was replaced.
-std::int16_t write_config_file(const std::string& path = kConfigFile);
+std::int16_t write_config_file(const core::Configuration& config, const std::string& path = kConfigFile);
 
 // Reads the section `name` (searched from the start of the file): five names
 // (cut to 9 characters), then 55 numbers row by row, as they are. 0 read,
@@ -31,8 +32,8 @@ std::int16_t write_config_file(const std::string& path = kConfigFile);
 std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
                               const std::string& path = kConfigFile);
 
-// Writes the sections normal, desert, Pacific from the globals to an open
-// file. false when a write failed.
-bool write_board_table(std::FILE* file);
+// Writes the sections normal, desert, Pacific to an open file. false when a
+// write failed.
+bool write_board_table(std::FILE* file, const core::Configuration& config);
 
 }  // namespace files

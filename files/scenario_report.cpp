@@ -49,7 +49,7 @@ std::string weather_text(const core::ScenarioRecord& r) {
     return s;
 }
 
-std::string terrain_text(const core::ScenarioRecord& r) { return text(r.terrain_name); }
+std::string terrain_text(const core::ScenarioRecord& r) { return r.terrain_name; }
 
 std::string victory_text(const core::ScenarioRecord& r) {
     // The screen's "\n\r" breaks become "\n " so every line starts with a blank.

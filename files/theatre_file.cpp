@@ -27,7 +27,7 @@ std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* cod
     return 0;
 }
 
-void load_theatre_data(const char* path) {
+void load_theatre_data(core::TheatreTables& theatres, const char* path) {
     std::vector<char> text = read_data_file(path, kMaxTextFileBytes, 8, 9);
     FilePtr f = memory_stream(text);
     if (!f) core::error_fun(9, std::string(path) + ": " + std::strerror(errno));
@@ -35,8 +35,8 @@ void load_theatre_data(const char* path) {
         core::TheatreData* table;
         const char* code;
     };
-    const Section order[] = {{&core::ef, "ef"}, {&core::wf, "wf"}, {&core::ib, "ib"},
-                             {&core::na, "na"}, {&core::pac, "pac"}, {&core::china, "china"}};
+    const Section order[] = {{&theatres[0], "ef"}, {&theatres[1], "wf"}, {&theatres[2], "ib"},
+                             {&theatres[4], "na"}, {&theatres[5], "pac"}, {&theatres[3], "china"}};
     std::int16_t result = 1;
     int unread = 0;
     const char* not_found = nullptr;

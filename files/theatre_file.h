@@ -18,11 +18,11 @@ namespace files {
 std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code,
                       int* unread = nullptr);
 
-// The start-up load into core::ef, wf, ib, na, pac and china, sections in
-// that order. Fatal error 8 when the file is missing or is no regular file
+// The start-up load into theatres, sections in the order ef, wf, ib, na,
+// pac, china. Fatal error 8 when the file is missing or is no regular file
 // that can be read, 9 when it is too big, when the last section ("china") is
 // not found or any section holds fewer than its numbers; but for a missing
 // file the error carries its reason.
-void load_theatre_data(const char* path = "theatre.dat");
+void load_theatre_data(core::TheatreTables& theatres, const char* path = "theatre.dat");
 
 }  // namespace files

@@ -18,9 +18,8 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot take() {
-    return {core::myconfig,   core::norm_table,   core::na_table,     core::pac_table,
-            core::norm_terrain, core::na_terrain, core::pac_terrain};
+Snapshot take(const core::Configuration& c) {
+    return {c.record, c.norm.table, c.na.table, c.pac.table, c.norm.names, c.na.names, c.pac.names};
 }
 
 // libFuzzer's timeout alarm has a handler that does not end the process;
@@ -45,13 +44,13 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzz::input_file("zeb.cfg", data, size);
-    core::reset_config_defaults();
-    if (files::read_config_file(path) != 0) std::abort();
+    core::Configuration conf;
+    if (files::read_config_file(conf, path) != 0) std::abort();
     // Every name slot stays a terminated word of at most 9 characters.
-    for (const auto* names : {&core::norm_terrain, &core::na_terrain, &core::pac_terrain})
+    for (const auto* names : {&conf.norm.names, &conf.na.names, &conf.pac.names})
         for (const auto& n : *names)
             if (std::memchr(n.data(), '\0', n.size()) == nullptr) std::abort();
-    const Snapshot read = take();
+    const Snapshot read = take(conf);
     // A name that is the section marker "_" makes the next word look like a
     // section header to the next search; such a file cannot be written so
     // that it reads back the same (the words are what they are).
@@ -62,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string out = fuzz::scratch_dir() + "/written.cfg";
     {
         const NoAlarm quiet;
-        if (files::write_config_file(out) != 0) std::abort();
+        if (files::write_config_file(conf, out) != 0) std::abort();
     }
-    core::reset_config_defaults();
-    if (files::read_config_file(out) != 0) std::abort();
-    if (!(take() == read)) std::abort();
+    core::Configuration again;
+    if (files::read_config_file(again, out) != 0) std::abort();
+    if (!(take(again) == read)) std::abort();
     return 0;
 }

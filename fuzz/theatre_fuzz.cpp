@@ -1,5 +1,5 @@
 // theatre.dat, loaded the way the program starts: the six sections in order
-// into the global tables. The same words read one by one never come back
+// into the theatre tables. The same words read one by one never come back
 // longer than the bound, however long the input's words are.
 #include <cstdint>
 #include <cstdio>
@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (files::read_word(f.get(), word))
             if (word.empty() || word.size() > files::kMaxWordLength) std::abort();
     }
-    for (int t = 0; t < 6; ++t) core::theatre_table(t) = core::TheatreData{};
+    core::TheatreTables theatres;
     try {
-        files::load_theatre_data(path.c_str());
+        files::load_theatre_data(theatres, path.c_str());
     } catch (const core::FatalError& e) {
         if (e.number != 9 || e.reason.empty()) std::abort();  // the file exists, so only "corrupt", and why
         return 0;
     }
     // Month 0 is never read.
     for (int t = 0; t < 6; ++t)
-        for (const auto& year : core::theatre_table(t))
+        for (const auto& year : theatres[t])
             for (auto v : year[0])
                 if (v != 0) std::abort();
     return 0;

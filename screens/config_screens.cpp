@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "core/extensions.h"
 #include "core/names.h"
 #include "files/config_file.h"
 #include "screens/input.h"
@@ -59,8 +58,8 @@ std::int16_t* item_field(core::ConfigRecord& c, int n) {
 
 // Saves zeb.cfg; a save that failed must not pass for one, so it says so at
 // (x, y) for 2.5 s in red, then writes in `fg` on blue again.
-void save_config(int x, int y, int fg) {
-    if (files::write_config_file() == 0) return;
+void save_config(int x, int y, int fg, const core::Configuration& config) {
+    if (files::write_config_file(config) == 0) return;
     con::gotoxy(x, y);
     con::clreol();
     set(4, 7);
@@ -113,7 +112,7 @@ void draw_main_screen() {
     for (int i = 0; i < 7; ++i) menu_line(i);
 }
 
-void zeb_config() {
+void zeb_config(core::Configuration& config, const core::Edition& edition) {
     draw_main_screen();
     int sel = 0;
     Question menu(Question::Kind::Menu);
@@ -143,11 +142,11 @@ void zeb_config() {
         menu_line(sel);
         sel = action;
         switch (action) {
-        case 0: edit_board("b_norm", core::norm_table, core::norm_terrain); break;
-        case 1: edit_board("b_na", core::na_table, core::na_terrain); break;
+        case 0: edit_board("b_norm", config.norm, config); break;
+        case 1: edit_board("b_na", config.na, config); break;
         case 2:
-            if (core::extensions().whole_war) {
-                edit_board("b_pac", core::pac_table, core::pac_terrain);
+            if (edition.offers_pacific_table()) {
+                edit_board("b_pac", config.pac, config);
                 break;
             }
             con::gotoxy(24, 14);
@@ -158,16 +157,16 @@ void zeb_config() {
             con::gotoxy(22, 14);
             con::clreol();
             continue;
-        case 3: conf_select(); break;
-        case 4: save_config(22, 14, 14); break;
-        case 5: files::read_config_file(); break;
+        case 3: conf_select(config); break;
+        case 4: save_config(22, 14, 14, config); break;
+        case 5: files::read_config_file(config); break;
         default: Clear(); return;
         }
         draw_main_screen();
     }
 }
 
-void draw_main_conf_screen() {
+void draw_main_conf_screen(const core::ConfigRecord& c) {
     auto heading = [](int x, int y, const char* text) {
         set(14, 1);
         con::gotoxy(x, y);
@@ -178,7 +177,6 @@ void draw_main_conf_screen() {
         con::gotoxy(x, y);
         con::cprintf("%s", text);
     };
-    const auto& c = core::myconfig;
     heading(6, 1, "AXIS NATIONS");
     for (int i = 0; i < 7; ++i) {
         line(6, 2 + i, core::axis_nat[i]);
@@ -270,13 +268,13 @@ void board_error(std::int16_t kind) {
     con::clreol();
 }
 
-void conf_select() {
+void conf_select(core::Configuration& config) {
     std::int16_t val[kItems];
-    for (int n = 0; n < kItems; ++n) val[n] = *item_field(core::myconfig, n);
+    for (int n = 0; n < kItems; ++n) val[n] = *item_field(config.record, n);
     PopScreenBuffer();
     const WindowSpec box{15, 1, 2, 2, 77, 23, "Edit Configuration"};
     MakeShadowWindow(box);
-    draw_main_conf_screen();
+    draw_main_conf_screen(config.record);
 
     int item = 0;
     for (;;) {
@@ -335,10 +333,10 @@ void conf_select() {
         con::cprintf("Is this OK? (y/n) ");
         if (yes_no(0) != 1) break;
     }
-    for (int n = 0; n < kItems; ++n) *item_field(core::myconfig, n) = val[n];
+    for (int n = 0; n < kItems; ++n) *item_field(config.record, n) = val[n];
     con::gotoxy(40, 20);
     con::cprintf("Save Configuration? (y/n) ");
-    if (yes_no(0) == 0) save_config(40, 20, 15);
+    if (yes_no(0) == 0) save_config(40, 20, 15, config);
 }
 
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
@@ -366,7 +364,9 @@ void display_boards(const char* name, const core::BoardTable& table, const core:
         }
 }
 
-void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& names) {
+void edit_board(const char* name, core::BoardSet& boards, const core::Configuration& saved) {
+    core::BoardTable& table = boards.table;
+    const core::TerrainNames& names = boards.names;
     display_boards(name, table, names);
     const bool desert = std::strcmp(name, "b_na") == 0;
     for (;;) {
@@ -429,7 +429,7 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
     }
     con::gotoxy(21, 20);
     con::cprintf("Save configuration file? (y/n) ");
-    if (yes_no(0) == 0) save_config(21, 20, 15);
+    if (yes_no(0) == 0) save_config(21, 20, 15, saved);
 }
 
 }  // namespace scr

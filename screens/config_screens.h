@@ -1,26 +1,29 @@
-// The configuration menu and its editors: the flags and parameters of
-// core::myconfig on one screen, and the normal and desert board tables (with
-// the whole war also the Pacific one) cell by cell. Saving goes through
-// files/config_file.h.
+// The configuration menu and its editors, on the configuration they are
+// given: the flags and parameters on one screen, and the normal and desert
+// board tables (where the edition offers it also the Pacific one) cell by
+// cell. Saving goes through files/config_file.h.
 #pragma once
 
 #include <cstdint>
 
 #include "core/config.h"
+#include "core/edition.h"
 
 namespace scr {
 
-// The menu; returns after clearing the screen when the user leaves it.
-void zeb_config();
+// The menu; returns after clearing the screen when the user leaves it. The
+// Pacific table is edited where the edition offers it.
+void zeb_config(core::Configuration& config, const core::Edition& edition);
 void draw_main_screen();
 
 // Edits all flags and parameters on a working copy, then asks to save.
-void conf_select();
-void draw_main_conf_screen();
+void conf_select(core::Configuration& config);
+void draw_main_conf_screen(const core::ConfigRecord& config);
 
 // Board editor for the section "b_norm", "b_na" or (whole war) "b_pac"; only
-// the desert table ("b_na") may hold the desert boards 25 to 31.
-void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& names);
+// the desert table ("b_na") may hold the desert boards 25 to 31. Edits
+// boards, one of the sets of `saved`, which is what a save writes.
+void edit_board(const char* name, core::BoardSet& boards, const core::Configuration& saved);
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names);
 
 // A yes/no field that can be left sideways: 0 yes, 1 no, -1 Esc, -5 Up,

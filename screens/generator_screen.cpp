@@ -12,21 +12,23 @@
 
 namespace scr {
 
-void zebgen(core::ScenarioRecord& r) {
-    core::seed_for_run(static_cast<long long>(con::now()));
+void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
+            const core::TheatreTables& theatres, const core::SeedSource& seeds) {
+    core::seed_for_run(seeds, static_cast<long long>(con::now()));
     std::int16_t result;
     do {
         set(7, 1);
         con::clrscr();
         core::reset_for_generation(r);
-        result = rand_scen(r);
+        result = rand_scen(r, edition, config, theatres);
         pop = 0;  // the next scenario reuses the box already on screen
     } while (result == 1);
     pop = 1;
 }
 
-std::int16_t rand_scen(core::ScenarioRecord& r) {
-    core::generate_scenario(r);
+std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
+                       const core::TheatreTables& theatres) {
+    core::generate_scenario(r, edition, config, theatres);
     PrintScreen(r);
 
     con::gotoxy(55, 21);

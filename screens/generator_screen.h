@@ -4,17 +4,24 @@
 
 #include <cstdint>
 
+#include "core/config.h"
+#include "core/dice.h"
+#include "core/edition.h"
+#include "core/theatre_data.h"
 #include "core/scenario.h"
 
 namespace scr {
 
-// Seeds the dice with the time and generates scenarios into r until one is
-// kept or the user leaves; r then holds the last scenario shown.
-void zebgen(core::ScenarioRecord& r);
+// Seeds the dice from `seeds` (an empty source: the time) and generates
+// scenarios into r until one is kept or the user leaves; r then holds the
+// last scenario shown.
+void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
+            const core::TheatreTables& theatres, const core::SeedSource& seeds);
 
 // Generates, shows and settles one scenario: 1 when another is wanted, 0
 // when the run ends.
-std::int16_t rand_scen(core::ScenarioRecord& r);
+std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
+                       const core::TheatreTables& theatres);
 
 // Asks for the file name and writes the scenario report to it.
 void file_write(core::ScenarioRecord& r);

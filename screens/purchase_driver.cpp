@@ -8,7 +8,6 @@
 
 #include "console/console.h"
 #include "core/dice.h"
-#include "core/extensions.h"
 #include "core/force.h"
 #include "core/leaders.h"
 #include "core/names.h"
@@ -57,10 +56,10 @@ void draw_choice(int line, bool highlighted) {
 
 const char* name_or_empty(const char* s) { return s ? s : ""; }
 
-// With the whole war a scenario may bring Japanese or Chinese forces whose
-// data file has not come with the program: refused like in the menu.
-bool side_refused(const char* nationality) {
-    return core::extensions().whole_war && nationality && nation_refused(nationality);
+// A scenario may bring forces of the edition's own nationalities whose data
+// file has not come with the program: refused like in the menu.
+bool side_refused(const char* nationality, const core::Edition& edition) {
+    return nationality && edition.offers_nationality(nationality) && nation_refused(nationality, edition);
 }
 
 void show_scenario(core::ScenarioRecord& scenario) {
@@ -87,7 +86,7 @@ const char* theatre_preposition(int theatre_no) {
     }
 }
 
-std::int16_t CheckPreExisting(core::ScenarioRecord& scenario) {
+std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Edition& edition) {
     PopScreenBuffer();
     MakeShadowWindow(query_window);
     set(0, 3);
@@ -137,7 +136,7 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario) {
         switch (chosen) {
             case 0:
             case 1:
-                if (side_refused(scenario.nat_name[chosen])) {
+                if (side_refused(scenario.nat_name[chosen], edition)) {
                     not_available(14, 13, 0, 3);
                     break;
                 }
@@ -303,8 +302,9 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
 
 }  // namespace
 
-void dyo(core::ScenarioRecord& scenario, int side) {
-    core::seed_for_run(static_cast<long long>(con::now()));
+void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
+         const core::SeedSource& seeds) {
+    core::seed_for_run(seeds, static_cast<long long>(con::now()));
     core::Purchase purchase;  // the starting values, nationality empty
     purchase.side = side;
     core::ForceInfo& force = purchase.force;
@@ -314,7 +314,7 @@ void dyo(core::ScenarioRecord& scenario, int side) {
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    if (get_main_info(force, scenario, purchase.side) != 0) {
+    if (get_main_info(force, scenario, purchase.side, edition, theatres) != 0) {
         con::textbackground(0);
         return;
     }

@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/dice.h"
+#include "core/edition.h"
 #include "core/scenario.h"
+#include "core/theatre_data.h"
 
 namespace scr {
 
@@ -20,10 +23,12 @@ const char* theatre_preposition(int theatre_no);
 // The "Current Scenario Query": 0 buy for the Axis side, 1 for the Allied
 // side, -1 for a different scenario, -20 erase the current scenario,
 // -10 back to the main menu.
-std::int16_t CheckPreExisting(core::ScenarioRecord& scenario);
+std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Edition& edition);
 
 // One whole force purchase; side -1 (no current scenario or a different
 // one), 0 Axis, 1 Allied. Leaves the screen for the caller to redraw.
-void dyo(core::ScenarioRecord& scenario, int side);
+// The dice are seeded from `seeds` (an empty source: the time).
+void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
+         const core::SeedSource& seeds);
 
 }  // namespace scr

@@ -84,7 +84,7 @@ void PrintScreen(const core::ScenarioRecord& r) {
     con::gotoxy(39, 16);
     con::cprintf("%s", r.wind_text);
     con::gotoxy(42, 17);
-    con::cprintf("%s", text(r.terrain_name));
+    con::cprintf("%s", r.terrain_name.c_str());
 
     con::gotoxy(1, 19);
     if (r.obj_flag != -1) PrintScreenObj(r);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/extensions.h"
 #include "core/names.h"
 #include "core/purchase.h"
 #include "core/rarity.h"
@@ -27,9 +26,6 @@ namespace {
 
 const WindowSpec nation_window{14, 1, 10, 6, 70, 23, "Nationalities"};
 const WindowSpec theatre_window{14, 1, 25, 9, 55, 19, "Theatres"};
-
-constexpr int kChinaBurma = 3;
-constexpr int kPacific = 5;
 
 void fill_nations() {
     for (int i = 0; i < 7; ++i) nations[i] = core::axis_nat[i];
@@ -113,12 +109,12 @@ struct Menu {
     void (*draw)(int entry, bool highlighted);
     int (*for_key)(int key);            // the entry a hot letter chooses, or -1
     int (*sideways)(int cur, int key);  // Left and Right, or null; cur for no move
-    bool (*refused)(int entry);
+    bool (*refused)(int entry, const core::Edition& edition);
     int refuse_x, refuse_y;
 };
 
 // Returns the chosen entry, or -1 for Esc.
-int choose(const Menu& m) {
+int choose(const Menu& m, const core::Edition& edition) {
     int cur = 0;
     m.draw(cur, true);
     Question menu(Question::Kind::Menu);
@@ -147,7 +143,7 @@ int choose(const Menu& m) {
             cur = next;
         }
         if (chosen < 0) continue;
-        if (m.refused(chosen)) {
+        if (m.refused(chosen, edition)) {
             not_available(m.refuse_x, m.refuse_y, 14, 1);
             continue;
         }
@@ -162,11 +158,10 @@ int nation_sideways(int cur, int key) {
 }
 
 const Menu nation_menu{kNations, draw_nation, nation_for_key, nation_sideways,
-                       [](int e) { return nation_refused(nations[e]); }, 18, 16};
+                       [](int e, const core::Edition& edition) { return nation_refused(nations[e], edition); },
+                       18, 16};
 const Menu theatre_menu{6, draw_theatre, theatre_for_key, nullptr,
-                        [](int t) {
-                            return !core::extensions().whole_war && (t == kChinaBurma || t == kPacific);
-                        },
+                        [](int t, const core::Edition& edition) { return !edition.offers_theatre(t); },
                         5, 8};
 
 // A number field in the input colours, back to the data window's colours.
@@ -189,9 +184,9 @@ void not_available(int x, int y, int fg, int bg) {
     con::clreol();
 }
 
-bool nation_refused(const char* nationality) {
-    if (std::strcmp(nationality, "Japanese") != 0 && std::strcmp(nationality, "Chinese") != 0) return false;
-    if (!core::extensions().whole_war) return true;
+bool nation_refused(const char* nationality, const core::Edition& edition) {
+    if (!edition.offers_nationality(nationality)) return true;
+    if (!core::Edition::is_whole_war_nationality(nationality)) return false;
     std::error_code ec;
     return !std::filesystem::is_regular_file(std::string(nationality) + ".dat", ec);
 }
@@ -205,27 +200,27 @@ void DrawMainNationScreen() {
     for (int e = 0; e < kNations; ++e) draw_nation(e, false);
 }
 
-std::int16_t get_nationality(core::ForceInfo& force) {
+std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& edition) {
     fill_nations();
     print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
 
-    const int chosen = choose(nation_menu);
+    const int chosen = choose(nation_menu, edition);
     if (chosen < 0) return 1;
     std::snprintf(force.nationality, sizeof force.nationality, "%s", nations[chosen]);
     return 0;
 }
 
-std::int16_t get_theatre(core::ForceInfo& force) {
+std::int16_t get_theatre(core::ForceInfo& force, const core::Edition& edition) {
     PopDataScreenBuffer();
     print_header(force, HeaderRf::none);
     MakeShadowWindow(theatre_window);
     set(14, 1);
     for (int t = 0; t < 6; ++t) draw_theatre(t, false);
 
-    const int chosen = choose(theatre_menu);
+    const int chosen = choose(theatre_menu, edition);
     if (chosen < 0) return 1;
     force.theatre_no = static_cast<std::int16_t>(chosen);
     return 0;
@@ -260,7 +255,7 @@ std::int16_t get_date(core::ForceInfo& force) {
     }
 }
 
-std::int16_t CheckValid(const core::ForceInfo& force) {
+std::int16_t CheckValid(const core::ForceInfo& force, const core::TheatreTables& theatres) {
     const char* nat = force.nationality;
     if (force.year == 39) {
         const bool listed = std::strcmp(nat, "German") == 0 || std::strcmp(nat, "Polish") == 0 ||
@@ -276,7 +271,7 @@ std::int16_t CheckValid(const core::ForceInfo& force) {
     for (int n = 0; n < 10 && column < 0; ++n)
         if (std::strcmp(nat, core::allied_nat[n]) == 0) column = 7 + n;
     if (column < 0) return -1;
-    const core::TheatreData& table = core::theatre_table(force.theatre_no);
+    const core::TheatreData& table = theatres[force.theatre_no];
     return table[force.year - 40][force.month][column] < 5 ? 1 : -1;
 }
 
@@ -309,11 +304,12 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side) {
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
+                           const core::Edition& edition, const core::TheatreTables& theatres) {
     const bool own_scenario = side != core::Purchase::kOwnScenario;
     if (!own_scenario) {
-        if (get_nationality(force) != 0) return 1;
-        if (get_theatre(force) != 0) return 1;
+        if (get_nationality(force, edition) != 0) return 1;
+        if (get_theatre(force, edition) != 0) return 1;
     } else {
         const char* name = scenario.nat_name[side];
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
@@ -327,7 +323,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         if (get_date(force) != 0) return 1;
         print_header(force, HeaderRf::none);
         NewWindow(data_screen);
-        if (CheckValid(force) == -1 && CheckContinue(force) == -1) return 1;
+        if (CheckValid(force, theatres) == -1 && CheckContinue(force) == -1) return 1;
     }
 
     NewWindow(data_screen);

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/edition.h"
 #include "core/force.h"
 #include "core/scenario.h"
+#include "core/theatre_data.h"
 
 namespace scr {
 
@@ -19,24 +21,25 @@ extern const std::array<std::int16_t, kNations> nation_flag;
 // The whole set-up for side (0 Axis, 1 Allied of the current scenario, or
 // core::Purchase::kOwnScenario). 0: the record is complete; 1: the user
 // gave up.
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side);
+std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
+                           const core::Edition& edition, const core::TheatreTables& theatres);
 
 // The "Nationalities" menu: 0 with nationality set, 1 on Esc; refuses what
 // nation_refused says.
-std::int16_t get_nationality(core::ForceInfo& force);
+std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& edition);
 void DrawMainNationScreen();
 
 // The refusal of a choice not offered (yet): the message at (x, y) for a
 // second, then the row cleared in the window's colours fg on bg.
 void not_available(int x, int y, int fg, int bg);
 
-// Japanese and Chinese are not offered without the whole war, nor with it
-// while their data file is missing from the current directory.
-bool nation_refused(const char* nationality);
+// A nationality the edition does not offer, or one of the whole war's while
+// its data file is missing from the current directory.
+bool nation_refused(const char* nationality, const core::Edition& edition);
 
-// The "Theatres" menu: 0 with theatre_no set, 1 on Esc. China/Burma and the
-// Pacific are refused unless the whole war is played.
-std::int16_t get_theatre(core::ForceInfo& force);
+// The "Theatres" menu: 0 with theatre_no set, 1 on Esc. Refuses the theatres
+// the edition does not offer.
+std::int16_t get_theatre(core::ForceInfo& force, const core::Edition& edition);
 
 // Year and month in the data window: 0 with year and month set, 1 on Esc.
 std::int16_t get_date(core::ForceInfo& force);
@@ -46,7 +49,7 @@ int last_month(int year);
 
 // 1 when the theatre data list the nationality as active at the date in the
 // theatre, else -1.
-std::int16_t CheckValid(const core::ForceInfo& force);
+std::int16_t CheckValid(const core::ForceInfo& force, const core::TheatreTables& theatres);
 
 // Asks whether to go on with a nationality not listed as active: 1 yes, -1 no.
 std::int16_t CheckContinue(const core::ForceInfo& force);

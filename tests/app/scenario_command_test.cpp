@@ -20,7 +20,6 @@
 #include "app/scenario_command.h"
 #include "core/config.h"
 #include "core/errors.h"
-#include "core/extensions.h"
 #include "core/theatre_data.h"
 #include "files/config_file.h"
 
@@ -71,12 +70,8 @@ protected:
         dir_ = tmpl;
         fs::current_path(dir_);
         write_theatre_file("theatre.dat");
-        for (int t = 0; t < 6; ++t) saved_[t] = core::theatre_table(t);
-        core::reset_config_defaults();
     }
     void TearDown() override {
-        for (int t = 0; t < 6; ++t) core::theatre_table(t) = saved_[t];
-        core::reset_config_defaults();
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
@@ -128,7 +123,6 @@ protected:
     }
 
     fs::path old_, dir_;
-    core::TheatreData saved_[6];
 };
 
 }  // namespace
@@ -187,7 +181,6 @@ TEST_F(ScenarioCommand, WholeWarSwitchOnlyForTheRun) {
     o.whole_war = true;
     const Run whole = run(o);
     ASSERT_EQ(whole.status, 0);
-    EXPECT_FALSE(core::extensions().whole_war);
     for (const char* theatre : {"Theatre: Pacific\n", "Theatre: China/Burma\n"}) {
         EXPECT_EQ(europe.out.find(theatre), std::string::npos) << theatre;
         EXPECT_NE(whole.out.find(theatre), std::string::npos) << theatre;
@@ -208,9 +201,9 @@ TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
     // A configuration under which no scenario can be rolled: fatal error 10
     // after the retry limit, with nothing of the run left in the file.
     const std::string before = read_file("reports.txt");
-    for (auto& f : core::myconfig.theatre_flag) f = 10;
-    ASSERT_EQ(files::write_config_file(), 0);
-    core::reset_config_defaults();
+    core::Configuration closed;
+    for (auto& f : closed.record.theatre_flag) f = 10;
+    ASSERT_EQ(files::write_config_file(closed), 0);
     const Run fatal = run(o);
     EXPECT_EQ(fatal.status, 255);
     EXPECT_EQ(fatal.out, core::fatal_text(10));

@@ -47,25 +47,24 @@ TEST(Dice, TimeSeedKeepsSignOfLow16Bits) {
     EXPECT_EQ(core::time_seed(0x18000), -32768 % 37);
 }
 
-// Seeds of generation runs and purchases: the installed source when there is
+// Seeds of generation runs and purchases: the given source when there is
 // one (once per run), else the time seed; the draws after seeding depend on
 // the seed alone.
-TEST(SeedForRun, TakesTheInstalledSourceOncePerRun) {
+TEST(SeedForRun, TakesTheSourceOncePerRun) {
     int calls = 0;
-    core::set_seed_source([&calls] { return static_cast<std::uint32_t>(1000 + calls++); });
+    const core::SeedSource source = [&calls] { return static_cast<std::uint32_t>(1000 + calls++); };
     std::vector<int> with_source;
     for (int run = 0; run < 2; ++run) {
-        core::seed_for_run(37 * 5);  // the time seed would be 0 both times
+        core::seed_for_run(source, 37 * 5);  // the time seed would be 0 both times
         with_source.push_back(core::rand());
     }
-    core::set_seed_source({});
     EXPECT_EQ(calls, 2);
     core::srand(1000);
     EXPECT_EQ(with_source[0], core::rand());
     core::srand(1001);
     EXPECT_EQ(with_source[1], core::rand());
 
-    core::seed_for_run(37 * 5 + 3);
+    core::seed_for_run({}, 37 * 5 + 3);
     const int timed = core::rand();
     core::srand(3);
     EXPECT_EQ(timed, core::rand());
@@ -77,12 +76,10 @@ TEST(SeedForRun, EveryPairOfRarityFactorsIsReachable) {
     auto pairs_over = [](auto seeds) {
         std::set<std::pair<float, float>> seen;
         for (auto s : seeds) {
-            core::set_seed_source([s] { return static_cast<std::uint32_t>(s); });
-            core::seed_for_run(0);
+            core::seed_for_run([s] { return static_cast<std::uint32_t>(s); }, 0);
             const float vehicle = core::det_rf();
             seen.insert({vehicle, core::det_rf()});
         }
-        core::set_seed_source({});
         return seen.size();
     };
     std::vector<std::uint32_t> real;

@@ -8,7 +8,7 @@
 
 #include "core/dice.h"
 #include "core/errors.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
 
@@ -27,12 +27,9 @@ std::vector<int> cat(std::initializer_list<std::vector<int>> parts) {
 
 class Generator : public ::testing::Test {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        core::reset_config_defaults();
-        core::assign_boards(core::norm_table, core::norm_terrain);
-        for (int t = 0; t < 6; ++t) core::theatre_table(t) = core::TheatreData{};
+    void SetUp() override {
+        config = core::Configuration{};
+        theatres = core::TheatreTables{};
     }
 
     // Runs f on the record with exactly the scripted draws; all must be used.
@@ -45,13 +42,16 @@ protected:
     }
 
     ScenarioRecord r;
+    core::Edition edition = core::Edition::classic();
+    core::Configuration config;
+    core::TheatreTables theatres;
 };
 
 TEST_F(Generator, TheatreByEveryTwoDiceTotal) {
     const int expected[11] = {2, 2, 4, 4, 0, 0, 1, 1, 1, 0, 2};
     for (int t = 2; t <= 12; ++t) {
         r.theatre_no = -1;
-        roll(total(t), [&] { core::det_theatre(r); });
+        roll(total(t), [&] { core::det_theatre(r, edition); });
         EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
     }
 }
@@ -90,14 +90,14 @@ protected:
 
 TEST_F(Nationalities, FirstCandidateOrUniformDraw) {
     // Axis 1-4 and Allied 1-2 take the lowest index.
-    roll(core::faces({4, 2}), [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    roll(core::faces({4, 2}), [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
     EXPECT_STREQ(r.nat_name[0], "German");
     EXPECT_STREQ(r.nat_name[1], "Russian");
     EXPECT_EQ(r.init_drm[0], 1);
     EXPECT_EQ(r.init_drm[1], 0);
 
     // 5-6 and 3-6 draw from the candidates: raw 7 % 2 = 1, raw 5 % 3 = 2.
-    roll({4, 7, 2, 5}, [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    roll({4, 7, 2, 5}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_EQ(r.init_drm[0], 3);
     EXPECT_STREQ(r.nat_name[1], "British");
@@ -105,39 +105,39 @@ TEST_F(Nationalities, FirstCandidateOrUniformDraw) {
 }
 
 TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
-    core::myconfig.axis_flag[0] = 4;  // German 1 + 4 = 5: out
-    core::myconfig.allied_flag[0] = 10;
-    core::myconfig.allied_flag[3] = 2;  // British 2 + 2 = 4: in
-    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    config.record.axis_flag[0] = 4;  // German 1 + 4 = 5: out
+    config.record.allied_flag[0] = 10;
+    config.record.allied_flag[3] = 2;  // British 2 + 2 = 4: in
+    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_STREQ(r.nat_name[1], "American");
 
     // A value of 5 or more never comes in, whatever the flag.
     table[2][7][8] = 5;
     table[2][7][10] = 5;
-    core::myconfig.allied_flag[3] = 0;
+    config.record.allied_flag[3] = 0;
     const auto names = r.nat_name;
     const auto drm = r.init_drm;
-    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table), 0); });
+    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 0); });
     EXPECT_EQ(r.nat_name, names);
     EXPECT_EQ(r.init_drm, drm);
 
     // A negative flag from a hand-edited file shows "n": it lets nobody in,
     // least of all a nationality the theatre data leave out (French, 9).
-    core::myconfig.allied_flag[0] = 0;
-    core::myconfig.axis_flag[0] = -3;  // German 1 - 3 would be in
-    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table), 1); });
+    config.record.allied_flag[0] = 0;
+    config.record.axis_flag[0] = -3;  // German 1 - 3 would be in
+    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_STREQ(r.nat_name[1], "Russian");
-    core::myconfig.allied_flag[0] = 10;
-    core::myconfig.allied_flag[2] = -10;  // French 9 - 10 would be in
-    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table), 0); });
-    EXPECT_EQ(core::myconfig.allied_flag[2], -10);
+    config.record.allied_flag[0] = 10;
+    config.record.allied_flag[2] = -10;  // French 9 - 10 would be in
+    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 0); });
+    EXPECT_EQ(config.record.allied_flag[2], -10);
 }
 
 TEST_F(Nationalities, NoAxisCandidateReturnsZeroWithoutRolling) {
-    for (auto& f : core::myconfig.axis_flag) f = 10;
-    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table), 0); });
+    for (auto& f : config.record.axis_flag) f = 10;
+    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 0); });
     EXPECT_EQ(r.nat_name[0], nullptr);
 }
 
@@ -150,8 +150,8 @@ TEST_F(Generator, LengthAroundTheAverage) {
                           // the end of the 16-bit range rather than turn round.
                           {15, 2, 16}, {15, 4, 13}, {0, 3, -2}, {32767, 2, 32767}, {-32768, 3, -32768}};
     for (const auto& c : cases) {
-        core::myconfig.game_length = static_cast<std::int16_t>(c.length);
-        roll(total(c.roll), [&] { core::det_length(r); });
+        config.record.game_length = static_cast<std::int16_t>(c.length);
+        roll(total(c.roll), [&] { core::det_length(r, config.record); });
         EXPECT_EQ(r.turns, c.turns) << "L " << c.length << " roll " << c.roll;
     }
 }
@@ -217,20 +217,20 @@ class Boards : public Generator {
 protected:
     // A column whose every row holds one of the given boards in turn.
     void column(int t, std::vector<int> boards) {
-        core::BoardTable b{};
+        set.table = {};
         for (int row = 0; row < 11; ++row)
-            b[row][t] = static_cast<std::int16_t>(boards[row % boards.size()]);
-        core::assign_boards(b, core::norm_terrain);
+            set.table[row][t] = static_cast<std::int16_t>(boards[row % boards.size()]);
     }
+    core::BoardSet set = core::Configuration{}.norm;
 };
 
 TEST_F(Boards, CountTerrainNumbersAndOrientation) {
     // max 4, die 6: 4 boards; terrain dice 6 and 5 map to [2][4] = Woods.
     const auto dice = cat({core::faces({6, 6, 5}), total(2), total(3), total(3), total(12), total(7),
                            core::faces({1, 3, 4, 6})});
-    roll(dice, [&] { core::det_boards(r); });
+    roll(dice, [&] { core::det_boards(r, set, config.record); });
     EXPECT_EQ(r.board_count, 4);
-    EXPECT_STREQ(r.terrain_name, "Woods");
+    EXPECT_EQ(r.terrain_name, "Woods");
     EXPECT_EQ(r.board[0], 2);
     EXPECT_EQ(r.board[1], 18);
     EXPECT_EQ(r.board[2], 6);
@@ -244,25 +244,25 @@ TEST_F(Boards, MaxBoardsBounds) {
                           {9, 6, 6}, {0, 6, 2}, {-5, 1, 2}};
     for (const auto& c : cases) {
         core::Init(r);  // below 2 no slot is cleared: each keeps what Init gave it
-        core::myconfig.max_boards = static_cast<std::int16_t>(c.max);
+        config.record.max_boards = static_cast<std::int16_t>(c.max);
         column(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
         std::vector<int> dice = core::faces({c.die, 1, 1});  // terrain [0][0] = column 0
         for (int s = 0; s < c.count; ++s) dice = cat({dice, total(2 + s)});
         for (int s = 0; s < c.count; ++s) dice = cat({dice, core::faces({1})});
-        roll(dice, [&] { core::det_boards(r); });
+        roll(dice, [&] { core::det_boards(r, set, config.record); });
         EXPECT_EQ(r.board_count, c.count) << "max " << c.max << " die " << c.die;
         for (int s = 0; s < c.count; ++s) EXPECT_EQ(r.board[s], s + 1);
     }
 }
 
 TEST_F(Boards, TwoDifferentBoardsForThreeSlotsStopsAtTwo) {
-    core::myconfig.max_boards = 3;
+    config.record.max_boards = 3;
     column(0, {7, 9});  // rows alternate 7, 9
     std::vector<int> dice = core::faces({6, 1, 1});
     dice = cat({dice, total(2), total(3)});                 // 7, 9
     for (int i = 0; i < 31; ++i) dice = cat({dice, total(2)});  // 31 repeats
     dice = cat({dice, core::faces({5, 2})});
-    roll(dice, [&] { core::det_boards(r); });
+    roll(dice, [&] { core::det_boards(r, set, config.record); });
     EXPECT_EQ(r.board_count, 2);
     EXPECT_EQ(r.board[0], 7);
     EXPECT_EQ(r.board[1], 9);
@@ -272,14 +272,14 @@ TEST_F(Boards, TwoDifferentBoardsForThreeSlotsStopsAtTwo) {
 
 TEST_F(Boards, RepeatsAreCountedOverTheWholeCall) {
     // 20 repeats on slot 1 and 11 on slot 2 pass 30 together.
-    core::myconfig.max_boards = 3;
+    config.record.max_boards = 3;
     column(0, {7, 9, 11});
     std::vector<int> dice = cat({core::faces({6, 1, 1}), total(2)});
     for (int i = 0; i < 20; ++i) dice = cat({dice, total(2)});
     dice = cat({dice, total(3)});
     for (int i = 0; i < 11; ++i) dice = cat({dice, total(3)});
     dice = cat({dice, core::faces({1, 1})});
-    roll(dice, [&] { core::det_boards(r); });
+    roll(dice, [&] { core::det_boards(r, set, config.record); });
     EXPECT_EQ(r.board_count, 2);
 }
 
@@ -290,7 +290,7 @@ TEST_F(Boards, FatalElevenWithoutTwoDifferentBoards) {
     core::ScriptedRandom d(dice);
     core::RngScope scope(d);
     try {
-        core::det_boards(r);
+        core::det_boards(r, set, config.record);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 11);
@@ -299,10 +299,10 @@ TEST_F(Boards, FatalElevenWithoutTwoDifferentBoards) {
 }
 
 TEST_F(Boards, ZeroInTheTableCountsAsARepeat) {
-    core::myconfig.max_boards = 2;
+    config.record.max_boards = 2;
     column(0, {0, 4, 8});
     const auto dice = cat({core::faces({1, 1, 1}), total(2), total(3), total(4), core::faces({1, 1})});
-    roll(dice, [&] { core::det_boards(r); });
+    roll(dice, [&] { core::det_boards(r, set, config.record); });
     EXPECT_EQ(r.board[0], 4);
     EXPECT_EQ(r.board[1], 8);
 }
@@ -361,7 +361,7 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
             dice = cat({dice, core::faces({6})});                  // EC, never snow here
         dice = cat({dice, core::faces({1})});                      // no wind
         if (c.theatre == 4 && c.weather != 3 && c.weather != 6) dice = cat({dice, core::faces({6})});
-        roll(dice, [&] { core::det_weather(r); });
+        roll(dice, [&] { core::det_weather(r, edition); });
         EXPECT_EQ(r.weather_no, c.weather) << c.theatre << " month " << c.month;
     }
 }
@@ -369,21 +369,21 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
 TEST_F(Generator, MistTurnsIntoFogOnASix) {
     r.theatre_no = 2;
     r.month_no = 11;  // son: roll 2 is mist
-    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&] { core::det_weather(r); });
+    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&] { core::det_weather(r, edition); });
     EXPECT_EQ(r.weather_no, 7);
     EXPECT_EQ(r.fog_level, -1);
     EXPECT_EQ(r.fog_density, 1);
     EXPECT_STREQ(r.ec_text, "Moist");
     EXPECT_EQ(r.ec_mod, -1);
 
-    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&] { core::det_weather(r); });
+    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&] { core::det_weather(r, edition); });
     EXPECT_EQ(r.fog_level, 4);
     EXPECT_EQ(r.fog_density, 3);
 
     ScenarioRecord m;
     m.theatre_no = 2;
     m.month_no = 11;
-    roll(cat({total(2), core::faces({5, 1})}), [&] { core::det_weather(m); });
+    roll(cat({total(2), core::faces({5, 1})}), [&] { core::det_weather(m, edition); });
     EXPECT_EQ(m.weather_no, 4);
     EXPECT_EQ(m.fog_level, 0);
     EXPECT_STREQ(m.ec_text, "Moist");
@@ -400,7 +400,7 @@ TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
         {core::faces({6, 6}), 14, "Snow with Extreme Winter"},
     };
     for (const auto& c : cases) {
-        roll(cat({total(6), c.dice, core::faces({2})}), [&] { core::det_weather(r); });
+        roll(cat({total(6), c.dice, core::faces({2})}), [&] { core::det_weather(r, edition); });
         EXPECT_EQ(r.weather_no, c.weather);
         EXPECT_STREQ(r.ec_text, c.ec);
         EXPECT_EQ(r.ec_mod, -3);
@@ -410,7 +410,7 @@ TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
 TEST_F(Generator, MudWeatherGivesMudEc) {
     r.theatre_no = 0;
     r.month_no = 5;  // mam: roll 2 is mud
-    roll(cat({total(2), core::faces({1})}), [&] { core::det_weather(r); });
+    roll(cat({total(2), core::faces({1})}), [&] { core::det_weather(r, edition); });
     EXPECT_EQ(r.weather_no, 1);
     EXPECT_STREQ(r.ec_text, "Mud");
     EXPECT_EQ(r.ec_mod, -3);
@@ -430,7 +430,7 @@ TEST_F(Generator, EcByMonthModifier) {
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
         r.month_no = static_cast<std::int16_t>(c.month);
         r.weather_no = 0;
-        roll(core::faces({c.die}), [&] { core::det_ec(r); });
+        roll(core::faces({c.die}), [&] { core::det_ec(r, edition); });
         EXPECT_EQ(r.weather_no, c.weather) << c.theatre << "/" << c.month << " die " << c.die;
         EXPECT_STREQ(r.ec_text, c.ec) << c.theatre << "/" << c.month << " die " << c.die;
         EXPECT_EQ(r.ec_mod, c.mod);
@@ -685,28 +685,28 @@ TEST_F(Special, DriverChecksAndFlags) {
     r.nat_name = {"German", "Russian"};
     r.scen_type = core::scen[5];
 
-    core::myconfig.special_flag = {0, 10, 0};
+    config.record.special_flag = {0, 10, 0};
     // Night roll 6 + 12 made although Night is excluded; then the December
     // 1941 die (1) and the Russian drop.
-    roll(core::faces({6, 6, 6, 1}), [&] { core::special_checks(r); });
+    roll(core::faces({6, 6, 6, 1}), [&] { core::special_checks(r, edition, config.record); });
     EXPECT_STREQ(r.scen_type, "Airborne Assault");
 
     // Airborne excluded: the die is still rolled; no drop.
     r.scen_type = core::scen[5];
-    core::myconfig.special_flag = {10, 0, 0};
-    roll(core::faces({1, 1, 1, 1}), [&] { core::special_checks(r); });
+    config.record.special_flag = {10, 0, 0};
+    roll(core::faces({1, 1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
     EXPECT_STREQ(r.scen_type, "Static Situation");
 }
 
 TEST_F(Special, RiverFlagKeepsRiverScenariosOut) {
     r.theatre_no = 0;  // no parachute check in the way
     r.board = {12, 5, 22, 0, 0, 0};
-    core::myconfig.special_flag = {0, 0, 10};
-    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+    config.record.special_flag = {0, 0, 10};
+    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 
-    core::myconfig.special_flag = {0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&] { core::special_checks(r); });
+    config.record.special_flag = {0, 0, 0};
+    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&] { core::special_checks(r, edition, config.record); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 7);
 }
@@ -716,18 +716,18 @@ TEST_F(Special, ItalyIn1941ChecksParachutesInsteadOfTheRiver) {
     r.year = 1;
     r.month_no = 4;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
     // With Airborne excluded the river check takes its place.
-    core::myconfig.special_flag[0] = 10;
-    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&] { core::special_checks(r); });
+    config.record.special_flag[0] = 10;
+    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&] { core::special_checks(r, edition, config.record); });
     EXPECT_STREQ(r.scen_type, "River Assault");
 }
 
 // ---- The whole run --------------------------------------------------------
 
 TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
-    auto& v = core::wf[4][6];
+    auto& v = theatres[1][4][6];
     v.fill(9);
     v[0] = 1;   // German
     v[8] = 2;   // American
@@ -752,7 +752,7 @@ TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
         core::faces({2}),                  // stream on board 22
     });
     core::reset_for_generation(r);
-    roll(script, [&] { core::generate_scenario(r); });
+    roll(script, [&] { core::generate_scenario(r, edition, config, theatres); });
 
     EXPECT_EQ(r.theatre_no, 1);
     EXPECT_EQ(r.year, 4);
@@ -768,7 +768,7 @@ TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
     EXPECT_EQ(r.board[0], 12);
     EXPECT_EQ(r.board[1], 17);
     EXPECT_EQ(r.board[2], 22);
-    EXPECT_STREQ(r.terrain_name, "Village");
+    EXPECT_EQ(r.terrain_name, "Village");
     EXPECT_STREQ(r.scen_type, "Night Assault");
     EXPECT_EQ(r.victory_text, core::cond[29]);
     EXPECT_EQ(r.obj_flag, -1);
@@ -787,10 +787,10 @@ TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
 }
 
 TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
-    core::myconfig.theatre_flag[0] = 10;
-    auto& v = core::ib[1][1];
+    config.record.theatre_flag[0] = 10;
+    auto& v = theatres[2][1][1];
     v.fill(9);  // January 1941 in Italy: nobody
-    auto& w = core::ib[1][2];
+    auto& w = theatres[2][1][2];
     w.fill(9);
     w[2] = 0;  // Italian
     w[10] = 0;  // British
@@ -803,7 +803,7 @@ TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
     }));
     core::RngScope scope(d);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition, config, theatres);
     } catch (const std::out_of_range&) {
         // The script ends after the nationalities; that is all this test is about.
     }
@@ -811,15 +811,15 @@ TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
     EXPECT_EQ(r.month_no, 2);
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_STREQ(r.nat_name[1], "British");
-    EXPECT_STREQ(core::terrain[2].data(), "Farm");
+    EXPECT_STREQ(core::board_set(r, config, edition).names[2].data(), "Farm");
 }
 
 TEST_F(Generator, FatalTenWhenNoTheatreIsAllowed) {
-    core::myconfig.theatre_flag = {10, 10, 10, 0, 10, 0};
+    config.record.theatre_flag = {10, 10, 10, 0, 10, 0};
     core::srand(5);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition, config, theatres);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -827,11 +827,11 @@ TEST_F(Generator, FatalTenWhenNoTheatreIsAllowed) {
 }
 
 TEST_F(Generator, FatalTenWhenOneSideNeverFights) {
-    for (auto& f : core::myconfig.allied_flag) f = 10;
+    for (auto& f : config.record.allied_flag) f = 10;
     core::srand(11);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition, config, theatres);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -839,7 +839,7 @@ TEST_F(Generator, FatalTenWhenOneSideNeverFights) {
 }
 
 TEST_F(Generator, TheRetryLimitCountsTheatreAndDateDrawsTogether) {
-    for (auto& f : core::myconfig.allied_flag) f = 10;
+    for (auto& f : config.record.allied_flag) f = 10;
     // Every draw is Eastern Front, 1940 January: 2500 theatre draws and 2500
     // date draws reach the limit.
     std::vector<int> script;
@@ -848,7 +848,7 @@ TEST_F(Generator, TheRetryLimitCountsTheatreAndDateDrawsTogether) {
     core::RngScope scope(d);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition, config, theatres);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -858,15 +858,15 @@ TEST_F(Generator, TheRetryLimitCountsTheatreAndDateDrawsTogether) {
 
 TEST_F(Generator, SameSeedSameScenario) {
     for (int t = 0; t < 6; ++t) {
-        auto& table = core::theatre_table(t);
+        auto& table = theatres[t];
         for (auto& y : table)
             for (auto& m : y) m = {0, 3, 1, 2, 2, 4, 9, 0, 1, 3, 1, 4, 4, 4, 2, 9, 3};
     }
-    auto make = [](int seed) {
+    auto make = [this](int seed) {
         ScenarioRecord s;
         core::srand(seed);
         core::reset_for_generation(s);
-        core::generate_scenario(s);
+        core::generate_scenario(s, edition, config, theatres);
         return s;
     };
     for (int seed : {-36, 0, 7, 36}) {
@@ -895,17 +895,39 @@ TEST_F(Generator, SameSeedSameScenario) {
     EXPECT_LT(same, 10);
 }
 
+// A record keeps its texts when other scenarios are generated after it, in
+// other theatres with other terrain lists.
+TEST_F(Generator, RecordKeepsItsTerrainWhenTheNextScenarioIsGenerated) {
+    for (int t = 0; t < 6; ++t)
+        for (auto& y : theatres[t])
+            for (auto& m : y) m = {0, 3, 1, 2, 2, 4, 9, 0, 1, 3, 1, 4, 4, 4, 2, 9, 3};
+    auto make = [this](ScenarioRecord& s, int seed) {
+        core::srand(seed);
+        core::reset_for_generation(s);
+        core::generate_scenario(s, edition, config, theatres);
+    };
+    ScenarioRecord desert;
+    int seed = 0;
+    do make(desert, ++seed);
+    while (seed < 1000 && !(desert.theatre_no == 4 && std::string(desert.terrain_name) == "Desert"));
+    ASSERT_LT(seed, 1000) << "no desert scenario";
+    int elsewhere = 0;
+    for (int next = seed + 1; next < seed + 60; ++next) {
+        ScenarioRecord other;
+        make(other, next);
+        elsewhere += other.theatre_no != 4;
+        EXPECT_EQ(std::string(desert.terrain_name), "Desert") << "after seed " << next;
+    }
+    EXPECT_GT(elsewhere, 0);
+}
+
 // ---- The whole war ---------------------------------------------------------
 
 class WholeWar : public Special {
 protected:
     void SetUp() override {
         Special::SetUp();
-        core::extensions().whole_war = true;
-    }
-    void TearDown() override {
-        core::extensions().whole_war = false;
-        Special::TearDown();
+        edition = core::Edition::whole_war();
     }
 };
 
@@ -913,14 +935,14 @@ TEST_F(WholeWar, TheatreByEveryTwoDiceTotalDrawsAllSix) {
     const int expected[11] = {3, 4, 1, 2, 0, 0, 1, 3, 5, 4, 5};
     for (int t = 2; t <= 12; ++t) {
         r.theatre_no = -1;
-        roll(total(t), [&] { core::det_theatre(r); });
+        roll(total(t), [&] { core::det_theatre(r, edition); });
         EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
     }
     // Without the switch the same dice give the four theatres of old.
-    core::extensions().whole_war = false;
-    roll(total(10), [&] { core::det_theatre(r); });
+    edition = core::Edition::classic();
+    roll(total(10), [&] { core::det_theatre(r, edition); });
     EXPECT_EQ(r.theatre_no, 1);
-    roll(total(2), [&] { core::det_theatre(r); });
+    roll(total(2), [&] { core::det_theatre(r, edition); });
     EXPECT_EQ(r.theatre_no, 2);
 }
 
@@ -928,7 +950,7 @@ TEST_F(WholeWar, TheatreByEveryTwoDiceTotalDrawsAllSix) {
 // terrain, the Pacific weather, the Japanese ELR, the Corregidor drop, and
 // no river check.
 TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
-    auto& v = core::pac[5][2];
+    auto& v = theatres[5][5][2];
     v.fill(9);
     v[6] = 1;  // Japanese
     v[8] = 0;  // American
@@ -951,7 +973,7 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
         });
     };
     core::reset_for_generation(r);
-    roll(script(2), [&] { core::generate_scenario(r); });
+    roll(script(2), [&] { core::generate_scenario(r, edition, config, theatres); });
     EXPECT_EQ(r.theatre_no, 5);
     EXPECT_EQ(r.year, 5);
     EXPECT_EQ(r.month_no, 2);
@@ -962,8 +984,8 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
     EXPECT_EQ(r.board[0], 4);
     EXPECT_EQ(r.board[1], 12);
     EXPECT_EQ(r.board[2], 5);
-    EXPECT_STREQ(r.terrain_name, "Hills");
-    EXPECT_STREQ(core::terrain[2].data(), "Jungle");
+    EXPECT_EQ(r.terrain_name, "Hills");
+    EXPECT_STREQ(core::board_set(r, config, edition).names[2].data(), "Jungle");
     EXPECT_EQ(r.elr, (std::array<std::int16_t, 2>{3, 4}));
     EXPECT_EQ(r.weather_no, 0);
     EXPECT_STREQ(r.ec_text, "Moist");
@@ -973,54 +995,54 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
     EXPECT_EQ(r.turns, 7);
 
     core::reset_for_generation(r);
-    roll(script(3), [&] { core::generate_scenario(r); });
+    roll(script(3), [&] { core::generate_scenario(r, edition, config, theatres); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 }
 
 TEST_F(WholeWar, TheatreFlagsOfChinaBurmaAndThePacificAreHonoured) {
-    core::pac[2][1].fill(9);
-    core::pac[2][1][6] = 1;   // Japanese, January 1942
-    core::pac[2][1][12] = 2;  // Dutch
-    core::china[2][1].fill(9);
-    core::china[2][1][6] = 1;
-    core::china[2][1][15] = 3;  // Chinese
+    theatres[5][2][1].fill(9);
+    theatres[5][2][1][6] = 1;   // Japanese, January 1942
+    theatres[5][2][1][12] = 2;  // Dutch
+    theatres[3][2][1].fill(9);
+    theatres[3][2][1][6] = 1;
+    theatres[3][2][1][15] = 3;  // Chinese
     struct Case { int excluded; int first, second; int theatre; const char* third_terrain; const char* allied; };
     const Case cases[] = {
         {3, 2, 10, 5, "Jungle", "Dutch"},   // China/Burma excluded: drawn again, Pacific
         {5, 12, 9, 3, "Farm", "Chinese"},   // Pacific excluded: drawn again, China/Burma on normal boards
     };
     for (const auto& c : cases) {
-        core::myconfig.theatre_flag = {};
-        core::myconfig.theatre_flag[static_cast<size_t>(c.excluded)] = 10;
+        config.record.theatre_flag = {};
+        config.record.theatre_flag[static_cast<size_t>(c.excluded)] = 10;
         core::reset_for_generation(r);
         core::ScriptedRandom d(cat({total(c.first), total(c.second), core::faces({3, 1, 1}), core::faces({1, 1})}));
         core::RngScope scope(d);
         try {
-            core::generate_scenario(r);
+            core::generate_scenario(r, edition, config, theatres);
         } catch (const std::out_of_range&) {
             // The script ends after the nationalities.
         }
         EXPECT_EQ(r.theatre_no, c.theatre);
-        EXPECT_STREQ(core::terrain[2].data(), c.third_terrain);
+        EXPECT_STREQ(core::board_set(r, config, edition).names[2].data(), c.third_terrain);
         EXPECT_STREQ(r.nat_name[0], "Japanese");
         EXPECT_STREQ(r.nat_name[1], c.allied);
     }
 }
 
 TEST_F(WholeWar, FatalTenDependsOnAllSixTheatreFlags) {
-    for (auto& y : core::china)
+    for (auto& y : theatres[3])
         for (auto& m : y) m = {9, 9, 9, 9, 9, 9, 1, 9, 9, 9, 9, 9, 9, 9, 9, 3, 9};
-    core::myconfig.theatre_flag = {10, 10, 10, 0, 10, 10};
+    config.record.theatre_flag = {10, 10, 10, 0, 10, 10};
     core::srand(5);
     core::reset_for_generation(r);
-    core::generate_scenario(r);
+    core::generate_scenario(r, edition, config, theatres);
     EXPECT_EQ(r.theatre_no, 3);
     EXPECT_STREQ(r.nat_name[1], "Chinese");
 
-    core::myconfig.theatre_flag = {10, 10, 10, 10, 10, 10};
+    config.record.theatre_flag = {10, 10, 10, 10, 10, 10};
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r);
+        core::generate_scenario(r, edition, config, theatres);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -1055,7 +1077,7 @@ TEST_F(WholeWar, AirborneOperationsByTheatreDateAndDie) {
                                          : std::array<const char*, 2>{"Attack", "Defend"};
             r.terrain_name = "Village";
             r.board_count = 4;  // no river check in the way
-            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&] { core::special_checks(r); });
+            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&] { core::special_checks(r, edition, config.record); });
             EXPECT_STREQ(r.scen_type, die == c.die ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
         }
     }
@@ -1108,14 +1130,14 @@ TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
     };
     for (const auto& c : cases) {
         SetUp();
-        core::extensions().whole_war = c.whole_war;
-        core::myconfig.special_flag[0] = c.flag;
+        edition = core::Edition(c.whole_war);
+        config.record.special_flag[0] = c.flag;
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
         r.year = static_cast<std::int16_t>(c.year);
         r.month_no = 2;
         r.nat_name = {"Japanese", "American"};
         r.board_count = 4;
-        roll(core::faces({1, 1, 1}), [&] { core::special_checks(r); });
+        roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
         EXPECT_STREQ(r.scen_type, "Fixed Defense") << c.what;
     }
 }
@@ -1124,20 +1146,20 @@ TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
 // theatre, so that each theatre comes up as often as its weight says; a
 // theatre without any fighting is drawn again.
 TEST_F(WholeWar, AMonthWithoutFightingDrawsTheDateAgainInTheTheatre) {
-    for (auto* t : {&core::china, &core::pac, &core::ef})
+    for (auto* t : {&theatres[3], &theatres[5], &theatres[0]})
         for (auto& y : *t)
             for (auto& m : y) m.fill(9);
-    core::china[2][1][6] = 1;   // Japanese, January 1942
-    core::china[2][1][15] = 2;  // Chinese
-    core::pac[2][1].fill(9);
-    core::pac[2][1][6] = 1;
-    core::pac[2][1][12] = 2;  // Dutch
+    theatres[3][2][1][6] = 1;   // Japanese, January 1942
+    theatres[3][2][1][15] = 2;  // Chinese
+    theatres[5][2][1].fill(9);
+    theatres[5][2][1][6] = 1;
+    theatres[5][2][1][12] = 2;  // Dutch
     auto generate = [&](std::vector<int> script) {
         core::reset_for_generation(r);
         core::ScriptedRandom d(std::move(script));
         core::RngScope scope(d);
         try {
-            core::generate_scenario(r);
+            core::generate_scenario(r, edition, config, theatres);
         } catch (const std::out_of_range&) {
             // The script ends after the nationalities.
         }
@@ -1149,18 +1171,18 @@ TEST_F(WholeWar, AMonthWithoutFightingDrawsTheDateAgainInTheTheatre) {
     EXPECT_STREQ(r.nat_name[1], "Chinese");
 
     // No month of China/Burma has fighting: the theatre is drawn again (Pacific) before any date.
-    core::china = core::TheatreData{};
-    for (auto& y : core::china)
+    theatres[3] = core::TheatreData{};
+    for (auto& y : theatres[3])
         for (auto& m : y) m.fill(9);
     generate(cat({total(9), total(10), core::faces({3, 1, 1}), core::faces({1, 1})}));
     EXPECT_EQ(r.theatre_no, 5);
     EXPECT_STREQ(r.nat_name[1], "Dutch");
 
     // Without the whole war the same month draws the theatre again (Eastern Front here).
-    core::extensions().whole_war = false;
-    core::ef[2][1].fill(9);
-    core::ef[2][1][0] = 1;  // German
-    core::ef[2][1][7] = 1;  // Russian
+    edition = core::Edition::classic();
+    theatres[0][2][1].fill(9);
+    theatres[0][2][1][0] = 1;  // German
+    theatres[0][2][1][7] = 1;  // Russian
     generate(cat({total(6), core::faces({3, 1, 2}), total(6), core::faces({3, 1, 1}), core::faces({1, 1})}));
     EXPECT_EQ(r.theatre_no, 0);
     EXPECT_EQ(r.month_no, 1);
@@ -1180,27 +1202,27 @@ TEST_F(WholeWar, RegionsOfChinaBurma) {
     };
     for (const auto& c : cases) {
         SetUp();
-        for (auto& y : core::china)
+        for (auto& y : theatres[3])
             for (auto& m : y) m.fill(9);
-        core::china[4][12][6] = 1;  // Japanese, December 1944
+        theatres[3][4][12][6] = 1;  // Japanese, December 1944
         int col = 7;
         for (std::size_t j = 0; j < core::allied_nat.size(); ++j)
             if (std::string(core::allied_nat[j]) == c.allied) col = static_cast<int>(7 + j);
-        core::china[4][12][static_cast<std::size_t>(col)] = 2;
+        theatres[3][4][12][static_cast<std::size_t>(col)] = 2;
         core::reset_for_generation(r);
         core::ScriptedRandom d(cat({total(9), core::faces({5, 4, 6}), core::faces({1, 1})}));
         core::RngScope scope(d);
         try {
-            core::generate_scenario(r);
+            core::generate_scenario(r, edition, config, theatres);
         } catch (const std::out_of_range&) {
         }
         EXPECT_STREQ(r.nat_name[1], c.allied);
-        EXPECT_EQ(core::region_of(r), c.region) << c.allied;
-        EXPECT_STREQ(core::terrain[2].data(), c.third_terrain) << c.allied;
+        EXPECT_EQ(core::region_of(r, edition), c.region) << c.allied;
+        EXPECT_STREQ(core::board_set(r, config, edition).names[2].data(), c.third_terrain) << c.allied;
     }
     // Without the whole war the record says nothing of regions.
-    core::extensions().whole_war = false;
-    EXPECT_EQ(core::region_of(r), core::Region::Theatre);
+    edition = core::Edition::classic();
+    EXPECT_EQ(core::region_of(r, edition), core::Region::Theatre);
 }
 
 // Burma and Indochina: the monsoon from May to October, the dry season
@@ -1214,7 +1236,7 @@ TEST_F(WholeWar, TropicalWeatherInBurmaAndIndochina) {
         r.nat_name = {"Japanese", allied};
         core::ScriptedRandom d(cat({total(two_dice), core::faces({ec_die, 6, 6, 6, 6})}));
         core::RngScope scope(d);
-        core::det_weather(r);
+        core::det_weather(r, edition);
         return r.weather_no;
     };
     for (const char* allied : {"British", "French"})
@@ -1239,7 +1261,7 @@ TEST_F(WholeWar, RiverInChinaBurmaButNeverInThePacific) {
     r.nat_name = {"Japanese", "Chinese"};
     r.theatre_no = 3;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&] { core::special_checks(r); });
+    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&] { core::special_checks(r, edition, config.record); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 8);
 

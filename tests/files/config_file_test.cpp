@@ -32,10 +32,8 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         cfg = (dir / "zeb.cfg").string();
-        core::reset_config_defaults();
     }
     void TearDown() override {
-        core::reset_config_defaults();
         fs::remove_all(dir);
     }
     void put(const std::string& text) { std::ofstream(cfg, std::ios::binary) << text; }
@@ -48,6 +46,7 @@ protected:
 
     fs::path dir;
     std::string cfg;
+    core::Configuration conf;
 };
 
 std::string name(const core::TerrainNames& n, int i) { return n[static_cast<size_t>(i)].data(); }
@@ -63,7 +62,7 @@ std::string numbers(const core::BoardTable& t) {
 }  // namespace
 
 TEST_F(ConfigFile, DefaultsWriteTheExactLayoutAndReadBackEqual) {
-    ASSERT_EQ(files::write_config_file(cfg), 0);
+    ASSERT_EQ(files::write_config_file(conf, cfg), 0);
     std::string expect;
     for (int i = 0; i < 18; ++i) expect += "  0   \n";
     for (int i = 0; i < 8; ++i) expect += "   0   \n";
@@ -78,44 +77,44 @@ TEST_F(ConfigFile, DefaultsWriteTheExactLayoutAndReadBackEqual) {
     EXPECT_TRUE(only_cfg_left());
 
     // Change everything, then reading restores what was written.
-    core::myconfig.axis_flag[0] = 10;
-    core::myconfig.bpv_mult = 25;
-    core::norm_table[3][2] = 7;
-    core::set_terrain_name(core::pac_terrain, 4, "Swamp");
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
-    EXPECT_EQ(core::na_table, core::default_na_table());
-    EXPECT_EQ(core::pac_table, core::default_pac_table());
-    EXPECT_EQ(core::norm_terrain, core::default_norm_terrain());
-    EXPECT_EQ(core::na_terrain, core::default_na_terrain());
-    EXPECT_EQ(core::pac_terrain, core::default_pac_terrain());
+    conf.record.axis_flag[0] = 10;
+    conf.record.bpv_mult = 25;
+    conf.norm.table[3][2] = 7;
+    core::set_terrain_name(conf.pac.names, 4, "Swamp");
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record, core::ConfigRecord{});
+    EXPECT_EQ(conf.norm.table, core::default_norm_table());
+    EXPECT_EQ(conf.na.table, core::default_na_table());
+    EXPECT_EQ(conf.pac.table, core::default_pac_table());
+    EXPECT_EQ(conf.norm.names, core::default_norm_terrain());
+    EXPECT_EQ(conf.na.names, core::default_na_terrain());
+    EXPECT_EQ(conf.pac.names, core::default_pac_terrain());
 }
 
 TEST_F(ConfigFile, EditedValuesSurviveAWriteAndARead) {
-    for (int i = 0; i < 7; ++i) core::myconfig.axis_flag[i] = static_cast<std::int16_t>(i * 10 % 20);
-    core::myconfig.allied_flag[9] = 10;
-    core::myconfig.special_flag = {10, 0, 10};
-    core::myconfig.theatre_flag[5] = 10;
-    core::myconfig.max_boards = 6;
-    core::myconfig.game_length = 12;
-    core::myconfig.bpv_mult = 33;
-    core::norm_table[10][4] = 1;
-    core::na_table[0][0] = 25;
-    core::pac_table[5][1] = 33;
-    core::set_terrain_name(core::norm_terrain, 2, "Fields");
-    const auto config = core::myconfig;
-    const auto norm = core::norm_table, na = core::na_table, pac = core::pac_table;
-    const auto names = core::norm_terrain;
-    ASSERT_EQ(files::write_config_file(cfg), 0);
-    core::reset_config_defaults();
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig, config);
-    EXPECT_EQ(core::norm_table, norm);
-    EXPECT_EQ(core::na_table, na);
-    EXPECT_EQ(core::pac_table, pac);
-    EXPECT_EQ(core::norm_terrain, names);
-    EXPECT_EQ(name(core::norm_terrain, 2), "Fields");
+    for (int i = 0; i < 7; ++i) conf.record.axis_flag[i] = static_cast<std::int16_t>(i * 10 % 20);
+    conf.record.allied_flag[9] = 10;
+    conf.record.special_flag = {10, 0, 10};
+    conf.record.theatre_flag[5] = 10;
+    conf.record.max_boards = 6;
+    conf.record.game_length = 12;
+    conf.record.bpv_mult = 33;
+    conf.norm.table[10][4] = 1;
+    conf.na.table[0][0] = 25;
+    conf.pac.table[5][1] = 33;
+    core::set_terrain_name(conf.norm.names, 2, "Fields");
+    const auto config = conf.record;
+    const auto norm = conf.norm.table, na = conf.na.table, pac = conf.pac.table;
+    const auto names = conf.norm.names;
+    ASSERT_EQ(files::write_config_file(conf, cfg), 0);
+    conf = core::Configuration{};
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record, config);
+    EXPECT_EQ(conf.norm.table, norm);
+    EXPECT_EQ(conf.na.table, na);
+    EXPECT_EQ(conf.pac.table, pac);
+    EXPECT_EQ(conf.norm.names, names);
+    EXPECT_EQ(name(conf.norm.names, 2), "Fields");
 }
 
 TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
@@ -127,18 +126,18 @@ TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
     text += "_ b_norm\tN1 N2\nN3 N4 N5\n";
     for (int i = 0; i < 55; ++i) text += std::to_string(33 - i % 33) + "\n";
     put(text);
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[0], 1);
-    EXPECT_EQ(core::myconfig.theatre_flag[5], 26);
-    EXPECT_EQ(core::myconfig.bpv_mult, 29);
-    EXPECT_EQ(name(core::pac_terrain, 0), "P1");
-    EXPECT_EQ(name(core::norm_terrain, 4), "N5");
-    EXPECT_EQ(core::pac_table[0][0], 1);
-    EXPECT_EQ(core::pac_table[10][4], 55 % 33);
-    EXPECT_EQ(core::norm_table[0][0], 33);
-    EXPECT_EQ(core::norm_table[6][3], 33 - 33 % 33);
-    EXPECT_EQ(core::na_table, core::default_na_table());
-    EXPECT_EQ(core::na_terrain, core::default_na_terrain());
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record.axis_flag[0], 1);
+    EXPECT_EQ(conf.record.theatre_flag[5], 26);
+    EXPECT_EQ(conf.record.bpv_mult, 29);
+    EXPECT_EQ(name(conf.pac.names, 0), "P1");
+    EXPECT_EQ(name(conf.norm.names, 4), "N5");
+    EXPECT_EQ(conf.pac.table[0][0], 1);
+    EXPECT_EQ(conf.pac.table[10][4], 55 % 33);
+    EXPECT_EQ(conf.norm.table[0][0], 33);
+    EXPECT_EQ(conf.norm.table[6][3], 33 - 33 % 33);
+    EXPECT_EQ(conf.na.table, core::default_na_table());
+    EXPECT_EQ(conf.na.names, core::default_na_terrain());
 
     core::TerrainNames n = core::default_na_terrain();
     core::BoardTable t = core::default_na_table();
@@ -148,20 +147,20 @@ TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
 
 TEST_F(ConfigFile, OnlyTheNumbersChangeTheRecordAndNoTable) {
     put("10 10 0 0 0 0 10  0 0 0 0 0 0 0 0 0 10  10 0 0  0 0 0 0 0 10  3 9 50");
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[1], 10);
-    EXPECT_EQ(core::myconfig.allied_flag[9], 10);
-    EXPECT_EQ(core::myconfig.special_flag[0], 10);
-    EXPECT_EQ(core::myconfig.theatre_flag[5], 10);
-    EXPECT_EQ(core::myconfig.max_boards, 3);
-    EXPECT_EQ(core::myconfig.game_length, 9);
-    EXPECT_EQ(core::myconfig.bpv_mult, 50);
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
-    EXPECT_EQ(core::pac_terrain, core::default_pac_terrain());
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record.axis_flag[1], 10);
+    EXPECT_EQ(conf.record.allied_flag[9], 10);
+    EXPECT_EQ(conf.record.special_flag[0], 10);
+    EXPECT_EQ(conf.record.theatre_flag[5], 10);
+    EXPECT_EQ(conf.record.max_boards, 3);
+    EXPECT_EQ(conf.record.game_length, 9);
+    EXPECT_EQ(conf.record.bpv_mult, 50);
+    EXPECT_EQ(conf.norm.table, core::default_norm_table());
+    EXPECT_EQ(conf.pac.names, core::default_pac_terrain());
 
-    core::reset_config_defaults();
-    EXPECT_EQ(files::read_config_file((dir / "missing.cfg").string()), -1);
-    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
+    conf = core::Configuration{};
+    EXPECT_EQ(files::read_config_file(conf, (dir / "missing.cfg").string()), -1);
+    EXPECT_EQ(conf.record, core::ConfigRecord{});
 }
 
 TEST_F(ConfigFile, DamagedFilesKeepWhatCouldNotBeRead) {
@@ -169,32 +168,32 @@ TEST_F(ConfigFile, DamagedFilesKeepWhatCouldNotBeRead) {
     // searched from the start of the file.
     put("10 10 10 oops 10 10\n_ b_norm Town Village Farmlandsandmore Hills Woods 5 6 x 8\n"
         "_ b_na A B\n");
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[2], 10);
-    EXPECT_EQ(core::myconfig.axis_flag[3], 0);
-    EXPECT_EQ(core::myconfig.axis_flag[4], 0);
-    EXPECT_EQ(core::myconfig.max_boards, 4);
-    EXPECT_EQ(name(core::norm_terrain, 2), "Farmlands") << "cut to 9 characters";
-    EXPECT_EQ(core::norm_table[0][0], 5);
-    EXPECT_EQ(core::norm_table[0][1], 6);
-    EXPECT_EQ(core::norm_table[0][2], core::default_norm_table()[0][2]);
-    EXPECT_EQ(core::norm_table[10][4], core::default_norm_table()[10][4]);
-    EXPECT_EQ(name(core::na_terrain, 0), "A");
-    EXPECT_EQ(name(core::na_terrain, 1), "B");
-    EXPECT_EQ(name(core::na_terrain, 2), "Desert");
-    EXPECT_EQ(core::na_table, core::default_na_table());
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record.axis_flag[2], 10);
+    EXPECT_EQ(conf.record.axis_flag[3], 0);
+    EXPECT_EQ(conf.record.axis_flag[4], 0);
+    EXPECT_EQ(conf.record.max_boards, 4);
+    EXPECT_EQ(name(conf.norm.names, 2), "Farmlands") << "cut to 9 characters";
+    EXPECT_EQ(conf.norm.table[0][0], 5);
+    EXPECT_EQ(conf.norm.table[0][1], 6);
+    EXPECT_EQ(conf.norm.table[0][2], core::default_norm_table()[0][2]);
+    EXPECT_EQ(conf.norm.table[10][4], core::default_norm_table()[10][4]);
+    EXPECT_EQ(name(conf.na.names, 0), "A");
+    EXPECT_EQ(name(conf.na.names, 1), "B");
+    EXPECT_EQ(name(conf.na.names, 2), "Desert");
+    EXPECT_EQ(conf.na.table, core::default_na_table());
 
     put("");
-    core::reset_config_defaults();
-    EXPECT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig, core::ConfigRecord{});
-    EXPECT_EQ(core::norm_terrain, core::default_norm_terrain());
+    conf = core::Configuration{};
+    EXPECT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record, core::ConfigRecord{});
+    EXPECT_EQ(conf.norm.names, core::default_norm_terrain());
 }
 
 TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     const std::string old = "  10   \n  _ b_norm\n";
     put(old);
-    core::myconfig.bpv_mult = 26;
+    conf.record.bpv_mult = 26;
 
     // The new file cannot be created beside the old one: no file
     // descriptor is left to open it with.
@@ -206,7 +205,7 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     rlimit no_more = files_saved;
     no_more.rlim_cur = static_cast<rlim_t>(lowest_free);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &no_more), 0);
-    const auto blocked = files::write_config_file(cfg);
+    const auto blocked = files::write_config_file(conf, cfg);
     ::setrlimit(RLIMIT_NOFILE, &files_saved);
     EXPECT_EQ(blocked, -1);
     EXPECT_EQ(slurp(cfg), old);
@@ -219,7 +218,7 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto result = files::write_config_file(cfg);
+    const auto result = files::write_config_file(conf, cfg);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(result, -1);
@@ -227,10 +226,10 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(only_cfg_left());
 
     // No such directory.
-    EXPECT_EQ(files::write_config_file((dir / "gone" / "zeb.cfg").string()), -1);
+    EXPECT_EQ(files::write_config_file(conf, (dir / "gone" / "zeb.cfg").string()), -1);
     EXPECT_FALSE(fs::exists(dir / "gone"));
 
-    ASSERT_EQ(files::write_config_file(cfg), 0);
+    ASSERT_EQ(files::write_config_file(conf, cfg), 0);
     EXPECT_NE(slurp(cfg).find("   26   \n"), std::string::npos);
 }
 
@@ -251,22 +250,22 @@ TEST_F(ConfigFile, HandEditedValuesAreKeptAsReadAndWrittenBackUnchanged) {
     text += "Town  Village  Desert  Desert  Hills  " + numbers(core::default_na_table()) + "_ b_pac\n";
     text += "Town  Village  Jungle  Hills  Jungle  " + numbers(core::default_pac_table());
     put(text);
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    const auto& c = core::myconfig;
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    const auto& c = conf.record;
     EXPECT_EQ(c.axis_flag[0], -10);
     EXPECT_EQ(c.axis_flag[1], 3);
     EXPECT_EQ(c.axis_flag[2], 99);
     EXPECT_EQ(c.max_boards, 9);
     EXPECT_EQ(c.game_length, 15);
     EXPECT_EQ(c.bpv_mult, 60);
-    EXPECT_EQ(core::norm_table, norm);
-    ASSERT_EQ(files::write_config_file(cfg), 0);
+    EXPECT_EQ(conf.norm.table, norm);
+    ASSERT_EQ(files::write_config_file(conf, cfg), 0);
     EXPECT_EQ(slurp(cfg), text);
 
     // A section read alone keeps its numbers too.
-    core::norm_table = core::default_norm_table();
-    ASSERT_EQ(files::read_board_table("b_norm", core::norm_table, core::norm_terrain, cfg), 0);
-    EXPECT_EQ(core::norm_table, norm);
+    conf.norm.table = core::default_norm_table();
+    ASSERT_EQ(files::read_board_table("b_norm", conf.norm.table, conf.norm.names, cfg), 0);
+    EXPECT_EQ(conf.norm.table, norm);
 }
 
 // However long a regular zeb.cfg is, what the configuration is made of is
@@ -278,18 +277,18 @@ TEST_F(ConfigFile, ALongFileIsReadFromItsStart) {
     put(text);
     // A hundred megabytes more, sparse: no room taken on the disk.
     fs::resize_file(cfg, 100u << 20);
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[0], 10);
-    EXPECT_EQ(core::myconfig.max_boards, 5);
-    EXPECT_EQ(core::myconfig.bpv_mult, 33);
-    EXPECT_EQ(name(core::na_terrain, 4), "E");
-    EXPECT_EQ(core::na_table, core::default_norm_table());
-    core::myconfig.game_length = 9;
-    ASSERT_EQ(files::write_config_file(cfg), 0);
-    core::reset_config_defaults();
-    ASSERT_EQ(files::read_config_file(cfg), 0);
-    EXPECT_EQ(core::myconfig.axis_flag[0], 10);
-    EXPECT_EQ(core::myconfig.game_length, 9);
-    EXPECT_EQ(core::myconfig.bpv_mult, 33);
-    EXPECT_EQ(core::na_table, core::default_norm_table());
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record.axis_flag[0], 10);
+    EXPECT_EQ(conf.record.max_boards, 5);
+    EXPECT_EQ(conf.record.bpv_mult, 33);
+    EXPECT_EQ(name(conf.na.names, 4), "E");
+    EXPECT_EQ(conf.na.table, core::default_norm_table());
+    conf.record.game_length = 9;
+    ASSERT_EQ(files::write_config_file(conf, cfg), 0);
+    conf = core::Configuration{};
+    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_EQ(conf.record.axis_flag[0], 10);
+    EXPECT_EQ(conf.record.game_length, 9);
+    EXPECT_EQ(conf.record.bpv_mult, 33);
+    EXPECT_EQ(conf.na.table, core::default_norm_table());
 }

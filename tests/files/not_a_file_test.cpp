@@ -36,12 +36,9 @@ protected:
         char tmpl[] = "/tmp/zeb_notafile_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        core::reset_config_defaults();
     }
-    void TearDown() override {
-        core::reset_config_defaults();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
+    core::Configuration conf;
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
     fs::path dir_;
@@ -100,7 +97,10 @@ TEST_F(NotAFile, EveryDataFileReaderRefusesAtOnceWithTheReason) {
         int too_big;      // its "corrupt"
     };
     const Reader readers[] = {
-        {"theatre.dat", files::kMaxTextFileBytes, [](const std::string& p) { files::load_theatre_data(p.c_str()); },
+        {"theatre.dat", files::kMaxTextFileBytes, [](const std::string& p) {
+             core::TheatreTables theatres;
+             files::load_theatre_data(theatres, p.c_str());
+         },
          8, 9},
         {"fort.dat", files::kMaxTextFileBytes, [](const std::string& p) { files::read_fort_file(p); }, 2, 3},
         {"German.dat", files::kMaxNatFileBytes, [](const std::string& p) { files::NatFile::open(p); }, 1, 4},
@@ -136,12 +136,12 @@ TEST_F(NotAFile, ConfigurationThatIsNoFileKeepsTheDefaults) {
     for (Kind k : {Kind::fifo, Kind::dev_zero, Kind::directory}) {
         const std::string p = path("zeb.cfg");
         make(k, p, 0);
-        core::myconfig.bpv_mult = 33;
-        ASSERT_EQ(in_child([&] { return files::read_config_file(p) == -1 ? 0 : 1; }), 0) << kind_name(k);
-        EXPECT_EQ(files::read_config_file(p), -1) << kind_name(k);
-        EXPECT_EQ(files::read_board_table("b_norm", core::norm_table, core::norm_terrain, p), -1);
-        EXPECT_EQ(core::myconfig.bpv_mult, 33) << kind_name(k);
-        EXPECT_EQ(core::norm_table, core::default_norm_table()) << kind_name(k);
+        conf.record.bpv_mult = 33;
+        ASSERT_EQ(in_child([&] { return files::read_config_file(conf, p) == -1 ? 0 : 1; }), 0) << kind_name(k);
+        EXPECT_EQ(files::read_config_file(conf, p), -1) << kind_name(k);
+        EXPECT_EQ(files::read_board_table("b_norm", conf.norm.table, conf.norm.names, p), -1);
+        EXPECT_EQ(conf.record.bpv_mult, 33) << kind_name(k);
+        EXPECT_EQ(conf.norm.table, core::default_norm_table()) << kind_name(k);
         fs::remove_all(p);
     }
 }

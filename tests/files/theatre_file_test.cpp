@@ -43,22 +43,25 @@ std::string section(int index, const std::string& code) {
     return s.str();
 }
 
-int fatal_of(const std::string& path) {
+int fatal_of(const std::string& path, core::TheatreTables& theatres) {
     try {
-        files::load_theatre_data(path.c_str());
+        files::load_theatre_data(theatres, path.c_str());
     } catch (const core::FatalError& e) {
         return e.number;
     }
     return 0;
 }
+int fatal_of(const std::string& path) {
+    core::TheatreTables theatres;
+    return fatal_of(path, theatres);
+}
 
 struct Loaded {
     int section;
-    const core::TheatreData* table;
+    int theatre_no;
 };
 // The file's section order.
-const Loaded kOrder[] = {{0, &core::ef}, {1, &core::wf}, {2, &core::ib},
-                         {3, &core::na}, {4, &core::pac}, {5, &core::china}};
+const Loaded kOrder[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 3}};
 const char* const kCodes[] = {"ef", "wf", "ib", "na", "pac", "china"};
 
 }  // namespace
@@ -66,14 +69,16 @@ const char* const kCodes[] = {"ef", "wf", "ib", "na", "pac", "china"};
 TEST(TheatreFile, LoadsSectionsInOrderWithTextAroundThem) {
     std::string text = "Theatre data, 1940 to 1945\n   _x  __ -- 12 34 words b_norm\n";
     for (int i = 0; i < 6; ++i) text += section(i, kCodes[i]) + "end of section " + kCodes[i] + " 77 x\n";
-    core::ef[0][0][0] = 99;  // left over from an earlier load
-    files::load_theatre_data(write_temp(text).c_str());
+    core::TheatreTables theatres;
+    theatres[0][0][0][0] = 99;  // left over from an earlier load
+    files::load_theatre_data(theatres, write_temp(text).c_str());
     for (const auto& l : kOrder) {
         SCOPED_TRACE(kCodes[l.section]);
+        const core::TheatreData* table = &theatres[l.theatre_no];
         for (int y = 0; y < 6; ++y) {
-            for (int v = 0; v < 17; ++v) EXPECT_EQ((*l.table)[y][0][v], 0) << "month 0 is never read";
+            for (int v = 0; v < 17; ++v) EXPECT_EQ((*table)[y][0][v], 0) << "month 0 is never read";
             for (int m = 1; m <= 12; ++m)
-                for (int v = 0; v < 17; ++v) ASSERT_EQ((*l.table)[y][m][v], pattern(l.section, y, m, v));
+                for (int v = 0; v < 17; ++v) ASSERT_EQ((*table)[y][m][v], pattern(l.section, y, m, v));
         }
     }
 }
@@ -114,7 +119,8 @@ TEST(TheatreFile, MissingMisplacedOrUnreadableFilesAreFatal) {
 TEST(TheatreFile, TheReasonNamesTheFirstSectionNotFound) {
     auto reason_of = [](const std::string& text) {
         try {
-            files::load_theatre_data(write_temp(text).c_str());
+            core::TheatreTables theatres;
+            files::load_theatre_data(theatres, write_temp(text).c_str());
         } catch (const core::FatalError& e) {
             return e.reason;
         }
@@ -210,8 +216,9 @@ enum Nat { Ge, Fi, It, Rm, Hu, Bu, Ja, Ru, Am, Fr, Br, Be, Du, No, Gr, Ch, Pa };
 }  // namespace
 
 TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
-    ASSERT_EQ(fatal_of(std::string(ZEB_SOURCE_DIR) + "/data/theatre.dat"), 0);
-    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na, &core::pac, &core::china})
+    core::TheatreTables theatres;
+    ASSERT_EQ(fatal_of(std::string(ZEB_SOURCE_DIR) + "/data/theatre.dat", theatres), 0);
+    for (const auto* t : {&theatres[0], &theatres[1], &theatres[2], &theatres[4], &theatres[5], &theatres[3]})
         for (const auto& year : *t) {
             for (auto v : year[0]) EXPECT_EQ(v, 0);
             for (int m = 1; m <= 12; ++m)
@@ -226,17 +233,17 @@ TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
         int from_year, from_month, to_year, to_month;
     };
     const Campaign campaigns[] = {
-        {&core::ef, "Winter War", 1940, 1, 1940, 3},  {&core::ef, "East", 1941, 6, 1945, 5},
-        {&core::wf, "Norway, France", 1940, 4, 1940, 6}, {&core::wf, "West", 1944, 6, 1945, 5},
-        {&core::ib, "Greece", 1940, 10, 1941, 5},     {&core::ib, "Balkans, Italy", 1941, 7, 1945, 5},
-        {&core::na, "Desert", 1940, 6, 1943, 5},      {&core::pac, "Pacific", 1941, 12, 1945, 8},
-        {&core::china, "China", 1940, 1, 1945, 8},
+        {&theatres[0], "Winter War", 1940, 1, 1940, 3},  {&theatres[0], "East", 1941, 6, 1945, 5},
+        {&theatres[1], "Norway, France", 1940, 4, 1940, 6}, {&theatres[1], "West", 1944, 6, 1945, 5},
+        {&theatres[2], "Greece", 1940, 10, 1941, 5},     {&theatres[2], "Balkans, Italy", 1941, 7, 1945, 5},
+        {&theatres[4], "Desert", 1940, 6, 1943, 5},      {&theatres[5], "Pacific", 1941, 12, 1945, 8},
+        {&theatres[3], "China", 1940, 1, 1945, 8},
     };
     for (const auto& c : campaigns)
         for (int i = c.from_year * 12 + c.from_month - 1; i <= c.to_year * 12 + c.to_month - 1; ++i)
             EXPECT_TRUE(both_sides(*c.table, i / 12, i % 12 + 1)) << c.what << " " << i % 12 + 1 << "/" << i / 12;
     // No fighting at all after the war.
-    for (const auto* t : {&core::ef, &core::wf, &core::ib, &core::na})
+    for (const auto* t : {&theatres[0], &theatres[1], &theatres[2], &theatres[4]})
         for (int v = 0; v < 17; ++v) EXPECT_FALSE(present(*t, 1945, 7, v));
 
     struct Fact {
@@ -246,26 +253,26 @@ TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
         bool there;
     };
     const Fact facts[] = {
-        {&core::ef, 1940, 2, Fi, true},  {&core::ef, 1940, 2, Ge, false}, {&core::ef, 1940, 8, Ru, false},
-        {&core::ef, 1941, 8, Fi, true},  {&core::ef, 1943, 1, Fi, true},  {&core::ef, 1944, 10, Fi, false},
-        {&core::ef, 1942, 9, Rm, true},  {&core::ef, 1944, 10, Rm, false}, {&core::ef, 1942, 9, It, true},
-        {&core::ef, 1943, 6, It, false}, {&core::ef, 1945, 2, Hu, true},  {&core::ef, 1943, 5, Bu, false},
-        {&core::wf, 1940, 5, Be, true},  {&core::wf, 1940, 5, Du, true},  {&core::wf, 1940, 4, No, true},
-        {&core::wf, 1940, 6, It, false},  {&core::wf, 1943, 5, Ge, false}, {&core::wf, 1944, 9, Am, true},
-        {&core::wf, 1944, 11, Fr, true},  {&core::ib, 1940, 11, Gr, true}, {&core::ib, 1940, 11, Ge, false},
-        {&core::ib, 1941, 4, Ge, true},  {&core::ib, 1942, 6, Pa, true},  {&core::ib, 1943, 2, Bu, true},
-        {&core::ib, 1944, 5, Fr, true},  {&core::ib, 1940, 6, It, true}, {&core::na, 1940, 9, It, true},
-        {&core::na, 1941, 1, Ge, false}, {&core::na, 1941, 4, Ge, true},  {&core::na, 1942, 10, Am, false},
-        {&core::na, 1943, 2, Am, true}, {&core::na, 1943, 6, Ge, false}, {&core::na, 1941, 5, Be, false},
-        {&core::pac, 1942, 2, Du, true}, {&core::pac, 1944, 7, Am, true}, {&core::china, 1943, 7, Ch, true},
+        {&theatres[0], 1940, 2, Fi, true},  {&theatres[0], 1940, 2, Ge, false}, {&theatres[0], 1940, 8, Ru, false},
+        {&theatres[0], 1941, 8, Fi, true},  {&theatres[0], 1943, 1, Fi, true},  {&theatres[0], 1944, 10, Fi, false},
+        {&theatres[0], 1942, 9, Rm, true},  {&theatres[0], 1944, 10, Rm, false}, {&theatres[0], 1942, 9, It, true},
+        {&theatres[0], 1943, 6, It, false}, {&theatres[0], 1945, 2, Hu, true},  {&theatres[0], 1943, 5, Bu, false},
+        {&theatres[1], 1940, 5, Be, true},  {&theatres[1], 1940, 5, Du, true},  {&theatres[1], 1940, 4, No, true},
+        {&theatres[1], 1940, 6, It, false},  {&theatres[1], 1943, 5, Ge, false}, {&theatres[1], 1944, 9, Am, true},
+        {&theatres[1], 1944, 11, Fr, true},  {&theatres[2], 1940, 11, Gr, true}, {&theatres[2], 1940, 11, Ge, false},
+        {&theatres[2], 1941, 4, Ge, true},  {&theatres[2], 1942, 6, Pa, true},  {&theatres[2], 1943, 2, Bu, true},
+        {&theatres[2], 1944, 5, Fr, true},  {&theatres[2], 1940, 6, It, true}, {&theatres[4], 1940, 9, It, true},
+        {&theatres[4], 1941, 1, Ge, false}, {&theatres[4], 1941, 4, Ge, true},  {&theatres[4], 1942, 10, Am, false},
+        {&theatres[4], 1943, 2, Am, true}, {&theatres[4], 1943, 6, Ge, false}, {&theatres[4], 1941, 5, Be, false},
+        {&theatres[5], 1942, 2, Du, true}, {&theatres[5], 1944, 7, Am, true}, {&theatres[3], 1943, 7, Ch, true},
     };
     for (const auto& f : facts)
         EXPECT_EQ(present(*f.table, f.year, f.month, f.nat), f.there) << f.month << "/" << f.year << " " << f.nat;
 
     // Postures: the Germans attack in the East in 1941 and defend in 1944,
     // the Russians the other way round.
-    EXPECT_LT(core::ef[1][7][Ge], core::ef[4][7][Ge]);
-    EXPECT_GT(core::ef[1][7][Ru], core::ef[4][7][Ru]);
-    EXPECT_LT(core::wf[0][5][Ge], core::wf[0][5][Fr]);
-    EXPECT_LT(core::na[2][11][Br], core::na[2][11][Ge]);
+    EXPECT_LT(theatres[0][1][7][Ge], theatres[0][4][7][Ge]);
+    EXPECT_GT(theatres[0][1][7][Ru], theatres[0][4][7][Ru]);
+    EXPECT_LT(theatres[1][0][5][Ge], theatres[1][0][5][Fr]);
+    EXPECT_LT(theatres[4][2][11][Br], theatres[4][2][11][Ge]);
 }

@@ -76,20 +76,16 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
         fs::current_path(dir_);
-        core::reset_config_defaults();
-        for (int t = 0; t < 6; ++t) {
-            saved_[t] = core::theatre_table(t);
-            for (auto& year : core::theatre_table(t))
+        core::TheatreTables theatres;
+        for (int t = 0; t < 6; ++t)
+            for (auto& year : theatres[t])
                 for (int m = 1; m <= 12; ++m) year[m].fill(1);
-        }
         core::srand(5);
         core::reset_for_generation(scenario_);
-        core::generate_scenario(scenario_);
+        core::generate_scenario(scenario_, core::Edition::classic(), conf, theatres);
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {
-        for (int t = 0; t < 6; ++t) core::theatre_table(t) = saved_[t];
-        core::reset_config_defaults();
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
@@ -104,7 +100,7 @@ protected:
     bool report(std::FILE* f) { return files::write_scenario_report(scenario_, f); }
 
     fs::path old_, dir_;
-    core::TheatreData saved_[6]{};
+    core::Configuration conf;
     core::ScenarioRecord scenario_;
 };
 
@@ -181,28 +177,28 @@ TEST_F(WriteFailure, NoSuccessWhereNothingCanBeWritten) {
     ASSERT_NE(ro, nullptr);
     EXPECT_FALSE(report(ro));
     EXPECT_FALSE(files::write_force_report(ro, core::Purchase{}));
-    EXPECT_FALSE(files::write_board_table(ro));
+    EXPECT_FALSE(files::write_board_table(ro, conf));
     std::fclose(ro);
     EXPECT_EQ(slurp("readonly.txt"), kOld);
 }
 
 // zeb.cfg: a failed save keeps the old configuration and says so.
 TEST_F(WriteFailure, ConfigurationSaveThatFailsKeepsTheOldFile) {
-    core::myconfig.bpv_mult = 33;
-    ASSERT_EQ(files::write_config_file("zeb.cfg"), 0);
+    conf.record.bpv_mult = 33;
+    ASSERT_EQ(files::write_config_file(conf, "zeb.cfg"), 0);
     const std::string saved = slurp("zeb.cfg");
-    core::myconfig.bpv_mult = 44;
+    conf.record.bpv_mult = 44;
     {
         FileSizeLimit limit(100);  // the file is several hundred bytes
-        EXPECT_EQ(files::write_config_file("zeb.cfg"), -1);
+        EXPECT_EQ(files::write_config_file(conf, "zeb.cfg"), -1);
     }
     EXPECT_EQ(slurp("zeb.cfg"), saved);
     EXPECT_EQ(listing(), "zeb.cfg ");
     std::ofstream("plain") << "x";
-    EXPECT_EQ(files::write_config_file("plain/zeb.cfg"), -1);
-    core::reset_config_defaults();
-    ASSERT_EQ(files::read_config_file("zeb.cfg"), 0);
-    EXPECT_EQ(core::myconfig.bpv_mult, 33);
+    EXPECT_EQ(files::write_config_file(conf, "plain/zeb.cfg"), -1);
+    conf = core::Configuration{};
+    ASSERT_EQ(files::read_config_file(conf, "zeb.cfg"), 0);
+    EXPECT_EQ(conf.record.bpv_mult, 33);
 }
 
 // On screen: the failure message, the name asked again, the old content kept,
@@ -351,8 +347,8 @@ TEST_F(WriteFailure, HardLinkedFileIsWrittenInPlace) {
 TEST_F(WriteFailure, ReadOnlyFolderFallsBackToWritingInPlace) {
     fs::create_directory("ro");
     std::ofstream("ro/scen.txt") << kOld;
-    core::myconfig.bpv_mult = 33;
-    ASSERT_EQ(files::write_config_file("ro/zeb.cfg"), 0);
+    conf.record.bpv_mult = 33;
+    ASSERT_EQ(files::write_config_file(conf, "ro/zeb.cfg"), 0);
     const std::string saved = slurp("ro/zeb.cfg");
     fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -367,16 +363,16 @@ TEST_F(WriteFailure, ReadOnlyFolderFallsBackToWritingInPlace) {
     EXPECT_EQ(slurp("ro/scen.txt").back(), '\f');
     EXPECT_EQ(stat_of("ro/scen.txt").st_ino, inode);
 
-    core::myconfig.bpv_mult = 44;
+    conf.record.bpv_mult = 44;
     {
         FileSizeLimit limit(100);
-        EXPECT_EQ(files::write_config_file("ro/zeb.cfg"), -1);
+        EXPECT_EQ(files::write_config_file(conf, "ro/zeb.cfg"), -1);
     }
     EXPECT_EQ(slurp("ro/zeb.cfg"), saved);
-    EXPECT_EQ(files::write_config_file("ro/zeb.cfg"), 0);
-    core::reset_config_defaults();
-    ASSERT_EQ(files::read_config_file("ro/zeb.cfg"), 0);
-    EXPECT_EQ(core::myconfig.bpv_mult, 44);
+    EXPECT_EQ(files::write_config_file(conf, "ro/zeb.cfg"), 0);
+    conf = core::Configuration{};
+    ASSERT_EQ(files::read_config_file(conf, "ro/zeb.cfg"), 0);
+    EXPECT_EQ(conf.record.bpv_mult, 44);
 
     // A new file cannot be made there at all.
     EXPECT_FALSE(write_text("ro/new.txt", false, "NEW\n"));

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "app/shell.h"
 #include "console/headless.h"
 #include "console/cp437.h"
-#include "core/extensions.h"
 #include "../files/in_child.h"
 #include "../screens/snapshots.h"
 
@@ -417,7 +417,6 @@ std::string record(const Journey& j, const fs::path& dir) {
         [&] {
             fs::current_path(dir);
             for (const auto& name : j.unwritable) fs::create_directory(name);
-            core::extensions().whole_war = j.whole_war;
             con::Headless h(j.clock);
             const Script script = parse(j.keys);
             for (int k : script.keys) h.press(k);
@@ -426,7 +425,9 @@ std::string record(const Journey& j, const fs::path& dir) {
             {
                 Snapshots snaps(h);
                 try {
-                    status = app::run();
+                    // No seed source: each run takes the time seed of the headless clock.
+                    app::Session session(core::Edition(j.whole_war), core::SeedSource{});
+                    status = app::run(session);
                 } catch (const con::OutOfKeys&) {
                 }
                 text = Writer(script).write(snaps);

@@ -12,7 +12,7 @@
 
 #include "console/headless.h"
 #include "core/config.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "files/config_file.h"
 #include "screens/windows.h"
 #include "snapshots.h"
@@ -53,7 +53,6 @@ bool run(const std::function<void()>& f) {
 class ConfigScreens : public testing::Test {
 protected:
     void SetUp() override {
-        core::reset_config_defaults();
         scr::InitScreenBuffer(178, 7);
         old = fs::current_path();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -64,10 +63,13 @@ protected:
     void TearDown() override {
         fs::current_path(old);
         fs::remove_all(dir);
-        core::reset_config_defaults();
     }
     Headless h;
     fs::path old, dir;
+    core::Configuration conf;
+    // The screens on the fixture's configuration.
+    const std::function<void()> zeb_config = [this] { scr::zeb_config(conf, core::Edition::classic()); };
+    const std::function<void()> conf_select = [this] { scr::conf_select(conf); };
 };
 
 int highlighted_entry() {
@@ -98,7 +100,7 @@ TEST_F(ConfigScreens, MenuWrapsAroundAndIgnoresOtherKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "keys: " << c.keys.size());
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run(scr::zeb_config));
+        EXPECT_FALSE(run(zeb_config));
         EXPECT_EQ(highlighted_entry(), c.selected);
     }
     EXPECT_EQ(Headless::text(28, menu_row(0), 23), "Edit Normal Board Table");
@@ -110,7 +112,7 @@ TEST_F(ConfigScreens, MenuWrapsAroundAndIgnoresOtherKeys) {
     // Esc and Enter on the last entry both leave with a cleared screen.
     for (auto keys : {std::vector<int>{key::Esc}, std::vector<int>{key::Up, key::Enter}}) {
         for (int k : keys) h.press(k);
-        EXPECT_TRUE(run(scr::zeb_config));
+        EXPECT_TRUE(run(zeb_config));
         EXPECT_EQ(Headless::row(menu_row(0)), std::string(80, ' '));
         EXPECT_EQ(Headless::attr(1, 1), 0x0F);
     }
@@ -127,27 +129,27 @@ TEST_F(ConfigScreens, HotLettersRunTheirEntries) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letter);
         h.type(std::string(1, c.letter));
-        EXPECT_FALSE(run(scr::zeb_config));
+        EXPECT_FALSE(run(zeb_config));
         EXPECT_TRUE(Headless::contains(c.shows));
     }
 
     // W writes the file, R reads it back; both redraw the menu on their entry.
-    core::myconfig.max_boards = 6;
+    conf.record.max_boards = 6;
     h.type("w");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     EXPECT_TRUE(fs::exists("zeb.cfg"));
     EXPECT_EQ(highlighted_entry(), 4);
-    core::myconfig.max_boards = 3;
+    conf.record.max_boards = 3;
     h.type("R");
-    EXPECT_FALSE(run(scr::zeb_config));
-    EXPECT_EQ(core::myconfig.max_boards, 6);
+    EXPECT_FALSE(run(zeb_config));
+    EXPECT_EQ(conf.record.max_boards, 6);
     EXPECT_EQ(highlighted_entry(), 5);
 }
 
 TEST_F(ConfigScreens, PacificTableIsNotYetAvailable) {
     Snapshots snaps(h);
     h.type("p");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     const auto msgs = snaps.messages();
     ASSERT_EQ(msgs.size(), 1u);
     const Shot& shot = msgs[0];
@@ -158,7 +160,7 @@ TEST_F(ConfigScreens, PacificTableIsNotYetAvailable) {
     EXPECT_EQ(Headless::text(27, 19, 48), std::string(48, ' '));
     EXPECT_EQ(Headless::bg(27, 19), 1);
     EXPECT_EQ(highlighted_entry(), 2);
-    EXPECT_EQ(core::pac_table, core::default_pac_table());
+    EXPECT_EQ(conf.pac.table, core::default_pac_table());
 }
 
 TEST_F(ConfigScreens, EditorMovesBetweenItemsAndColumns) {
@@ -194,11 +196,11 @@ TEST_F(ConfigScreens, EditorMovesBetweenItemsAndColumns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run(scr::conf_select));
+        EXPECT_FALSE(run(conf_select));
         EXPECT_EQ(cursor().x, item_at(c.item).x);
         EXPECT_EQ(cursor().y, item_at(c.item).y);
     }
-    EXPECT_EQ(core::myconfig.axis_flag[0], 0) << "nothing is stored before the editing ends";
+    EXPECT_EQ(conf.record.axis_flag[0], 0) << "nothing is stored before the editing ends";
     EXPECT_TRUE(Headless::contains("Maximum Boards [2-6]   4"));
     EXPECT_EQ(Headless::text(8, 22, 8), "Partisan");
 }
@@ -211,8 +213,8 @@ TEST_F(ConfigScreens, EditorStoresFlagsAndCheckedNumbers) {
     h.type("nyn").press(key::Up, 3).press(key::Right, 2).type("7").press(key::Enter);
     h.type("6").press(key::Enter).type("13").press(key::Down).type("12").press(key::Up);
     h.press(key::Esc).press(key::Enter).type("n");
-    EXPECT_TRUE(run(scr::conf_select));
-    const auto& c = core::myconfig;
+    EXPECT_TRUE(run(conf_select));
+    const auto& c = conf.record;
     EXPECT_EQ(c.axis_flag[0], 10);
     EXPECT_EQ(c.axis_flag[1], 0);
     EXPECT_EQ(c.axis_flag[2], 10);
@@ -237,11 +239,11 @@ TEST_F(ConfigScreens, EditorStoresFlagsAndCheckedNumbers) {
 
 TEST_F(ConfigScreens, EscAtIsThisOkAcceptsAndYesSaves) {
     h.press(key::Down).type("n").press(key::Esc).press(key::Esc).type("y");
-    EXPECT_TRUE(run(scr::conf_select));
-    EXPECT_EQ(core::myconfig.axis_flag[1], 10);
-    core::myconfig.axis_flag[1] = 0;
-    files::read_config_file();
-    EXPECT_EQ(core::myconfig.axis_flag[1], 10);
+    EXPECT_TRUE(run(conf_select));
+    EXPECT_EQ(conf.record.axis_flag[1], 10);
+    conf.record.axis_flag[1] = 0;
+    files::read_config_file(conf);
+    EXPECT_EQ(conf.record.axis_flag[1], 10);
 }
 
 TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
@@ -266,14 +268,14 @@ TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.typed);
-        core::reset_config_defaults();
+        conf = core::Configuration{};
         const bool desert = std::string(c.table) == "b_na";
-        auto& table = desert ? core::na_table : core::norm_table;
-        auto& names = desert ? core::na_terrain : core::norm_terrain;
+        auto& boards = desert ? conf.na : conf.norm;
+        auto& table = boards.table;
         const auto before = table;
         Snapshots snaps(h);
         h.type(c.typed).press(c.key);
-        EXPECT_FALSE(run([&] { scr::edit_board(c.table, table, names); }));
+        EXPECT_FALSE(run([&] { scr::edit_board(c.table, boards, conf); }));
         auto expect = before;
         if (!c.error) expect[0][0] = static_cast<std::int16_t>(c.stored);
         EXPECT_EQ(table, expect);
@@ -322,11 +324,11 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run([] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); }));
+        EXPECT_FALSE(run([this] { scr::edit_board("b_norm", conf.norm, conf); }));
         EXPECT_EQ(cursor().x, cell_at(c.row, c.col).x);
         EXPECT_EQ(cursor().y, cell_at(c.row, c.col).y);
     }
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(conf.norm.table, core::default_norm_table());
     EXPECT_EQ(Headless::text(18, 7, 49), "Town      Village   Farm      Hills     Woods    ");
     EXPECT_EQ(Headless::text(19, 9, 2), "24");
     EXPECT_EQ(Headless::text(59, 19, 2), "6 ");
@@ -334,14 +336,14 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
 
 TEST_F(ConfigScreens, EnterOverAllCellsAsksIsThisOk) {
     h.press(key::Enter, 54);
-    EXPECT_FALSE(run([] { scr::edit_board("b_na", core::na_table, core::na_terrain); }));
+    EXPECT_FALSE(run([this] { scr::edit_board("b_na", conf.na, conf); }));
     EXPECT_FALSE(Headless::contains("Is this OK?"));
     EXPECT_EQ(cursor().x, cell_at(10, 4).x);
 
     // "n" starts again at the first cell; then Esc, accept, no save.
     h.press(key::Enter, 55).type("n").press(key::Esc).press(key::Enter).type("n");
     Snapshots snaps(h);
-    EXPECT_TRUE(run([] { scr::edit_board("b_na", core::na_table, core::na_terrain); }));
+    EXPECT_TRUE(run([this] { scr::edit_board("b_na", conf.na, conf); }));
     bool asked = false, restarted = false;
     for (size_t i = 0; i < snaps.at_keys().size(); ++i) {
         const auto& s = snaps.at_keys()[i];
@@ -351,7 +353,7 @@ TEST_F(ConfigScreens, EnterOverAllCellsAsksIsThisOk) {
     EXPECT_TRUE(asked);
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(Headless::contains("Save configuration file? (y/n) n"));
-    EXPECT_EQ(core::na_table, core::default_na_table());
+    EXPECT_EQ(conf.na.table, core::default_na_table());
     EXPECT_FALSE(fs::exists("zeb.cfg"));
 }
 
@@ -362,22 +364,22 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
     h.press(key::Esc).press(key::Enter).type("y");
     h.type("n").type("33").press(key::Enter).press(key::Esc).press(key::Enter).type("y");
     h.press(key::Esc);
-    EXPECT_TRUE(run(scr::zeb_config));
+    EXPECT_TRUE(run(zeb_config));
     ASSERT_TRUE(fs::exists("zeb.cfg"));
 
-    core::reset_config_defaults();
+    conf = core::Configuration{};
     h.type("r").type("c");
-    EXPECT_FALSE(run(scr::zeb_config));
-    EXPECT_EQ(core::myconfig.axis_flag[2], 10);
-    EXPECT_EQ(core::myconfig.bpv_mult, 30);
-    EXPECT_EQ(core::norm_table[0][0], 33);
+    EXPECT_FALSE(run(zeb_config));
+    EXPECT_EQ(conf.record.axis_flag[2], 10);
+    EXPECT_EQ(conf.record.bpv_mult, 30);
+    EXPECT_EQ(conf.norm.table[0][0], 33);
     EXPECT_EQ(Headless::text(20, 6, 1), "n");
     EXPECT_EQ(Headless::text(20, 4, 1), "y");
     EXPECT_TRUE(Headless::contains("BPV Multiplier [25-50] 30"));
 
-    core::reset_config_defaults();
+    conf = core::Configuration{};
     h.type("r").type("n");
-    EXPECT_FALSE(run(scr::zeb_config));
+    EXPECT_FALSE(run(zeb_config));
     EXPECT_EQ(Headless::text(19, 9, 2), "33");
 }
 
@@ -385,13 +387,11 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
 // the others: its own title and terrain names, no desert boards, saved to
 // and read back from the file.
 TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
-    core::extensions().whole_war = true;
     Snapshots snaps(h);
     h.type("p").type("27").press(key::Enter);                  // refused
     h.type("9 ").press(key::Enter).type("31").press(key::Right);  // 9 stored, 31 refused
     h.press(key::Esc).press(key::Enter).type("y");             // accept, save
-    const bool returned = run(scr::zeb_config);
-    core::extensions().whole_war = false;
+    const bool returned = run([this] { scr::zeb_config(conf, core::Edition::whole_war()); });
     EXPECT_FALSE(returned);
     ASSERT_EQ(snaps.messages().size(), 2u);
     for (const Shot& shot : snaps.messages()) {
@@ -401,13 +401,13 @@ TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     }
     auto expect = core::default_pac_table();
     expect[0][0] = 9;
-    EXPECT_EQ(core::pac_table, expect);
-    EXPECT_EQ(core::norm_table, core::default_norm_table());
+    EXPECT_EQ(conf.pac.table, expect);
+    EXPECT_EQ(conf.norm.table, core::default_norm_table());
     EXPECT_EQ(highlighted_entry(), 2);  // back in the menu
 
-    core::reset_config_defaults();
-    files::read_config_file();
-    EXPECT_EQ(core::pac_table, expect);
+    conf = core::Configuration{};
+    files::read_config_file(conf);
+    EXPECT_EQ(conf.pac.table, expect);
 }
 
 // Every way of saving says so when zeb.cfg could not be written (here a
@@ -421,10 +421,10 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
         At at;  // where the message starts
     };
     const Case cases[] = {
-        {"menu entry", scr::zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
-        {"configuration editor", scr::conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
+        {"menu entry", zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
+        {"configuration editor", conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
          {42, 22}},
-        {"board editor", [] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); },
+        {"board editor", [this] { scr::edit_board("b_norm", conf.norm, conf); },
          [](Headless& k) { k.press(key::Esc).type("y").type("y"); }, {26, 22}},
     };
     for (const auto& c : cases) {
@@ -444,7 +444,7 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
     fs::remove("zeb.cfg");
     Snapshots snaps(h);
     h.type("w");
-    run(scr::zeb_config);
+    run(zeb_config);
     EXPECT_TRUE(snaps.messages().empty());
     EXPECT_TRUE(fs::is_regular_file("zeb.cfg"));
 }
@@ -460,21 +460,21 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     for (int i = 1; i < 55; ++i) text += "7 ";
     text += "_ b_na\n";
     std::ofstream("zeb.cfg", std::ios::binary) << text;
-    ASSERT_EQ(files::read_config_file(), 0);
+    ASSERT_EQ(files::read_config_file(conf), 0);
 
     // Enter over German keeps its "n", then Finnish is set to "n" and back
     // to "y"; Esc, accept, save.
     h.press(key::Enter).type("n").press(key::Up).type("y").press(key::Esc).press(key::Enter).type("y");
     Snapshots snaps(h);
-    EXPECT_TRUE(run(scr::conf_select));
+    EXPECT_TRUE(run(conf_select));
     const Shot& first = snaps.at_keys().front();
     EXPECT_EQ(first.text(52, 4, 25), "Maximum Boards [2-6]   9 ");
     EXPECT_EQ(first.text(52, 5, 25), "Avg Game Length [6-12] 15");
     EXPECT_EQ(first.text(52, 6, 25), "BPV Multiplier [25-50] -4");
     EXPECT_EQ(first.text(3, 6, 3), "   ") << "nothing wrapped into the next row";
     EXPECT_EQ(first.text(20, 4, 1), "n");
-    EXPECT_EQ(core::myconfig.axis_flag[0], 3);
-    EXPECT_EQ(core::myconfig.game_length, 150);
+    EXPECT_EQ(conf.record.axis_flag[0], 3);
+    EXPECT_EQ(conf.record.game_length, 150);
     std::ifstream in("zeb.cfg", std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Byte for byte up to the desert section, which the file lacked.
@@ -483,7 +483,7 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     // The board editor: shown cut, kept when left with Esc.
     h.press(key::Esc).press(key::Enter).type("n");
     Snapshots boards(h);
-    EXPECT_TRUE(run([] { scr::edit_board("b_norm", core::norm_table, core::norm_terrain); }));
+    EXPECT_TRUE(run([this] { scr::edit_board("b_norm", conf.norm, conf); }));
     EXPECT_EQ(boards.at_keys().front().text(19, 9, 4), "10  ");
-    EXPECT_EQ(core::norm_table[0][0], 1040);
+    EXPECT_EQ(conf.norm.table[0][0], 1040);
 }

@@ -26,14 +26,25 @@ namespace fs = std::filesystem;
 
 constexpr std::time_t kTime = 1234567;
 
+// Every theatre with the same nationalities in every month.
+core::TheatreTables test_theatres() {
+    core::TheatreTables theatres;
+    for (int t = 0; t < 6; ++t)
+        for (auto& y : theatres[t])
+            for (auto& m : y) m = {1, 9, 3, 2, 9, 9, 9, 0, 2, 9, 3, 9, 9, 9, 4, 9, 1};
+    return theatres;
+}
+
 // The n-th scenario (0-based) a generation run started at kTime produces,
-// or one whose seed is `seed`.
+// or one whose seed is `seed`, on the built-in configuration and the tables
+// above.
 core::ScenarioRecord nth_scenario(int n, int seed = core::time_seed(kTime)) {
+    const core::TheatreTables theatres = test_theatres();
     core::srand(seed);
     core::ScenarioRecord r;
     for (int i = 0; i <= n; ++i) {
         core::reset_for_generation(r);
-        core::generate_scenario(r);
+        core::generate_scenario(r, core::Edition::classic(), core::Configuration{}, theatres);
     }
     return r;
 }
@@ -65,12 +76,6 @@ bool same(const core::ScenarioRecord& a, const core::ScenarioRecord& b) {
 class GeneratorScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::reset_config_defaults();
-        for (int t = 0; t < 6; ++t) {
-            auto& table = core::theatre_table(t);
-            for (auto& y : table)
-                for (auto& m : y) m = {1, 9, 3, 2, 9, 9, 9, 0, 2, 9, 3, 9, 9, 9, 4, 9, 1};
-        }
         scr::InitScreenBuffer(176, 0x17);
         scr::pop = 1;
         dir = fs::temp_directory_path() / ("zeb_gen_" + std::to_string(::getpid()));
@@ -83,37 +88,35 @@ protected:
     void TearDown() override {
         fs::current_path(old);
         fs::remove_all(dir);
-        for (int t = 0; t < 6; ++t) core::theatre_table(t) = core::TheatreData{};
         scr::pop = 1;
     }
 
     Headless h{kTime};
     core::ScenarioRecord r;
     fs::path dir, old;
+    const core::Configuration config;
+    const core::TheatreTables theatres = test_theatres();
 };
 
 TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     h.press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
     EXPECT_EQ(scr::pop, 1);
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
 }
 
-// The program installs an entropy source: runs started in the same second
+// The program gives an entropy source: runs started in the same second
 // differ, and each one is the scenario of the seed it was given.
 TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
     const std::uint32_t seeds[] = {4242, 977};
     std::size_t taken = 0;
-    core::set_seed_source([&] { return seeds[taken++ % 2]; });
-    struct Reset {
-        ~Reset() { core::set_seed_source({}); }
-    } reset;
+    const core::SeedSource source = [&] { return seeds[taken++ % 2]; };
     core::ScenarioRecord runs[2];
     for (auto& run : runs) {
         h.press(con::key::Esc);
-        scr::zebgen(run);
+        scr::zebgen(run, core::Edition::classic(), config, theatres, source);
     }
     EXPECT_EQ(taken, 2u);
     EXPECT_TRUE(same(runs[0], nth_scenario(0, 4242)));
@@ -123,7 +126,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
 
 TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
     h.type("n").press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     const auto second = nth_scenario(1);
     EXPECT_TRUE(same(r, second));
     EXPECT_EQ(scr::pop, 1);
@@ -134,13 +137,13 @@ TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
 
 TEST_F(GeneratorScreen, TabAtIsThisOkAsksAgain) {
     h.press(con::key::Tab).press(con::key::Up).press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
 }
 
 TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
     h.type("yn");
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Print to file? n"));
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
@@ -148,13 +151,13 @@ TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
 
 TEST_F(GeneratorScreen, TabAtPrintToFileStartsANewScenario) {
     h.type("y").press(con::key::Tab).press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(1)));
 }
 
 TEST_F(GeneratorScreen, YesYesWritesTheReport) {
     h.type("yy").press(con::key::Enter);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     const auto expected = nth_scenario(0);
     EXPECT_TRUE(same(r, expected));
     ASSERT_TRUE(fs::exists(dir / "scen.txt"));
@@ -165,14 +168,14 @@ TEST_F(GeneratorScreen, YesYesWritesTheReport) {
 
     // A second run (seeded by a later time) appends its report after the first.
     h.type("yy").press(con::key::Enter).type("a");
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_FALSE(same(r, expected));
     EXPECT_EQ(slurp(dir / "scen.txt"), report_of(expected) + report_of(r));
 }
 
 TEST_F(GeneratorScreen, EscAtTheFileNameWritesNothing) {
     h.type("yy").press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
 }
@@ -181,7 +184,7 @@ TEST_F(GeneratorScreen, UnwritableFileIsNeverReportedWritten) {
     // A directory passes the existence check but cannot be opened for writing.
     fs::create_directory(dir / "scen.txt");
     h.type("yy").press(con::key::Enter).type("a").press(con::key::Esc);
-    scr::zebgen(r);
+    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
     EXPECT_GE(h.elapsed_ms(), 2500);  // the refusal was held on screen
     EXPECT_GE(h.bells(), 1);

@@ -60,10 +60,9 @@ protected:
     core::ScenarioRecord* current = nullptr;  // the scenario 'V' shows: none
 };
 
-
-// Runs the test inside a fresh directory, removed afterwards. Keeps the
-// theatre tables and the scratch window and restores them, since tests mark
-// nationalities active and the purchase screens fill the window.
+// Runs the test inside a fresh directory, removed afterwards, on theatre
+// tables of its own. Keeps the scratch window and restores it, since the
+// purchase screens fill it.
 class InTempDir : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,22 +71,19 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
         std::filesystem::current_path(dir_);
-        saved_ef_ = core::ef;
-        saved_wf_ = core::wf;
         saved_tmp_ = scr::tmp_data_screen;
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {
-        core::ef = saved_ef_;
-        core::wf = saved_wf_;
         scr::tmp_data_screen = saved_tmp_;
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(dir_);
     }
 
+    core::TheatreTables theatres;  // all empty: no nationality active anywhere
+
 private:
     std::filesystem::path old_, dir_;
-    core::TheatreData saved_ef_{}, saved_wf_{};
     scr::WindowSpec saved_tmp_{};  // the purchase screens fill it
 };
 

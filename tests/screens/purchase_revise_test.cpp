@@ -46,8 +46,9 @@ std::string read_file(const char* name) {
 void run_purchase(core::ScenarioRecord& s, const std::vector<int>& dice) {
     core::ScriptedRandom rolls(dice);
     core::RngScope scope(rolls);
+    const core::TheatreTables theatres;  // a side of the scenario needs none
     try {
-        scr::dyo(s, 0);
+        scr::dyo(s, 0, core::Edition::classic(), theatres, {});
     } catch (const con::OutOfKeys&) {
     }
 }

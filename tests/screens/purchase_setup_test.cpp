@@ -81,7 +81,7 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
         core::ScenarioRecord s = purchase_test::scenario(c.axis, c.allied);
         s.year = 4;
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_main_info(f, s, c.flag), c.result) << c.keys;
+        EXPECT_EQ(scr::get_main_info(f, s, c.flag, core::Edition::classic(), theatres), c.result) << c.keys;
         EXPECT_STREQ(f.nationality, c.flag == 0 ? c.axis : c.allied);
         EXPECT_EQ(f.theatre_no, 0);
         EXPECT_EQ(f.year, 44);
@@ -103,7 +103,7 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
     core::ScenarioRecord s = purchase_test::scenario();
     s.points[0] = 505;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_main_info(f, s, 0), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, 0, core::Edition::classic(), theatres), con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(13, 13, 50), "Would you like to spend 50 points to increase your");
     EXPECT_EQ(Headless::text(13, 14, 37), "vehicle rarity factor by 0.2? (y/n) n");
@@ -111,11 +111,11 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
 }
 
 TEST_F(SideSetup, CheckValid) {
-    core::ef[1][6][0] = 1;   // German active June 1941
-    core::ef[1][6][7] = 4;   // Russian
-    core::ef[1][6][1] = 5;   // Finnish not
-    core::ef[1][6][16] = 0;  // Partisan
-    core::wf[1][6][0] = 9;
+    theatres[0][1][6][0] = 1;   // German active June 1941
+    theatres[0][1][6][7] = 4;   // Russian
+    theatres[0][1][6][1] = 5;   // Finnish not
+    theatres[0][1][6][16] = 0;  // Partisan
+    theatres[1][1][6][0] = 9;
     struct Case {
         const char* nat;
         int theatre, year, month;
@@ -129,7 +129,7 @@ TEST_F(SideSetup, CheckValid) {
         {"german", 0, 41, 6, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scr::CheckValid(side(c.nat, c.theatre, c.year, c.month)), c.valid)
+        EXPECT_EQ(scr::CheckValid(side(c.nat, c.theatre, c.year, c.month), theatres), c.valid)
             << c.nat << " " << c.theatre << " " << c.year << "/" << c.month;
 }
 
@@ -191,7 +191,7 @@ TEST_F(SideSetup, NationalityHotLetters) {
         Headless h;
         h.type(c.keys);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f), 0) << c.keys;
+        EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0) << c.keys;
         EXPECT_STREQ(f.nationality, c.nat) << c.keys;
         EXPECT_EQ(h.keys_left(), 0u) << c.keys;
     }
@@ -222,7 +222,7 @@ TEST_F(SideSetup, NationalityMenuMoves) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f), 0) << c.nat;
+        EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0) << c.nat;
         EXPECT_STREQ(f.nationality, c.nat);
     }
 }
@@ -230,7 +230,7 @@ TEST_F(SideSetup, NationalityMenuMoves) {
 TEST_F(SideSetup, NationalityMenuLayout) {
     Headless h;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_nationality(f), con::OutOfKeys);
+    EXPECT_THROW(scr::get_nationality(f, core::Edition::classic()), con::OutOfKeys);
     // window interior from screen (11, 7)
     EXPECT_TRUE(Headless::contains(" Nationalities "));
     EXPECT_EQ(Headless::text(17, 7, 4), "AXIS");
@@ -257,7 +257,7 @@ TEST_F(SideSetup, JapaneseAndChineseAreRefused) {
         Headless h;
         h.type(refused);
         core::ForceInfo f;
-        EXPECT_THROW(scr::get_nationality(f), con::OutOfKeys);
+        EXPECT_THROW(scr::get_nationality(f, core::Edition::classic()), con::OutOfKeys);
         EXPECT_EQ(h.bells(), 1);
         EXPECT_EQ(h.elapsed_ms(), 1000);
         EXPECT_STREQ(f.nationality, "");
@@ -272,7 +272,7 @@ TEST_F(SideSetup, JapaneseAndChineseAreRefused) {
     Headless h;
     h.type("jcr");
     core::ForceInfo f;
-    EXPECT_EQ(scr::get_nationality(f), 0);
+    EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0);
     EXPECT_STREQ(f.nationality, "Russian");
 }
 
@@ -300,7 +300,7 @@ TEST_F(SideSetup, TheatreMenu) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_theatre(f), c.result);
+        EXPECT_EQ(scr::get_theatre(f, core::Edition::classic()), c.result);
         EXPECT_EQ(f.theatre_no, c.theatre);
         EXPECT_EQ(h.bells(), c.bells);
     }
@@ -313,22 +313,22 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         h.type("o").press(key::Enter).type("41\n6\nx").type(answer);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 1) << answer;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 1) << answer;
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
-    core::ef[2][6][0] = 9;  // German not listed in June 1942
+    theatres[0][2][6][0] = 9;  // German not listed in June 1942
     h.type("g").press(key::Enter).type("42\n6\n").type("qY");
     core::ScriptedRandom dice(rolls(7, 7));
     core::RngScope scope(dice);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_THROW(scr::get_main_info(f, s, core::Purchase::kOwnScenario), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains("What is your Total Point Value? "));
 }
 
 TEST_F(SideSetup, DifferentScenarioAsksEverything) {
-    core::ef[3][6][0] = 1;
+    theatres[0][3][6][0] = 1;
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n750\ny");
     core::ScriptedRandom dice(rolls(6, 12));
@@ -336,7 +336,7 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
     core::ForceInfo f;
     core::ScenarioRecord s;
     s.points = {100, 100};
-    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 0);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 0);
     EXPECT_STREQ(f.nationality, "German");
     EXPECT_EQ(f.theatre_no, 0);
     EXPECT_EQ(f.year, 43);
@@ -349,17 +349,17 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
 }
 
 TEST_F(SideSetup, GivingUpOnThePoints) {
-    core::ef[3][6][0] = 1;
+    theatres[0][3][6][0] = 1;
     for (const char* points : {"0\n", "\n", "\x1b", "\t"}) {
         Headless h;
         h.type("g").press(key::Enter).type("43\n6\n").type(points);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 1) << points;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 1) << points;
     }
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n").press(key::Down);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario), 1);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 1);
 }

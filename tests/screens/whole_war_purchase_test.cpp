@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "core/force.h"
 #include "core/theatre_data.h"
 #include "screens/purchase_driver.h"
@@ -24,28 +24,14 @@ namespace {
 
 class WholeWarPurchase : public purchase_test::InTempDir {
 protected:
-    void SetUp() override {
-        InTempDir::SetUp();
-        saved_pac_ = core::pac;
-        saved_china_ = core::china;
-        core::extensions().whole_war = true;
-    }
-    void TearDown() override {
-        core::extensions().whole_war = false;
-        core::pac = saved_pac_;
-        core::china = saved_china_;
-        InTempDir::TearDown();
-    }
-
-private:
-    core::TheatreData saved_pac_{}, saved_china_{};
+    core::Edition edition = core::Edition::whole_war();
 };
 
-std::string chosen_nationality(const char* keys) {
+std::string chosen_nationality(const char* keys, const core::Edition& edition) {
     Headless h;
     h.type(keys);
     core::ForceInfo f;
-    if (scr::get_nationality(f) != 0) return "(none)";
+    if (scr::get_nationality(f, edition) != 0) return "(none)";
     return f.nationality;
 }
 
@@ -53,23 +39,23 @@ std::string chosen_nationality(const char* keys) {
 
 TEST_F(WholeWarPurchase, JapaneseAndChineseOfferedWithTheirDataFiles) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
-    EXPECT_EQ(chosen_nationality("j"), "Japanese");
+    EXPECT_EQ(chosen_nationality("j", edition), "Japanese");
     {
         // No Chinese.dat yet: refused as before, the menu goes on.
         Headless h;
         h.type("cr");
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f), 0);
+        EXPECT_EQ(scr::get_nationality(f, edition), 0);
         EXPECT_STREQ(f.nationality, "Russian");
         EXPECT_EQ(h.bells(), 1);
         EXPECT_EQ(h.elapsed_ms(), 1000);
     }
     purchase_test::write_nation("Chinese", purchase_test::small_nation());
-    EXPECT_EQ(chosen_nationality("c"), "Chinese");
+    EXPECT_EQ(chosen_nationality("c", edition), "Chinese");
 
     // Without the switch the data files change nothing.
-    core::extensions().whole_war = false;
-    EXPECT_EQ(chosen_nationality("jcg"), "German");
+    edition = core::Edition::classic();
+    EXPECT_EQ(chosen_nationality("jcg", edition), "German");
 }
 
 TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
@@ -85,19 +71,19 @@ TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_theatre(f), 0);
+        EXPECT_EQ(scr::get_theatre(f, edition), 0);
         EXPECT_EQ(f.theatre_no, c.theatre);
         EXPECT_EQ(h.bells(), 0);
     }
 }
 
 TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
-    for (auto* t : {&core::pac, &core::china})
+    for (auto* t : {&theatres[5], &theatres[3]})
         for (auto& y : *t)
             for (auto& m : y) m.fill(9);
-    core::pac[2][2][6] = 1;     // Japanese, February 1942
-    core::pac[2][2][12] = 2;    // Dutch
-    core::china[4][3][15] = 3;  // Chinese, March 1944
+    theatres[5][2][2][6] = 1;     // Japanese, February 1942
+    theatres[5][2][2][12] = 2;    // Dutch
+    theatres[3][4][3][15] = 3;  // Chinese, March 1944
     struct Case { const char* nat; int theatre, year, month; std::int16_t valid; };
     const Case cases[] = {
         {"Japanese", 5, 42, 2, 1}, {"Dutch", 5, 42, 2, 1},   {"Chinese", 5, 42, 2, -1},
@@ -109,7 +95,7 @@ TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
         f.theatre_no = static_cast<std::int16_t>(c.theatre);
         f.year = static_cast<std::int16_t>(c.year);
         f.month = static_cast<std::int16_t>(c.month);
-        EXPECT_EQ(scr::CheckValid(f), c.valid) << c.nat << " " << c.theatre << " " << c.month << "-" << c.year;
+        EXPECT_EQ(scr::CheckValid(f, theatres), c.valid) << c.nat << " " << c.theatre << " " << c.month << "-" << c.year;
     }
 }
 
@@ -118,12 +104,12 @@ TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
 TEST_F(WholeWarPurchase, JapaneseForceForAPacificScenario) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
     purchase_test::write_forts();
-    core::pac[2][2].fill(9);
-    core::pac[2][2][6] = 1;
+    theatres[5][2][2].fill(9);
+    theatres[5][2][2][6] = 1;
     Headless h;
     h.type("jp42\n2\n300\n").type("n").press(key::Esc, 40);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1);
+    scr::dyo(s, -1, edition, theatres, {});
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself
     EXPECT_FALSE(Headless::contains("does not list"));
     EXPECT_EQ(Headless::text(17, 2, 8), "Japanese");
@@ -138,7 +124,7 @@ TEST_F(WholeWarPurchase, QueryRefusesASideWithoutItsDataFile) {
         Headless h;
         Snapshots snaps(h);
         h.type("xa");
-        EXPECT_EQ(scr::CheckPreExisting(s), 1);
+        EXPECT_EQ(scr::CheckPreExisting(s, edition), 1);
         ASSERT_EQ(snaps.messages().size(), 1u);
         // the query window's interior starts at screen (6, 6)
         EXPECT_EQ(snaps.messages()[0].text(19, 18, 24), "Option Not Available Yet");
@@ -150,13 +136,13 @@ TEST_F(WholeWarPurchase, QueryRefusesASideWithoutItsDataFile) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
     Headless h;
     h.type("x");
-    EXPECT_EQ(scr::CheckPreExisting(s), 0);
+    EXPECT_EQ(scr::CheckPreExisting(s, edition), 0);
     EXPECT_EQ(h.bells(), 0);
 
     // Without the switch the query takes the side as it always did.
     std::remove("Japanese.dat");
-    core::extensions().whole_war = false;
+    edition = core::Edition::classic();
     Headless classic;
     classic.type("x");
-    EXPECT_EQ(scr::CheckPreExisting(s), 0);
+    EXPECT_EQ(scr::CheckPreExisting(s, edition), 0);
 }

@@ -225,9 +225,9 @@ std::vector<std::string> nations_with_files(const fs::path& dir) {
 
 // Every nationality fights everywhere, all the time, so that any drawn
 // scenario can be bought for; used when no theatre file is bundled.
-void everyone_everywhere() {
+void everyone_everywhere(core::TheatreTables& theatres) {
     for (int t = 0; t < 6; ++t)
-        for (auto& year : core::theatre_table(t))
+        for (auto& year : theatres[t])
             for (int m = 1; m <= 12; ++m) year[m].fill(1);
 }
 
@@ -241,18 +241,14 @@ protected:
         for (const auto& e : fs::directory_iterator(ZEB_PLAY_DIR))
             if (e.is_regular_file() && e.path().extension() == ".dat") fs::copy_file(e.path(), dir_ / e.path().filename());
         fs::current_path(dir_);
-        core::reset_config_defaults();
-        for (int t = 0; t < 6; ++t) saved_[t] = core::theatre_table(t);
         if (fs::exists("theatre.dat")) {
-            files::load_theatre_data();
+            files::load_theatre_data(theatres);
         } else {
-            everyone_everywhere();
+            everyone_everywhere(theatres);
         }
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {
-        for (int t = 0; t < 6; ++t) core::theatre_table(t) = saved_[t];
-        core::reset_config_defaults();
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
@@ -265,7 +261,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             core::ScenarioRecord r;
             core::reset_for_generation(r);
-            core::generate_scenario(r);
+            core::generate_scenario(r, core::Edition::classic(), conf, theatres);
             std::FILE* f = std::fopen("one.txt", "w");
             ASSERT_NE(f, nullptr);
             ASSERT_TRUE(files::write_scenario_report(r, f)) << i;
@@ -288,7 +284,7 @@ protected:
             h.type(std::string(static_cast<std::size_t>(i % 3), 'n')).type("yy\n");
             if (fs::exists("scen.txt")) h.type("a");
             core::ScenarioRecord r;
-            scr::zebgen(r);
+            scr::zebgen(r, core::Edition::classic(), conf, theatres, {});
             ASSERT_EQ(h.keys_left(), 0u) << i;
             ++written_;
             ++kept_;
@@ -312,7 +308,7 @@ protected:
             for (int tries = 0;; ++tries) {
                 ASSERT_LT(tries, 5000) << "no scenario with a nationality that has a data file";
                 core::reset_for_generation(r);
-                core::generate_scenario(r);
+                core::generate_scenario(r, core::Edition::classic(), conf, theatres);
                 // Axis and Allied sides in turn, when both have data.
                 bool found = false;
                 for (int k = 0; k < 2 && !found; ++k) {
@@ -338,7 +334,7 @@ protected:
             p.month_ = std::to_string(1 + (i * 7) % 8);  // 1945 ends in August
         }
         std::snprintf(r.file_name, sizeof r.file_name, "forces.txt");
-        scr::dyo(r, side);
+        scr::dyo(r, side, core::Edition::classic(), theatres, {});
         const std::string after = slurp("forces.txt");
         ASSERT_GT(after.size(), before.size()) << "purchase " << i << " wrote no report";
         ASSERT_EQ(after.compare(0, before.size(), before), 0) << "purchase " << i << " changed earlier reports";
@@ -354,27 +350,28 @@ protected:
         {
             con::Headless h;
             h.press(con::key::Down).type(i % 2 ? "n" : "y").press(con::key::Esc).press(con::key::Esc).type("y");
-            scr::conf_select();
+            scr::conf_select(conf);
             ASSERT_EQ(h.keys_left(), 0u) << "edit " << i;
         }
-        ASSERT_EQ(core::myconfig.axis_flag[1], i % 2 ? 10 : 0) << "edit " << i;
-        core::norm_table[static_cast<std::size_t>(i % 11)][static_cast<std::size_t>(i % 5)] =
+        ASSERT_EQ(conf.record.axis_flag[1], i % 2 ? 10 : 0) << "edit " << i;
+        conf.norm.table[static_cast<std::size_t>(i % 11)][static_cast<std::size_t>(i % 5)] =
             static_cast<std::int16_t>(1 + i % 24);
-        ASSERT_EQ(files::write_config_file(), 0) << "edit " << i;
+        ASSERT_EQ(files::write_config_file(conf), 0) << "edit " << i;
         const std::string text = slurp("zeb.cfg");
         ASSERT_EQ(count_of(text, '\n'), 32u) << "edit " << i;
         ASSERT_EQ(text.back(), ' ') << "edit " << i;
-        const core::ConfigRecord config = core::myconfig;
-        const core::BoardTable norm = core::norm_table;
-        core::reset_config_defaults();
-        ASSERT_EQ(files::read_config_file(), 0) << "edit " << i;
-        ASSERT_TRUE(core::myconfig == config) << "edit " << i;
-        ASSERT_TRUE(core::norm_table == norm) << "edit " << i;
+        const core::ConfigRecord config = conf.record;
+        const core::BoardTable norm = conf.norm.table;
+        conf = core::Configuration{};
+        ASSERT_EQ(files::read_config_file(conf), 0) << "edit " << i;
+        ASSERT_TRUE(conf.record == config) << "edit " << i;
+        ASSERT_TRUE(conf.norm.table == norm) << "edit " << i;
         ++config_edits_;
     }
 
     fs::path old_, dir_;
-    core::TheatreData saved_[6]{};
+    core::Configuration conf;
+    core::TheatreTables theatres;
     int config_edits_ = 0;
     int written_ = 0;
     int purchases_ = 0;

@@ -19,7 +19,7 @@
 #include "campaigns.h"
 #include "core/config.h"
 #include "core/dice.h"
-#include "core/extensions.h"
+#include "core/edition.h"
 #include "core/generator.h"
 #include "core/names.h"
 #include "theatre_reader.h"
@@ -69,12 +69,15 @@ void each_roll(std::vector<int>& raws, double p, const Run& run, const Leaf& lea
     leaf(p);
 }
 
-std::array<double, 6> theatre_weights() {
+// The probabilities below are those of the whole war unless told otherwise.
+constexpr core::Edition kWholeWar = core::Edition::whole_war();
+
+std::array<double, 6> theatre_weights(const core::Edition& edition) {
     std::array<double, 6> w{};
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) {
             core::ScenarioRecord r{};
-            scripted(core::faces({a, b}), [&] { core::det_theatre(r); });
+            scripted(core::faces({a, b}), [&] { core::det_theatre(r, edition); });
             w[static_cast<std::size_t>(r.theatre_no)] += face_weight(a) * face_weight(b);
         }
     return w;
@@ -106,7 +109,7 @@ std::array<double, 17> nat_weights(const core::TheatreData& table, int year, int
         r.year = static_cast<std::int16_t>(year);
         r.month_no = static_cast<std::int16_t>(month);
         int ok = 0;
-        scripted(draws, [&] { ok = core::det_nat(r, table); });
+        scripted(draws, [&] { ok = core::det_nat(r, table, core::ConfigRecord{}); });
         return ok;
     };
     try {
@@ -176,8 +179,7 @@ const char* name_of(int col) {
     return col < 7 ? core::axis_nat[static_cast<std::size_t>(col)] : core::allied_nat[static_cast<std::size_t>(col - 7)];
 }
 
-// A scenario of theatre t in month i (index) between the two columns, its
-// boards assigned as the generator assigns them.
+// A scenario of theatre t in month i (index) between the two columns.
 core::ScenarioRecord scenario(int t, int i, int axis, int allied) {
     core::ScenarioRecord r{};
     core::reset_for_generation(r);
@@ -186,9 +188,6 @@ core::ScenarioRecord scenario(int t, int i, int axis, int allied) {
     r.month_no = static_cast<std::int16_t>(i % 12 + 1);
     r.nat_name = {name_of(axis), name_of(allied)};
     r.scen_type = "Fixed Defense";  // what the special checks start from; they never read it
-    if (t == 4) core::assign_boards(core::na_table, core::na_terrain);
-    else if (t == 5 || core::region_of(r) == core::Region::Burma) core::assign_boards(core::pac_table, core::pac_terrain);
-    else core::assign_boards(core::norm_table, core::norm_terrain);
     return r;
 }
 
@@ -226,7 +225,7 @@ std::map<int, double> weathers(const core::ScenarioRecord& base) {
     std::map<int, double> out;
     std::vector<int> raws;
     core::ScenarioRecord r;
-    each_roll(raws, 1.0, [&] { copy(r, base); core::det_weather(r); }, [&](double p) { out[r.weather_no] += p; });
+    each_roll(raws, 1.0, [&] { copy(r, base); core::det_weather(r, kWholeWar); }, [&](double p) { out[r.weather_no] += p; });
     return out;
 }
 
@@ -243,7 +242,8 @@ private:
     core::Lcg15 tail_{12345};
 };
 
-std::map<std::string, double> terrains(const core::ScenarioRecord& base) {
+// On the board set the generator takes for the scenario.
+std::map<std::string, double> terrains(const core::ScenarioRecord& base, const core::Configuration& config) {
     std::map<std::string, double> out;
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) {
@@ -251,7 +251,7 @@ std::map<std::string, double> terrains(const core::ScenarioRecord& base) {
             copy(r, base);
             TailRandom src(core::faces({1, a, b}));
             core::RngScope scope(src);
-            core::det_boards(r);
+            core::det_boards(r, core::board_set(r, config, kWholeWar), config.record);
             out[r.terrain_name] += face_weight(a) * face_weight(b);
         }
     return out;
@@ -278,13 +278,10 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
         std::fprintf(stderr, "%s: %s\n", campaigns_path.c_str(), err.c_str());
         return 1;
     }
-    core::reset_config_defaults();
-    const bool whole_war_before = core::extensions().whole_war;
-    core::extensions().whole_war = false;
-    const auto tw = theatre_weights();
-    core::extensions().whole_war = true;
-    const auto tw_whole = theatre_weights();
-    const bool redraws_whole = core::redraws_date_in_theatre();
+    core::Configuration config;  // the built-in one
+    const auto tw = theatre_weights(core::Edition::classic());
+    const auto tw_whole = theatre_weights(kWholeWar);
+    const bool redraws_whole = kWholeWar.redraws_date_in_theatre();
     const auto mw = month_weights();
     std::array<std::array<double, 3>, 10> post{};
     for (int v = 0; v < 10; ++v) post[static_cast<std::size_t>(v)] = postures(v);
@@ -464,8 +461,8 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     theatres += ".\n";
 
     // Airborne operations: the probability that a scenario of the whole war is one.
-    core::myconfig.special_flag[1] = 10;  // a night conversion changes nothing the drops look at
-    core::myconfig.special_flag[2] = 10;
+    config.record.special_flag[1] = 10;  // a night conversion changes nothing the drops look at
+    config.record.special_flag[2] = 10;
     std::vector<Operation> ops = {{"Crete (German, 5/41)", 2, 1, 5},
                                   {"Russian drops (12/41)", 0, 1, 12},
                                   {"Normandy (Allied, 6/44)", 1, 4, 6},
@@ -487,7 +484,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 if (wab == 0) continue;
                 const core::ScenarioRecord base = scenario(op.theatre, i, a, b);
                 const auto wx = weathers(base);
-                const auto tn = terrains(base);
+                const auto tn = terrains(base, config);
                 for (int pa = 0; pa < 3; ++pa)
                     for (int pb = 0; pb < 3; ++pb) {
                         const double pp = wab * at(at(post, std::min<int>(9, value(op.theatre, i, a))), pa) *
@@ -499,11 +496,11 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                                 copy(r, base);
                                 r.initiative = {core::posture[static_cast<std::size_t>(pa)], core::posture[static_cast<std::size_t>(pb)]};
                                 r.weather_no = static_cast<std::int16_t>(weather_no);
-                                r.terrain_name = terrain_name.c_str();
+                                r.terrain_name = terrain_name;
                                 std::vector<int> raws = core::faces({1, 1, 1});
                                 core::ScenarioRecord start;
                                 copy(start, r);
-                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r); },
+                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r, kWholeWar, config.record); },
                                           [&, pwt = pw * pt](double pd) {
                                               if (std::string(r.scen_type) == "Airborne Assault") p += pp * pwt * pd;
                                           });
@@ -518,7 +515,6 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     }
     airborne.back() = '.';
     airborne += "\n";
-    core::reset_config_defaults();
 
     // Weather in Burma, Indochina and the Pacific: never snow, never frozen water.
     std::map<std::string, std::array<double, 2>> snow;  // region -> (snow, all)
@@ -528,7 +524,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 const double w = share_of(t, i, b);
                 if (w == 0) continue;
                 const core::ScenarioRecord base = scenario(t, i, 6, b);
-                const auto region = core::region_of(base);
+                const auto region = core::region_of(base, kWholeWar);
                 const std::string where = t == 5 ? "the Pacific" : region == core::Region::Burma ? "Burma"
                                                              : region == core::Region::Indochina ? "Indochina"
                                                              : b == 7 ? "Manchuria" : "China";
@@ -538,14 +534,13 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 auto& entry = snow[where];
                 entry[0] += at(at(month_p, t), i) * w * s;
                 entry[1] += at(at(month_p, t), i) * w;
-                if (core::tropical(base) && s > 0)
+                if (core::tropical(base, kWholeWar) && s > 0)
                     fault(t, i, std::string(name_of(b)) + " in " + where + " gets snow in " + percent(s) + " of its scenarios");
             }
     std::string weather = "Snow and frozen water in the whole war's scenarios:";
     for (const auto& [where, e] : snow) weather += " " + where + " " + percent(e[1] > 0 ? e[0] / e[1] : 0) + ",";
     weather.back() = '.';
     weather += "\n";
-    core::extensions().whole_war = whole_war_before;
 
     if (readme) {
         std::printf("%s\n%s\n%s\n%s", table.c_str(), theatres.c_str(), airborne.c_str(), weather.c_str());

@@ -1,0 +1,30 @@
+// What one run of the program works on, built by one start-up for the
+// terminal, the web page and `zebmuster scenario`, and passed down to the
+// screens and the generator. The current scenario is the shell's.
+#pragma once
+
+#include <utility>
+
+#include "core/config.h"
+#include "core/dice.h"
+#include "core/edition.h"
+#include "core/theatre_data.h"
+
+namespace app {
+
+struct Session {
+    Session(core::Edition e, core::SeedSource s) : edition(e), seeds(std::move(s)) {}
+
+    core::Edition edition;
+    core::SeedSource seeds;         // of every generation run and purchase
+    core::Configuration config;     // the built-ins until zeb.cfg is read
+    core::TheatreTables theatres;   // empty until theatre.dat is read
+};
+
+// The start-up's reading of the data files into the session.
+void load_config(Session& session);        // "zeb.cfg", when there is one
+void load_theatre_data(Session& session);  // "theatre.dat"; fatal errors 8 and 9
+// Both, as every start-up does.
+void load_data(Session& session);
+
+}  // namespace app
