@@ -11,6 +11,9 @@ namespace app {
 void load_config() { files::read_config_file(); }
 void load_theatre_data() { files::load_theatre_data(); }
 void generate_scenario(core::ScenarioRecord& rec) { scr::zebgen(rec); }
+void generate_each_seeded(core::ScenarioRecord& rec, const std::function<void()>& before_each) {
+    scr::zebgen(rec, before_each);
+}
 int check_pre_existing(core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec); }
 void purchase_forces(core::ScenarioRecord& rec, int side) { scr::dyo(rec, side); }
 void change_configuration() { scr::zeb_config(); }

@@ -13,6 +13,7 @@
 
 #include "app/actions.h"
 #include "core/dice.h"
+#include "core/draw_filter.h"
 #include "core/errors.h"
 #include "core/extensions.h"
 #include "core/generator.h"
@@ -62,8 +63,9 @@ private:
 // document written before, or its head) and before the document's tail;
 // false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
+// `chosen`: the outcomes to draw from, or none for the whole draw.
 bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format, std::string_view kept,
-                   std::FILE* f) {
+                   const std::vector<core::DrawOutcome>* chosen, std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -77,7 +79,8 @@ bool write_reports(std::uint64_t count, std::uint32_t run_seed, ScenarioFormat f
         // Each scenario is a generation run of its own, seeded as one.
         core::seed_for_run(0);
         core::reset_for_generation(r);
-        core::generate_scenario(r);
+        if (chosen) core::generate_chosen(r, *chosen);
+        else core::generate_scenario(r);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;
@@ -136,9 +139,10 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     }
 
     std::optional<core::FatalError> fatal;
+    std::vector<core::DrawOutcome> chosen;
     const auto reports = [&](std::FILE* f) {
         try {
-            return write_reports(options.count, run_seed, options.format, kept, f);
+            return write_reports(options.count, run_seed, options.format, kept, options.choose ? &chosen : nullptr, f);
         } catch (const core::FatalError& e) {
             fatal = e;
             return false;
@@ -148,6 +152,15 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     try {
         load_config();
         load_theatre_data();
+        if (options.choose) {
+            // Refused before anything is written: the data and configuration
+            // decide whether the choice can be met at all.
+            if (const auto why = core::choice_refusal(options.choice)) {
+                std::fprintf(err, "zebmuster scenario: %s\n", why->c_str());
+                return 2;
+            }
+            chosen = core::chosen_outcomes(options.choice);
+        }
         if (options.output.empty())
             written = reports(out) ? files::WriteResult::written : files::WriteResult::failed;
         else

@@ -457,6 +457,12 @@ void generate_scenario(ScenarioRecord& r) {
             accepted = redraws_date_in_theatre();
         }
     }
+    finish_scenario(r);
+}
+
+void finish_scenario(ScenarioRecord& r) {
+    const TheatreChoice& choice = theatre_choice[static_cast<size_t>(r.theatre_no)];
+    assign_boards(*choice.boards, *choice.names);
     // Burma's scenarios are fought on the jungle boards.
     if (region_of(r) == Region::Burma) assign_boards(pac_table, pac_terrain);
     det_length(r);

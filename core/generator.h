@@ -79,6 +79,9 @@ void reset_for_generation(ScenarioRecord& r);
 // the whole war China/Burma and the Pacific are accepted like the others),
 // then every other determination, the special checks and GetSRInfo.
 void generate_scenario(ScenarioRecord& r);
+// The rest of generate_scenario once theatre, date and nationalities (with
+// their initiative modifiers) are in the record.
+void finish_scenario(ScenarioRecord& r);
 
 inline constexpr int kRetryLimit = 5000;
 

@@ -12,12 +12,13 @@
 
 namespace scr {
 
-void zebgen(core::ScenarioRecord& r) {
+void zebgen(core::ScenarioRecord& r, const std::function<void()>& before_each) {
     core::seed_for_run(static_cast<long long>(con::now()));
     std::int16_t result;
     do {
         set(7, 1);
         con::clrscr();
+        if (before_each) before_each();
         core::reset_for_generation(r);
         result = rand_scen(r);
         pop = 0;  // the next scenario reuses the box already on screen

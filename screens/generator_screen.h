@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/scenario.h"
 
@@ -10,7 +11,9 @@ namespace scr {
 
 // Seeds the dice with the time and generates scenarios into r until one is
 // kept or the user leaves; r then holds the last scenario shown.
-void zebgen(core::ScenarioRecord& r);
+// `before_each`, when given, is called before each scenario is rolled (to
+// seed it on its own).
+void zebgen(core::ScenarioRecord& r, const std::function<void()>& before_each = {});
 
 // Generates, shows and settles one scenario: 1 when another is wanted, 0
 // when the run ends.
