@@ -67,10 +67,14 @@ CommandLine refuse_with_usage(std::string message) {
     return c;
 }
 
+// Any case, and '-' or '_' for a space, so that no name needs quotes.
 bool same_name(const std::string& a, const char* b) {
+    const auto fold = [](char c) {
+        return c == '-' || c == '_' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
     std::size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (fold(a[i]) != fold(b[i])) return false;
     return i == a.size() && !b[i];
 }
 

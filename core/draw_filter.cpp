@@ -63,7 +63,8 @@ std::array<double, N> side_p(const std::array<std::int16_t, 17>& v, std::size_t 
 }
 
 std::string month_text(int index) {
-    const int year = 1940 + index / 12, month = index % 12 + 1;
+    const int from_1940 = index >= 0 ? index / 12 : -((11 - index) / 12);
+    const int year = 1940 + from_1940, month = index - from_1940 * 12 + 1;
     return std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month);
 }
 
@@ -125,7 +126,7 @@ std::optional<std::string> choice_refusal(const DrawChoice& c) {
         if (myconfig.theatre_flag[static_cast<std::size_t>(*c.theatre)] != 0)
             return name + " is left out by the configuration";
     }
-    if (c.from > c.to) return "the period ends before it starts";
+    if (c.from > c.to) return "the period from " + month_text(c.from) + " to " + month_text(c.to) + " ends before it starts";
     if (!chosen_outcomes(c).empty()) return std::nullopt;
     std::string why = "no month";
     if (c.theatre) why += std::string(" in ") + theatre[static_cast<std::size_t>(*c.theatre)];
