@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "app/actions.h"
+#include "app/run_seeds.h"
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/web/web.h"
@@ -20,6 +22,11 @@ EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
 // page asks before it is closed on one that went to no file), -1 when the
 // scenario is erased.
 EM_JS(void, zeb_js_work, (int state), { Zeb.work(state); });
+// The page's ?seed= (-1 when none) and ?scenario= (1 when none), and the
+// seed and number of the scenario just rolled, for the page to share.
+EM_JS(double, zeb_js_seed, (), { return Zeb.seed(); });
+EM_JS(double, zeb_js_first_scenario, (), { return Zeb.firstScenario(); });
+EM_JS(void, zeb_js_scenario_seed, (double seed, double number), { Zeb.scenarioSeed(seed, number); });
 
 namespace {
 
@@ -30,8 +37,8 @@ std::uint32_t entropy_seed() {
 }
 
 // The program's own actions, each telling the page when it starts and ends.
-app::Actions page_actions() {
-    static const app::Actions real = app::real_actions();
+app::Actions page_actions(const app::Actions& base) {
+    static const app::Actions real = base;
     app::Actions a = real;
     a.generate = [](core::ScenarioRecord& rec) {
         zeb_js_work(1);
@@ -65,9 +72,16 @@ int main() {
         con::web::halt();
     });
 
+    const double asked = zeb_js_seed();
+    static app::RunSeeds seeds(asked >= 0 ? static_cast<std::uint32_t>(asked) : entropy_seed(),
+                               static_cast<std::uint64_t>(zeb_js_first_scenario()));
+    const app::Actions seeded = seeds.actions(app::real_actions(), [] {
+        zeb_js_scenario_seed(seeds.run_seed(), static_cast<double>(seeds.current()));
+    });
+
     int status;
     try {
-        status = app::run(page_actions());
+        status = app::run(page_actions(seeded));
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

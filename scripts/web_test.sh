@@ -16,5 +16,6 @@ node tests/web/page_test.mjs "$BUILD/web" "$BUILD/web-shots"
 node tests/web/card_test.mjs "$BUILD/zebmuster" "$BUILD/play" "$BUILD/web-shots"
 node tests/web/files_test.mjs "$BUILD/web" "$BUILD/web-shots"
 node tests/web/screen_test.mjs "$BUILD/web" "$BUILD/web-shots"
+node tests/web/share_test.mjs "$BUILD/web" "$BUILD/zebmuster" "$BUILD/play" "$BUILD/web-shots"
 # The sizes in the README are those of this page.
 scripts/readme_figures.py --web "$BUILD/web" --check

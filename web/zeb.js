@@ -536,6 +536,24 @@
   });
   $('restart').addEventListener('click', () => location.reload());
 
+  // ---- Share a scenario: ?seed=S[&scenario=N] --------------------------------
+
+  // The run's seed, or -1 for one from the browser's entropy.
+  const seedParam = params.get('seed');
+  const runSeed = /^\d{1,10}$/.test(seedParam || '') && Number(seedParam) <= 4294967295 ? Number(seedParam) : -1;
+  const scenarioParam = params.get('scenario');
+  const firstScenario = runSeed >= 0 && /^[1-9]\d{0,14}$/.test(scenarioParam || '') ? Number(scenarioParam) : 1;
+  // The scenario on the screen: its seed and a link that opens it first.
+  function showScenarioSeed(seed, number) {
+    const p = new URLSearchParams(location.search);
+    p.set('seed', String(seed));
+    if (number > 1) p.set('scenario', String(number)); else p.delete('scenario');
+    const q = p.toString().replace(/=(&|$)/g, '$1');
+    $('share-seed').textContent = number > 1 ? seed + ', scenario ' + number : String(seed);
+    $('share-link').href = location.pathname + '?' + q;
+    $('share').hidden = false;
+  }
+
   function end(message) {
     if (ended) return;
     ended = true;
@@ -611,6 +629,9 @@
       }
     },
     wholeWar() { return wholeWar; },
+    seed: () => runSeed,
+    firstScenario: () => firstScenario,
+    scenarioSeed: showScenarioSeed,
     // 1 while a scenario or purchase is on the screen, 0 once it is left.
     work(state) { ZebPanel.work(state); },
     end,
