@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <random>
 #include <string>
@@ -16,6 +18,7 @@
 #include "core/dice.h"
 #include "core/errors.h"
 #include "core/extensions.h"
+#include "files/scenario_card.h"
 
 EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
 // 1 while a scenario or a purchase is under way, 0 when it is left (the
@@ -27,6 +30,8 @@ EM_JS(void, zeb_js_work, (int state), { Zeb.work(state); });
 EM_JS(double, zeb_js_seed, (), { return Zeb.seed(); });
 EM_JS(double, zeb_js_first_scenario, (), { return Zeb.firstScenario(); });
 EM_JS(void, zeb_js_scenario_seed, (double seed, double number), { Zeb.scenarioSeed(seed, number); });
+// The printable card of the current scenario; empty when there is none.
+EM_JS(void, zeb_js_card, (const char* html), { Zeb.card(UTF8ToString(html)); });
 
 namespace {
 
@@ -36,18 +41,35 @@ std::uint32_t entropy_seed() {
     return device();
 }
 
+// The card document of `rec`, as zebmuster scenario --format html writes it.
+void offer_card(const core::ScenarioRecord& rec) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&text, &size);
+    if (!f) return;
+    const bool ok = files::write_card_head(f) && files::write_card(rec, f) && files::write_card_tail(f);
+    std::fclose(f);
+    zeb_js_card(ok ? text : "");
+    std::free(text);
+}
+
 // The program's own actions, each telling the page when it starts and ends.
 app::Actions page_actions(const app::Actions& base) {
     static const app::Actions real = base;
     app::Actions a = real;
     a.generate = [](core::ScenarioRecord& rec) {
         zeb_js_work(1);
+        zeb_js_card("");  // no card of a scenario being replaced
         real.generate(rec);
+        offer_card(rec);
         zeb_js_work(0);
     };
     a.check_pre_existing = [](core::ScenarioRecord& rec) {
         const int r = real.check_pre_existing(rec);
-        if (r == -20) zeb_js_work(-1);  // the scenario erased: nothing left to lose
+        if (r == -20) {  // the scenario erased: nothing left to lose, nothing to print
+            zeb_js_work(-1);
+            zeb_js_card("");
+        }
         return r;
     };
     a.purchase = [](core::ScenarioRecord& rec, int side) {

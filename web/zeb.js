@@ -553,6 +553,25 @@
     $('share-link').href = location.pathname + '?' + q;
     $('share').hidden = false;
   }
+  // The card of the current scenario, printed from a hidden frame.
+  let cardHtml = '';
+  function offerCard(html) {
+    cardHtml = html;
+    $('print-card').hidden = !html;
+  }
+  $('print-card').addEventListener('click', () => {
+    if (!cardHtml) return;
+    const frame = document.createElement('iframe');
+    frame.className = 'print-frame';
+    frame.srcdoc = cardHtml;
+    frame.onload = () => {
+      frame.contentWindow.print();
+      focusScreen();
+      // Some browsers print after print() has returned: keep the frame a while.
+      setTimeout(() => frame.remove(), 60000);
+    };
+    document.body.appendChild(frame);
+  });
 
   function end(message) {
     if (ended) return;
@@ -632,6 +651,8 @@
     seed: () => runSeed,
     firstScenario: () => firstScenario,
     scenarioSeed: showScenarioSeed,
+    card: offerCard,
+    cardHtml: () => cardHtml,
     // 1 while a scenario or purchase is on the screen, 0 once it is left.
     work(state) { ZebPanel.work(state); },
     end,

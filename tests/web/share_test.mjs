@@ -1,8 +1,8 @@
 // A scenario shared by its seed, in headless Chromium: the page opened with
 // ?seed=S generates the scenarios of `zebmuster scenario --seed S`, its
 // Files panel shows the seed of the scenario on the screen with a link, and
-// the link opens that scenario first, also the second of a run and with the
-// whole war.
+// the link opens that scenario first, also a later one of a run and with the
+// whole war; "Print card" prints the command line's card of the scenario.
 // Usage: node share_test.mjs WEB_DIR ZEBMUSTER PLAY_DIR [SHOT_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -74,9 +74,19 @@ try {
     await acceptAndPrint(page);
     const one = reports('--seed', '4242');
     check(await fileText(page, 'scen.txt') === one, 'the report is that of zebmuster scenario --seed 4242');
+    // "Print card": the command line's card of the same scenario, printed from a frame.
+    check(await page.$eval('#print-card', (b) => !b.hidden), 'the panel offers "Print card"');
+    check(await page.evaluate(() => Zeb.cardHtml()) === reports('--seed', '4242', '--format', 'html'),
+          'the card is that of zebmuster scenario --seed 4242 --format html');
+    await page.click('#print-card');
+    await page.waitForSelector('iframe.print-frame');
+    const framed = await page.$eval('iframe.print-frame', (f) => f.contentDocument.querySelectorAll('svg').length);
+    check(framed > 0, 'the card goes to the printer with its boards drawn');
+    await page.waitForFunction(() => document.activeElement.id === 'screen');
 
     await page.keyboard.press('g');
     await waitForText(page, 'Is this OK?');
+    check(await page.$eval('#print-card', (b) => b.hidden), 'no card offered while scenarios are rolled');
     await page.keyboard.press('n');
     await page.waitForFunction(() => document.getElementById('share-seed').textContent === '4242, scenario 3', { timeout: 10000 });
     await waitForText(page, 'Is this OK?');
