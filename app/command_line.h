@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draw_filter.h"
 #include "files/safe_write.h"
 
 namespace app {
@@ -30,6 +31,10 @@ struct ScenarioOptions {
     std::string output;  // empty: standard output; else appended to this file
     bool print_seed = false;
     ScenarioFormat format = ScenarioFormat::Text;
+    // --theatre, --from, --to, --axis, --allied: drawn from that part of the
+    // war only (`choose` when any of them was given).
+    bool choose = false;
+    core::DrawChoice choice;
     // How long to wait for another writer of `output` to finish.
     std::chrono::milliseconds lock_wait = files::kLockWait;
 };
@@ -44,6 +49,11 @@ struct CommandLine {
     };
     Action action = Action::Play;
     bool whole_war = false;  // Play
+    // Play: the run's seed (none: from the entropy source), the number of
+    // its first scenario and whether the seeds go to standard error at the end.
+    std::optional<std::uint32_t> seed;
+    std::uint64_t first_scenario = 1;
+    bool print_seed = false;
     ScenarioOptions scenarios;
     std::string error;  // one line, without its line end
     bool usage = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/run_seeds.h"
 #include "app/scenario_command.h"
 #include "app/session.h"
 #include "app/shell.h"
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
     }
 
     app::Session session(core::Edition(cl.whole_war), app::entropy_seed);
+    app::RunSeeds seeds(cl.seed ? *cl.seed : app::entropy_seed(), cl.first_scenario);
+    const auto print_seeds = [&seeds, &cl] {
+        if (!cl.print_seed) return;
+        std::fputs(seeds.lines().c_str(), stderr);
+        std::fflush(stderr);
+    };
 
     std::unique_ptr<con::term::Terminal> terminal;
     try {
@@ -66,7 +73,7 @@ int main(int argc, char** argv) {
     con::set_backend(terminal.get());
     // The message must land on the user's own screen, so the terminal goes
     // back first.
-    core::set_fatal_handler([&hand_back](int number, const std::string& reason) {
+    core::set_fatal_handler([&hand_back, &print_seeds](int number, const std::string& reason) {
         hand_back();
         // Standard output gets the numbered message alone; what helps beyond
         // it goes to standard error, after it.
@@ -77,17 +84,20 @@ int main(int argc, char** argv) {
         // a theatre.dat that is there but unusable has its reason instead.
         if (number == 8 && reason.empty()) std::fputs(kWhereToStart, stderr);
         std::fflush(stderr);
+        print_seeds();
         std::exit(255);
     });
 
     int status;
     try {
-        status = app::run(session);
+        status = app::run(seeds.actions(session, app::real_actions(session)));
     } catch (const std::exception& e) {
         hand_back();
         std::fprintf(stderr, "zebmuster: internal error: %s\n", e.what());
+        print_seeds();
         return 70;
     }
     hand_back();
+    print_seeds();
     return status;
 }

@@ -13,6 +13,7 @@
 
 #include "app/actions.h"
 #include "core/dice.h"
+#include "core/draw_filter.h"
 #include "core/errors.h"
 #include "core/generator.h"
 #include "core/scenario.h"
@@ -30,22 +31,15 @@ std::uint32_t entropy_seed() {
     return static_cast<std::uint32_t>(std::time(nullptr)) ^ static_cast<std::uint32_t>(getpid()) << 16;
 }
 
-std::uint32_t scenario_seed(std::uint32_t run_seed, std::uint64_t index) {
-    // splitmix64 of the pair: fixed-width unsigned arithmetic only.
-    std::uint64_t z = (std::uint64_t{run_seed} << 32 ^ index) + 0x9E3779B97F4A7C15u;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
-}
-
 namespace {
 
 // Rolls and writes every report, or every card after `kept` (the cards of a
 // document written before, or its head) and before the document's tail;
 // false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
+// `chosen`: the outcomes to draw from, or none for the whole draw.
 bool write_reports(const Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
-                   std::string_view kept, std::FILE* f) {
+                   std::string_view kept, const std::vector<core::DrawOutcome>* chosen, std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -57,7 +51,10 @@ bool write_reports(const Session& session, std::uint64_t count, std::uint32_t ru
         // Each scenario is a generation run of its own, seeded as one.
         core::seed_for_run([&] { return scenario_seed(run_seed, index); }, 0);
         core::reset_for_generation(r);
-        core::generate_scenario(r, session.edition, session.config, session.theatres);
+        if (chosen)
+            core::generate_chosen(r, *chosen, session.edition, session.config, session.theatres);
+        else
+            core::generate_scenario(r, session.edition, session.config, session.theatres);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;
@@ -117,9 +114,11 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     }
 
     std::optional<core::FatalError> fatal;
+    std::vector<core::DrawOutcome> chosen;
     const auto reports = [&](std::FILE* f) {
         try {
-            return write_reports(session, options.count, run_seed, options.format, kept, f);
+            return write_reports(session, options.count, run_seed, options.format, kept,
+                                 options.choose ? &chosen : nullptr, f);
         } catch (const core::FatalError& e) {
             fatal = e;
             return false;
@@ -128,6 +127,15 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     files::WriteResult written = files::WriteResult::failed;
     try {
         load_data(session);
+        if (options.choose) {
+            // Refused before anything is written: the data and configuration
+            // decide whether the choice can be met at all.
+            if (const auto why = core::choice_refusal(options.choice, session.edition, session.config, session.theatres)) {
+                std::fprintf(err, "zebmuster scenario: %s\n", why->c_str());
+                return 2;
+            }
+            chosen = core::chosen_outcomes(options.choice, session.edition, session.config, session.theatres);
+        }
         if (options.output.empty())
             written = reports(out) ? files::WriteResult::written : files::WriteResult::failed;
         else

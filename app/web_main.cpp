@@ -4,23 +4,34 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "app/run_seeds.h"
 #include "app/session.h"
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/web/web.h"
 #include "core/dice.h"
 #include "core/errors.h"
+#include "files/scenario_card.h"
 
 EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
 // 1 while a scenario or a purchase is under way, 0 when it is left (the
 // page asks before it is closed on one that went to no file), -1 when the
 // scenario is erased.
 EM_JS(void, zeb_js_work, (int state), { Zeb.work(state); });
+// The page's ?seed= (-1 when none) and ?scenario= (1 when none), and the
+// seed and number of the scenario just rolled, for the page to share.
+EM_JS(double, zeb_js_seed, (), { return Zeb.seed(); });
+EM_JS(double, zeb_js_first_scenario, (), { return Zeb.firstScenario(); });
+EM_JS(void, zeb_js_scenario_seed, (double seed, double number), { Zeb.scenarioSeed(seed, number); });
+// The printable card of the current scenario; empty when there is none.
+EM_JS(void, zeb_js_card, (const char* html), { Zeb.card(UTF8ToString(html)); });
 
 namespace {
 
@@ -29,17 +40,34 @@ core::SeedSource entropy_seeds() {
     return [device = std::make_shared<std::random_device>()] { return static_cast<std::uint32_t>((*device)()); };
 }
 
+// The card document of `rec`, as zebmuster scenario --format html writes it.
+void offer_card(const core::ScenarioRecord& rec) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&text, &size);
+    if (!f) return;
+    const bool ok = files::write_card_head(f) && files::write_card(rec, f) && files::write_card_tail(f);
+    std::fclose(f);
+    zeb_js_card(ok ? text : "");
+    std::free(text);
+}
+
 // The program's own actions, each telling the page when it starts and ends.
-app::Actions page_actions(app::Session& session) {
-    app::Actions a = app::real_actions(session);
-    a.generate = [generate = a.generate](core::ScenarioRecord& rec) {
+app::Actions page_actions(const app::Actions& base) {
+    app::Actions a = base;
+    a.generate = [generate = base.generate](core::ScenarioRecord& rec) {
         zeb_js_work(1);
+        zeb_js_card("");  // no card of a scenario being replaced
         generate(rec);
+        offer_card(rec);
         zeb_js_work(0);
     };
-    a.check_pre_existing = [check = a.check_pre_existing](core::ScenarioRecord& rec) {
+    a.check_pre_existing = [check = base.check_pre_existing](core::ScenarioRecord& rec) {
         const int r = check(rec);
-        if (r == -20) zeb_js_work(-1);  // the scenario erased: nothing left to lose
+        if (r == -20) {  // the scenario erased: nothing left to lose, nothing to print
+            zeb_js_work(-1);
+            zeb_js_card("");
+        }
         return r;
     };
     a.purchase = [purchase = a.purchase](core::ScenarioRecord& rec, int side) {
@@ -63,9 +91,16 @@ int main() {
         con::web::halt();
     });
 
+    const double asked = zeb_js_seed();
+    app::RunSeeds seeds(asked >= 0 ? static_cast<std::uint32_t>(asked) : session.seeds(),
+                        static_cast<std::uint64_t>(zeb_js_first_scenario()));
+    const app::Actions seeded = seeds.actions(session, app::real_actions(session), [&seeds] {
+        zeb_js_scenario_seed(seeds.run_seed(), static_cast<double>(seeds.current()));
+    });
+
     int status;
     try {
-        status = app::run(page_actions(session));
+        status = app::run(page_actions(seeded));
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

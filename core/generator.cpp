@@ -440,6 +440,11 @@ void generate_scenario(ScenarioRecord& r, const Edition& edition, const Configur
             accepted = edition.redraws_date_in_theatre();
         }
     }
+    finish_scenario(r, edition, config);
+}
+
+void finish_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config) {
+    const ConfigRecord& flags = config.record;
     det_length(r, flags);
     det_bpv(r, flags.bpv_mult);
     det_init(r);

@@ -80,6 +80,9 @@ void reset_for_generation(ScenarioRecord& r);
 // then every other determination, the special checks and GetSRInfo.
 void generate_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config,
                        const TheatreTables& theatres);
+// The rest of generate_scenario once theatre, date and nationalities (with
+// their initiative modifiers) are in the record.
+void finish_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config);
 
 inline constexpr int kRetryLimit = 5000;
 

@@ -13,12 +13,14 @@
 namespace scr {
 
 void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-            const core::TheatreTables& theatres, const core::SeedSource& seeds) {
+            const core::TheatreTables& theatres, const core::SeedSource& seeds,
+            const std::function<void()>& before_each) {
     core::seed_for_run(seeds, static_cast<long long>(con::now()));
     std::int16_t result;
     do {
         set(7, 1);
         con::clrscr();
+        if (before_each) before_each();
         core::reset_for_generation(r);
         result = rand_scen(r, edition, config, theatres);
         pop = 0;  // the next scenario reuses the box already on screen

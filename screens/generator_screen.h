@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/config.h"
 #include "core/dice.h"
@@ -14,9 +15,11 @@ namespace scr {
 
 // Seeds the dice from `seeds` (an empty source: the time) and generates
 // scenarios into r until one is kept or the user leaves; r then holds the
-// last scenario shown.
+// last scenario shown. `before_each`, when given, is called before each
+// scenario is rolled (to seed it on its own).
 void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-            const core::TheatreTables& theatres, const core::SeedSource& seeds);
+            const core::TheatreTables& theatres, const core::SeedSource& seeds,
+            const std::function<void()>& before_each = {});
 
 // Generates, shows and settles one scenario: 1 when another is wanted, 0
 // when the run ends.

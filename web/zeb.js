@@ -536,6 +536,43 @@
   });
   $('restart').addEventListener('click', () => location.reload());
 
+  // ---- Share a scenario: ?seed=S[&scenario=N] --------------------------------
+
+  // The run's seed, or -1 for one from the browser's entropy.
+  const seedParam = params.get('seed');
+  const runSeed = /^\d{1,10}$/.test(seedParam || '') && Number(seedParam) <= 4294967295 ? Number(seedParam) : -1;
+  const scenarioParam = params.get('scenario');
+  const firstScenario = runSeed >= 0 && /^[1-9]\d{0,14}$/.test(scenarioParam || '') ? Number(scenarioParam) : 1;
+  // The scenario on the screen: its seed and a link that opens it first.
+  function showScenarioSeed(seed, number) {
+    const p = new URLSearchParams(location.search);
+    p.set('seed', String(seed));
+    if (number > 1) p.set('scenario', String(number)); else p.delete('scenario');
+    const q = p.toString().replace(/=(&|$)/g, '$1');
+    $('share-seed').textContent = number > 1 ? seed + ', scenario ' + number : String(seed);
+    $('share-link').href = location.pathname + '?' + q;
+    $('share').hidden = false;
+  }
+  // The card of the current scenario, printed from a hidden frame.
+  let cardHtml = '';
+  function offerCard(html) {
+    cardHtml = html;
+    $('print-card').hidden = !html;
+  }
+  $('print-card').addEventListener('click', () => {
+    if (!cardHtml) return;
+    const frame = document.createElement('iframe');
+    frame.className = 'print-frame';
+    frame.srcdoc = cardHtml;
+    frame.onload = () => {
+      frame.contentWindow.print();
+      focusScreen();
+      // Some browsers print after print() has returned: keep the frame a while.
+      setTimeout(() => frame.remove(), 60000);
+    };
+    document.body.appendChild(frame);
+  });
+
   function end(message) {
     if (ended) return;
     ended = true;
@@ -611,6 +648,11 @@
       }
     },
     wholeWar() { return wholeWar; },
+    seed: () => runSeed,
+    firstScenario: () => firstScenario,
+    scenarioSeed: showScenarioSeed,
+    card: offerCard,
+    cardHtml: () => cardHtml,
     // 1 while a scenario or purchase is on the screen, 0 once it is left.
     work(state) { ZebPanel.work(state); },
     end,

@@ -53,6 +53,53 @@ TEST(CommandLine, InteractiveProgramAndItsOptions) {
     }
 }
 
+TEST(CommandLine, InteractiveSeedOptions) {
+    const CommandLine all = parse_command_line(words("--print-seed --seed 4294967295 --whole-war --scenario 7"));
+    ASSERT_EQ(all.action, Action::Play) << all.error;
+    EXPECT_EQ(all.seed, 4294967295u);
+    EXPECT_EQ(all.first_scenario, 7u);
+    EXPECT_TRUE(all.print_seed);
+    EXPECT_TRUE(all.whole_war);
+    const CommandLine plain = parse_command_line({});
+    EXPECT_FALSE(plain.seed);
+    EXPECT_EQ(plain.first_scenario, 1u);
+    EXPECT_FALSE(plain.print_seed);
+
+    struct Case {
+        const char* line;
+        const char* error;
+    } refused[] = {
+        {"--seed", "zebmuster: --seed needs a value"},
+        {"--seed x1", "zebmuster: --seed: 'x1' is not a number from 0 to 4294967295"},
+        {"--seed 4294967296", "zebmuster: --seed: '4294967296' is not a number from 0 to 4294967295"},
+        {"--seed 1 --seed 2", "zebmuster: unexpected argument '--seed'"},
+        {"--scenario 2", "zebmuster: --scenario needs --seed"},
+        {"--seed 1 --scenario 0", "zebmuster: --scenario: '0' is not a positive whole number"},
+        {"--print-seed --print-seed", "zebmuster: unexpected argument '--print-seed'"},
+        {"--seed 1 --help", "zebmuster: unexpected argument '--help'"},
+    };
+    for (const auto& c : refused) {
+        const CommandLine cl = parse_command_line(words(c.line));
+        EXPECT_EQ(cl.action, Action::Refuse) << c.line;
+        EXPECT_EQ(cl.error, c.error) << c.line;
+        EXPECT_TRUE(cl.usage) << c.line;
+    }
+}
+
+TEST(CommandLine, ScenarioChoiceOptions) {
+    const CommandLine cl = parse_command_line(
+        words("scenario --theatre north_africa --from=1941-03 --to 1942-11 --axis ITALIAN --allied British"));
+    ASSERT_EQ(cl.action, Action::Scenarios) << cl.error;
+    EXPECT_TRUE(cl.scenarios.choose);
+    EXPECT_EQ(cl.scenarios.choice.theatre, 4);
+    EXPECT_EQ(cl.scenarios.choice.from, 14);
+    EXPECT_EQ(cl.scenarios.choice.to, 34);
+    EXPECT_EQ(cl.scenarios.choice.axis, 2);
+    EXPECT_EQ(cl.scenarios.choice.allied, 3);
+    EXPECT_FALSE(parse_command_line({"scenario"}).scenarios.choose);
+    EXPECT_EQ(parse_command_line(words("scenario --theatre Italy/Balkans")).scenarios.choice.theatre, 2);
+}
+
 TEST(CommandLine, ScenarioOptions) {
     const CommandLine plain = parse_command_line({"scenario"});
     ASSERT_EQ(plain.action, Action::Scenarios);

@@ -551,4 +551,56 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     return faults ? 1 : 0;
 }
 
+int cmd_draw_outcomes(const std::string& theatre_path, bool whole_war) {
+    Theatres th;
+    std::string err;
+    if (!read_theatres(theatre_path, th, err)) {
+        std::fprintf(stderr, "%s: %s\n", theatre_path.c_str(), err.c_str());
+        return 1;
+    }
+    const core::Edition edition(whole_war);
+    try {
+        const auto tw = theatre_weights(edition);
+        const auto mw = month_weights();
+        std::vector<Outcome> outcomes;
+        std::array<double, 6> theatre_p{};
+        double all = 0;
+        for (int t = 0; t < 6; ++t) {
+            if (tw[static_cast<std::size_t>(t)] == 0) continue;
+            core::TheatreData table{};
+            for (int y = 0; y < 6; ++y)
+                for (int m = 1; m <= 12; ++m)
+                    table[static_cast<std::size_t>(y)][static_cast<std::size_t>(m)] =
+                        th[static_cast<std::size_t>(t)][static_cast<std::size_t>(y)][static_cast<std::size_t>(m)];
+            const std::size_t first = outcomes.size();
+            double success = 0;
+            for (int i = 0; i < 72; ++i) {
+                const auto w = nat_weights(table, i / 12, i % 12 + 1);
+                double ax = 0;
+                for (int c = 0; c < 7; ++c) ax += w[static_cast<std::size_t>(c)];
+                if (ax == 0) continue;
+                success += mw[static_cast<std::size_t>(i)];
+                for (int a = 0; a < 7; ++a)
+                    for (int b = 7; b < 17; ++b)
+                        if (w[static_cast<std::size_t>(a)] > 0 && w[static_cast<std::size_t>(b)] > 0)
+                            outcomes.push_back({t, i, a, b, mw[static_cast<std::size_t>(i)] * w[static_cast<std::size_t>(a)] * w[static_cast<std::size_t>(b)]});
+            }
+            // Without the whole war a month without fighting draws the
+            // theatre again; with it the date is drawn again in the theatre.
+            auto& tp = theatre_p[static_cast<std::size_t>(t)];
+            tp = tw[static_cast<std::size_t>(t)] * (edition.redraws_date_in_theatre() ? (success > 0 ? 1.0 : 0.0) : success);
+            all += tp;
+            for (std::size_t k = first; k < outcomes.size(); ++k)
+                outcomes[k].p = success > 0 ? outcomes[k].p / success : 0;
+        }
+        for (const Outcome& o : outcomes)
+            std::printf("%d %d %d %d %.17g\n", o.theatre, o.month, o.axis, o.allied - 7,
+                        theatre_p[static_cast<std::size_t>(o.theatre)] / all * o.p);
+    } catch (const DrawError& e) {
+        std::fprintf(stderr, "zebdata draw: %s\n", e.what());
+        return 1;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace zebdata

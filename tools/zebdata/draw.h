@@ -16,4 +16,10 @@ namespace zebdata {
 // `readme`: the report alone, as the README shows it, faults on stderr.
 int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path, bool readme);
 
+// Every theatre, month (index from January 1940), Axis and Allied
+// nationality (indexes of their own side) the generator draws from a
+// theatre.dat under the default configuration, with its exact probability,
+// a line each: "T M AXIS ALLIED P".
+int cmd_draw_outcomes(const std::string& theatre_path, bool whole_war);
+
 }  // namespace zebdata

@@ -32,7 +32,8 @@ int usage(bool asked = false) {
                  "       zebdata decompile IN.dat [OUT.toml]\n"
                  "       zebdata check FILE...              (.toml or .dat)\n"
                  "       zebdata coverage --theatre theatre.dat [--strict] FILE...\n"
-                 "       zebdata draw --theatre theatre.dat --campaigns campaigns.toml [--readme]\n");
+                 "       zebdata draw --theatre theatre.dat --campaigns campaigns.toml [--readme]\n"
+                 "       zebdata draw --theatre theatre.dat --outcomes [--whole-war]\n");
     return asked ? 0 : 2;
 }
 
@@ -309,6 +310,9 @@ int run(const std::vector<std::string>& args) {
     if (cmd == "draw" && (args.size() == 5 || (args.size() == 6 && args[5] == "--readme")) && args[1] == "--theatre" &&
         args[3] == "--campaigns")
         return zebdata::cmd_draw(args[2], args[4], args.size() == 6);
+    if (cmd == "draw" && (args.size() == 4 || (args.size() == 5 && args[4] == "--whole-war")) &&
+        args[1] == "--theatre" && args[3] == "--outcomes")
+        return zebdata::cmd_draw_outcomes(args[2], args.size() == 5);
     if (cmd == "coverage") {
         std::string theatre;
         bool strict = false;
