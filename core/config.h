@@ -25,6 +25,15 @@ struct ConfigRecord {
     bool operator==(const ConfigRecord&) const = default;
 };
 
+// The configuration editor's range of each number (a file may hold others).
+struct Range {
+    std::int16_t low;
+    std::int16_t high;
+};
+inline constexpr Range kMaxBoardsRange{2, 6};  // high: the scenario's six board slots
+inline constexpr Range kGameLengthRange{6, 12};
+inline constexpr Range kBpvMultRange{25, 50};
+
 extern ConfigRecord myconfig;
 extern BoardTable norm_table, na_table, pac_table;
 extern TerrainNames norm_terrain, na_terrain, pac_terrain;

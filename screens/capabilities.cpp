@@ -85,9 +85,9 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
             con::gotoxy(5, 9);
             con::cprintf("How many would you like to have parachutes? [0-%d]  ", most);
             std::int16_t n = most;
-            set(1, 7);
+            set(pal::kHighlight);
             const std::int16_t rc = GetInt(&n, 3);
-            set(15, 1);
+            set(pal::kBox);
             if (rc == -1) {
                 con::gotoxy(5, 9);
                 con::clreol();
@@ -106,7 +106,7 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
 
 void PrintSpecial(core::ForceInfo& force) {
     PopScreenBuffer();
-    const WindowSpec w{15, 1, 3, 2, 77, 22, "Special Purchases & Capabilities"};
+    const WindowSpec w{pal::kBox, 3, 2, 77, 22, "Special Purchases & Capabilities"};
     MakeShadowWindow(w);
     int y = 5;
     auto line = [&y](const char* fmt, int v = 0) {

@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "core/config.h"
 #include "core/extensions.h"
 #include "core/names.h"
 #include "files/config_file.h"
+#include "screens/held_message.h"
 #include "screens/input.h"
 #include "screens/keys.h"
 #include "screens/windows.h"
@@ -27,7 +29,7 @@ constexpr int kMenuX = 23, kMenuY = 3;
 
 void menu_line(int i) {
     con::gotoxy(kMenuX, kMenuY + i);
-    MenuPrint(kMenu[i].text, kMenu[i].pos, 11);
+    MenuPrint(kMenu[i].text, kMenu[i].pos, pal::kMenuHotLetter);
 }
 
 // The editor's 29 items: 0-6 Axis, 7-16 Allied, 17-22 theatres, 23-25
@@ -45,7 +47,7 @@ Place item_place(int n) {
     return {73, 2 + (n - 26)};
 }
 
-constexpr std::int16_t kLow[3] = {2, 6, 25}, kHigh[3] = {6, 12, 50};
+constexpr core::Range kNumberRange[3] = {core::kMaxBoardsRange, core::kGameLengthRange, core::kBpvMultRange};
 
 std::int16_t* item_field(core::ConfigRecord& c, int n) {
     if (n < 7) return &c.axis_flag[static_cast<size_t>(n)];
@@ -63,12 +65,9 @@ void save_config(int x, int y, int fg) {
     if (files::write_config_file() == 0) return;
     con::gotoxy(x, y);
     con::clreol();
-    set(4, 7);
-    con::cprintf("Couldn't write the file %s.\a", files::kConfigFile);
-    con::delay(2500);
-    set(fg, 1);
-    con::gotoxy(x, y);
-    con::clreol();
+    ShowHeld({.x = x, .y = y, .hold_ms = 2500, .clear_x = x, .colours = pal::kError,
+              .after = {static_cast<std::int16_t>(fg), pal::kBoxBack}},
+             std::string("Couldn't write the file ") + files::kConfigFile + ".\a");
 }
 
 const char* yn(std::int16_t v) { return v == 0 ? "y" : "n"; }
@@ -96,9 +95,9 @@ int sideways(int n, std::int16_t dir) {
 void timed_error(int x, const char* text, int hold_ms) {
     con::gotoxy(x, 20);
     con::sound(1440);
-    set(4, 15);
+    set(pal::kErrorBright);
     con::cprintf("%s", text);
-    set(15, 1);
+    set(pal::kBox);
     con::delay(200);
     con::nosound();
     con::delay(hold_ms);
@@ -108,7 +107,7 @@ void timed_error(int x, const char* text, int hold_ms) {
 
 void draw_main_screen() {
     PopScreenBuffer();
-    const WindowSpec box{14, 1, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
+    const WindowSpec box{pal::kMenuBox, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
     MakeShadowWindow(box);
     for (int i = 0; i < 7; ++i) menu_line(i);
 }
@@ -118,9 +117,9 @@ void zeb_config() {
     int sel = 0;
     Question menu(Question::Kind::Menu);
     for (;;) {
-        set(1, 7);
+        set(pal::kHighlight);
         menu_line(sel);
-        set(14, 1);
+        set(pal::kMenuBox);
         con::gotoxy(kMenuX, kMenuY + sel);
         const std::int16_t k = menu.control();
         int action = -1;
@@ -150,16 +149,11 @@ void zeb_config() {
                 edit_board("b_pac", core::pac_table, core::pac_terrain);
                 break;
             }
-            con::gotoxy(24, 14);
-            set(4, 7);
-            con::cprintf("Option Not Yet Available\a");
-            con::delay(1000);
-            set(14, 1);
-            con::gotoxy(22, 14);
-            con::clreol();
+            ShowHeld({.x = 24, .y = 14, .clear_x = 22, .colours = pal::kError, .after = pal::kMenuBox},
+                     "Option Not Yet Available\a");
             continue;
         case 3: conf_select(); break;
-        case 4: save_config(22, 14, 14); break;
+        case 4: save_config(22, 14, pal::kMenuBox.fg); break;
         case 5: files::read_config_file(); break;
         default: Clear(); return;
         }
@@ -169,10 +163,10 @@ void zeb_config() {
 
 void draw_main_conf_screen() {
     auto heading = [](int x, int y, const char* text) {
-        set(14, 1);
+        set(pal::kMenuBox);
         con::gotoxy(x, y);
         con::cprintf("%s", text);
-        set(15, 1);
+        set(pal::kBox);
     };
     auto line = [](int x, int y, const char* text) {
         con::gotoxy(x, y);
@@ -214,9 +208,9 @@ std::int16_t cyes_no(std::int16_t value) {
     CursorOn();
     const std::int16_t answer = value == 0 ? 0 : 1;
     const int x = con::wherex(), y = con::wherey();
-    set(1, 7);
+    set(pal::kHighlight);
     con::cprintf("%s", yn(answer));
-    set(15, 1);
+    set(pal::kBox);
     con::gotoxy(x, y);
     auto plain = [&](std::int16_t result) {
         CursorOff();
@@ -274,7 +268,7 @@ void conf_select() {
     std::int16_t val[kItems];
     for (int n = 0; n < kItems; ++n) val[n] = *item_field(core::myconfig, n);
     PopScreenBuffer();
-    const WindowSpec box{15, 1, 2, 2, 77, 23, "Edit Configuration"};
+    const WindowSpec box{pal::kBox, 2, 2, 77, 23, "Edit Configuration"};
     MakeShadowWindow(box);
     draw_main_conf_screen();
 
@@ -282,10 +276,10 @@ void conf_select() {
     for (;;) {
         con::gotoxy(40, 20);
         con::clreol();
-        set(14, 1);
+        set(pal::kMenuBox);
         con::gotoxy(45, 19);
         con::cprintf("<ESC> to Exit");
-        set(15, 1);
+        set(pal::kBox);
         for (bool editing = true; editing;) {
             const Place p = item_place(item);
             con::gotoxy(p.x, p.y);
@@ -309,9 +303,9 @@ void conf_select() {
             }
             const int k = item - kFirstNumber;
             std::int16_t v = val[item];
-            set(1, 7);
+            set(pal::kHighlight);
             const std::int16_t r = GetBoardInt(&v, 2);
-            set(15, 1);
+            set(pal::kBox);
             int next = item;
             switch (r) {
             case code::Enter:
@@ -322,7 +316,7 @@ void conf_select() {
             default: continue;  // Right, Tab, PgUp, PgDn: the number is dropped
             }
             show_number(item, v);
-            if (v < kLow[k] || v > kHigh[k]) {
+            if (v < kNumberRange[k].low || v > kNumberRange[k].high) {
                 conf_error();
                 continue;
             }
@@ -338,7 +332,7 @@ void conf_select() {
     for (int n = 0; n < kItems; ++n) *item_field(core::myconfig, n) = val[n];
     con::gotoxy(40, 20);
     con::cprintf("Save Configuration? (y/n) ");
-    if (yes_no(0) == 0) save_config(40, 20, 15);
+    if (yes_no(0) == 0) save_config(40, 20, pal::kBox.fg);
 }
 
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
@@ -346,9 +340,9 @@ void display_boards(const char* name, const core::BoardTable& table, const core:
     const char* title = std::strcmp(name, "b_na") == 0    ? "Edit Desert Board Table"
                         : std::strcmp(name, "b_pac") == 0 ? "Edit Pacific Board Table"
                                                           : "Edit Normal Board Table";
-    const WindowSpec box{15, 1, 5, 2, 75, 23, title};
+    const WindowSpec box{pal::kBox, 5, 2, 75, 23, title};
     MakeShadowWindow(box);
-    set(14, 1);
+    set(pal::kMenuBox);
     con::gotoxy(2, 1);
     con::cprintf("Instructions:");
     con::gotoxy(5, 2);
@@ -358,7 +352,7 @@ void display_boards(const char* name, const core::BoardTable& table, const core:
     con::gotoxy(13, 5);
     con::cprintf("%-9s %-9s %-9s %-9s %-9s", names[0].data(), names[1].data(), names[2].data(),
                  names[3].data(), names[4].data());
-    set(15, 1);
+    set(pal::kBox);
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 5; ++c) {
             con::gotoxy(14 + 10 * c, 7 + r);
@@ -377,9 +371,9 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
             auto& cell = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
             std::int16_t v = cell;
             con::gotoxy(14 + 10 * c, 7 + r);
-            set(1, 7);
+            set(pal::kHighlight);
             const std::int16_t res = GetBoardInt(&v, 2);
-            set(15, 1);
+            set(pal::kBox);
             con::gotoxy(14 + 10 * c, 7 + r);
             con::cprintf("%-2s", clipped_number(v, 2).c_str());
             switch (res) {
@@ -429,7 +423,7 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
     }
     con::gotoxy(21, 20);
     con::cprintf("Save configuration file? (y/n) ");
-    if (yes_no(0) == 0) save_config(21, 20, 15);
+    if (yes_no(0) == 0) save_config(21, 20, pal::kBox.fg);
 }
 
 }  // namespace scr

@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "files/own_files.h"
 #include "files/safe_write.h"
+#include "screens/held_message.h"
 #include "screens/input.h"
 #include "screens/windows.h"
 
@@ -12,7 +13,7 @@ const ReportStyle kScenarioReport{false, false, 22, 4, "Scenario data written to
 const ReportStyle kForceReport{true, true, 24, 4, "Scenario data written to file ", 25, 5, 2000};
 
 std::int16_t GetFilename(core::ScenarioRecord& rec) {
-    const WindowSpec w{15, 1, 3, 7, 76, 20, "Write to File"};
+    const WindowSpec w{pal::kBox, 3, 7, 76, 20, "Write to File"};
     MakeShadowWindow(&w);
     for (;;) {
         con::clrscr();
@@ -21,21 +22,18 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
         con::gotoxy(25, 8);
         con::cprintf("<ESC> to Exit Without Saving");
         con::gotoxy(20, 7);
-        set(1, 7);
+        set(pal::kHighlight);
         con::cprintf("%39s", "");
         con::gotoxy(20, 7);
         const std::int16_t r = GetString(rec.file_name, 38);
-        set(15, 1);
+        set(pal::kBox);
         if (r == -1) return -1;
         if (r != 0) continue;
         if (files::is_program_data(rec.file_name)) {
             // A report over it would keep the program from starting.
             const int row = con::wherey() + 1;
-            con::gotoxy(1, row);
-            con::clreol();
-            con::gotoxy(16, row);
-            con::cprintf("That is one of Zebmuster's own data files.\a");
-            con::delay(1500);
+            ShowHeld({.x = 16, .y = row, .hold_ms = 1500, .clear_first = true, .clear_after = false},
+                     "That is one of Zebmuster's own data files.\a");
             continue;
         }
         const std::int16_t c = CheckFilename(rec.file_name);

@@ -48,7 +48,7 @@ void show_paged(const WindowSpec& w, int col, int top, int rows, int width, int 
         }
         if (paged && last < n) {
             con::gotoxy(col, top + rows - 1);
-            set(14, w.bg);
+            set(pal::kHotLetter, w.bg);
             con::cputs("-more-");
             set(w.fg, w.bg);
         }
@@ -73,9 +73,9 @@ void put_in_window(const char* text) {
     con::cputs(std::string(text).substr(0, static_cast<std::size_t>(room)).c_str());
 }
 
-const WindowSpec kInfantryWin{14, 1, 2, 3, 47, 23, "Infantry"};
-const WindowSpec kLeadersWin{15, 4, 44, 2, 77, 12, "Leaders"};
-const WindowSpec kSwWin{15, 6, 41, 12, 76, 21, "Support Weapons"};
+const WindowSpec kInfantryWin{pal::kMenuBox, 2, 3, 47, 23, "Infantry"};
+const WindowSpec kLeadersWin{pal::kAlert, 44, 2, 77, 12, "Leaders"};
+const WindowSpec kSwWin{pal::kSupportBox, 41, 12, 76, 21, "Support Weapons"};
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void new_print_inf(const core::ForceInfo& force, const core::InfRecord* inf, std
                    const core::SwRecord* sw, std::int16_t sw_count) {
     PopScreenBuffer();
     con::window(1, 1, con::kCols, con::kRows);
-    set(15, 0);
+    set(pal::kDarkBox);
     con::gotoxy(1, 1);
     con::cprintf("Your SAN is:    %d", force.san);
 
@@ -104,7 +104,7 @@ void new_print_inf(const core::ForceInfo& force, const core::InfRecord* inf, std
                          inf[i].bought[c], core::short_class[c]);
             if (++lines == 14) {
                 // The box's interior has 19 rows: the notice takes its last two.
-                set(15, 4);
+                set(pal::kAlert);
                 con::gotoxy(1, 18);
                 con::cputs("     MORE INFANTRY! Print to File for  ");
                 con::gotoxy(1, 19);
@@ -141,7 +141,7 @@ void new_print_inf(const core::ForceInfo& force, const core::InfRecord* inf, std
 void PrintFinalRecords(const core::ForceInfo& force, const core::UnitRecord* first,
                        std::int16_t count, const char* title) {
     PopScreenBuffer();
-    const WindowSpec w{14, 1, 3, 3, 77, 23, title};
+    const WindowSpec w{pal::kMenuBox, 3, 3, 77, 23, title};
     MakeShadowWindow(w);
     con::gotoxy(18, 3);
     con::cputs(" Name               Type       BPV   Purch");
@@ -178,7 +178,7 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitRecord* fir
 void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
     PopScreenBuffer();
     if (oba == nullptr || (oba->bombard_boards == 0 && force.oba_modules == 0)) return;
-    const WindowSpec w{15, 1, 3, 3, 77, 23, "OBA Purchased"};
+    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "OBA Purchased"};
     MakeShadowWindow(w);
     if (force.oba_modules != 0) {
         print_notes();
@@ -190,12 +190,12 @@ void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
     }
     // The red notes come first so that every page of the modules shows them.
     if (force.oba_modules != 0 && oba->prereg_hexes != 0) {
-        set(15, 4);
+        set(pal::kAlert);
         con::gotoxy(3, 1);
         con::cprintf("You may Pre-register %d hex(es).", oba->prereg_hexes);
     }
     if (oba->bombard_boards != 0) {
-        set(15, 4);
+        set(pal::kAlert);
         con::gotoxy(3, 2);
         con::cprintf("You may Bombard %d board(s).", oba->bombard_boards);
     }
@@ -214,7 +214,7 @@ void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
 
 void new_print_forts(const core::FortRecord* first, std::int16_t count) {
     PopScreenBuffer();
-    const WindowSpec w{15, 1, 3, 3, 77, 23, "Purchased Fortifications"};
+    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "Purchased Fortifications"};
     MakeShadowWindow(w);
     con::gotoxy(18, 4);
     con::cputs("Type                BPV      Purch");

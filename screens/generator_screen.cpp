@@ -15,22 +15,22 @@ namespace scr {
 void zebgen(core::ScenarioRecord& r) {
     core::seed_for_run(static_cast<long long>(con::now()));
     std::int16_t result;
+    Paint paint = Paint::Fresh;
     do {
-        set(7, 1);
+        set(pal::kDimBox);
         con::clrscr();
         core::reset_for_generation(r);
-        result = rand_scen(r);
-        pop = 0;  // the next scenario reuses the box already on screen
+        result = rand_scen(r, paint);
+        paint = Paint::Again;  // the next scenario reuses the box already on screen
     } while (result == 1);
-    pop = 1;
 }
 
-std::int16_t rand_scen(core::ScenarioRecord& r) {
+std::int16_t rand_scen(core::ScenarioRecord& r, Paint paint) {
     core::generate_scenario(r);
-    PrintScreen(r);
+    PrintScreen(r, paint);
 
     con::gotoxy(55, 21);
-    set(1, 7);
+    set(pal::kHighlight);
     con::cprintf("Is this OK? ");
     for (;;) {
         const std::int16_t answer = yes_no(0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/scenario.h"
+#include "screens/scenario_screen.h"
 
 namespace scr {
 
@@ -14,7 +15,7 @@ void zebgen(core::ScenarioRecord& r);
 
 // Generates, shows and settles one scenario: 1 when another is wanted, 0
 // when the run ends.
-std::int16_t rand_scen(core::ScenarioRecord& r);
+std::int16_t rand_scen(core::ScenarioRecord& r, Paint paint = Paint::Fresh);
 
 // Asks for the file name and writes the scenario report to it.
 void file_write(core::ScenarioRecord& r);

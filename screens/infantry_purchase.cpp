@@ -21,21 +21,22 @@ std::int32_t shown_mpv(const core::InfRecord& r) { return std::int32_t{r.mpv} + 
 // while choosing must not leave its last digit behind a shorter one.
 void show_mpv_column(std::int32_t value, int row) {
     con::gotoxy(19, row);
-    set(1, 7);
+    set(pal::kHighlight);
     // Blanks to the width of the widest price, so that a shorter one
     // shown after it leaves no digits behind.
     char text[16];
     std::snprintf(text, sizeof text, "%2d", static_cast<int>(value));
     con::cprintf("%-6s", text);
-    set(15, 1);
+    set(pal::kBox);
 }
 
 void restore_mpv(const core::InfRecord& r, int row) { show_mpv_column(shown_mpv(r), row); }
 
 class InfScreen {
 public:
-    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, core::ScenarioRecord& scenario)
-        : force_(force), inf_(inf), count_(count), scenario_(scenario) {}
+    InfScreen(const WindowSpec& window, core::ForceInfo& force, core::InfRecord* inf, int count,
+              core::ScenarioRecord& scenario)
+        : window_(window), force_(force), inf_(inf), count_(count), scenario_(scenario) {}
 
     std::int16_t run();
 
@@ -47,8 +48,8 @@ private:
             con::gotoxy(1, r);
             set_inf_line();
         }
-        PrintInfRecord(inf_[i], r, force_, tmp_data_screen);
-        if (highlighted) unset(tmp_data_screen);
+        PrintInfRecord(inf_[i], r, force_, window_);
+        if (highlighted) unset(window_);
     }
     void draw_page() {
         const int end = top_ + kInfRows < count_ ? top_ + kInfRows : count_;
@@ -57,12 +58,12 @@ private:
     // Arrows beside the list tell that entries are hidden above or below.
     void draw_marks() {
         if (count_ <= kInfRows) return;
-        con::textcolor(14);
+        con::textcolor(pal::kHotLetter);
         con::gotoxy(72, 3);
         con::putch(top_ > 0 ? 24 : ' ');
         con::gotoxy(72, 15);
         con::putch(top_ + kInfRows < count_ ? 25 : ' ');
-        con::textcolor(15);
+        con::textcolor(pal::kText);
     }
     void move_to(int i) {
         if (i >= top_ && i < top_ + kInfRows) {
@@ -77,6 +78,7 @@ private:
     }
     void purchase();
 
+    WindowSpec window_;
     core::ForceInfo& force_;
     core::InfRecord* inf_;
     int count_;
@@ -95,9 +97,9 @@ void InfScreen::purchase() {
         con::cprintf("How many %s's would you like to purchase?   ", e.type);
         con::clreol();
         std::int16_t qty = 0;
-        set(1, 7);
+        set(pal::kHighlight);
         const std::int16_t rc = GetInt(&qty, 3);
-        set(15, 1);
+        set(pal::kBox);
         if (rc == -1) {
             con::gotoxy(1, 15);
             con::clreol();
@@ -128,13 +130,13 @@ void InfScreen::purchase() {
         bought_ = static_cast<std::int16_t>(bought_ + qty);
         draw(cur_, true);
         print_header(force_, 0);
-        NewWindow(tmp_data_screen);
+        NewWindow(window_);
         return;
     }
 }
 
 std::int16_t InfScreen::run() {
-    const WindowSpec& w = tmp_data_screen;
+    const WindowSpec& w = window_;
     con::gotoxy(7, 2);
     con::cputs("TYPE");
     con::gotoxy(13, 2);
@@ -185,13 +187,13 @@ std::int16_t InfScreen::run() {
 
 void set_class_line() {
     con::gotoxy(48, 15);
-    con::textbackground(7);
-    con::textcolor(1);
+    con::textbackground(pal::kBarBack);
+    con::textcolor(pal::kBarText);
 }
 
 void unset_class_line() {
-    con::textcolor(15);
-    con::textbackground(1);
+    con::textcolor(pal::kText);
+    con::textbackground(pal::kBoxBack);
 }
 
 void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInfo& force,
@@ -221,7 +223,7 @@ void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInf
         } else if (allowed[c]) {
             con::cputs("--");
         } else {
-            con::textcolor(4);
+            con::textcolor(pal::kMarked);
             con::cputs("NA");
             con::textcolor(window.fg);
         }
@@ -230,7 +232,7 @@ void PrintInfRecord(const core::InfRecord& record, int row, const core::ForceInf
     if (total > 0) con::cprintf("%3d", total);
     else con::cputs("   ");
     con::gotoxy(73, row);
-    con::textbackground(1);
+    con::textbackground(pal::kBoxBack);
     con::clreol();
 }
 
@@ -267,18 +269,12 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, int
 
 std::int16_t PurchInf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t count,
                       core::ScenarioRecord& scenario) {
-    tmp_data_screen.fg = 15;
-    tmp_data_screen.bg = 1;
-    tmp_data_screen.x1 = 3;
-    tmp_data_screen.y1 = 6;
-    tmp_data_screen.x2 = 77;
-    tmp_data_screen.y2 = 24;
-    tmp_data_screen.title = "Infantry Purchase";
+    const WindowSpec w{pal::kBox, 3, 6, 77, 24, "Infantry Purchase"};
     print_header(force, 0);
     PopDataScreenBuffer();
-    MakeShadowWindow(tmp_data_screen);
+    MakeShadowWindow(w);
     if (inf == nullptr || count < 1) return 0;
-    InfScreen screen(force, inf, count, scenario);
+    InfScreen screen(w, force, inf, count, scenario);
     return screen.run();
 }
 

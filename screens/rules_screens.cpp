@@ -16,9 +16,9 @@ void clear_row(int x, int y) {
 // One digit in the input field's colours; false on Esc or another negative
 // ending.
 bool ask_digit(std::int16_t& value) {
-    set(1, 7);
+    set(pal::kHighlight);
     const std::int16_t r = GetInt(&value, 1);
-    set(15, 0);
+    set(pal::kDarkBox);
     return r >= 0;
 }
 
@@ -37,12 +37,12 @@ void det_bonus_inf(core::ForceInfo& force, core::InfRecord* inf, std::int16_t co
     const std::int16_t target = core::bonus_target(inf, count);
     if (total == 0 || target < 0) return;
 
-    const WindowSpec w{15, 0, 5, 7, 77, 22, "Bonus Infantry"};
+    const WindowSpec w{pal::kDarkBox, 5, 7, 77, 22, "Bonus Infantry"};
     MakeShadowWindow(w);
-    set(4, 7);
+    set(pal::kError);
     con::gotoxy(19, 3);
     con::cputs("Checking for Bonus Infantry Squads");
-    set(15, 0);
+    set(pal::kDarkBox);
 
     std::int16_t opp = 3;
     if (core::scen_flag == -1) {

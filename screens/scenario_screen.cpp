@@ -9,9 +9,8 @@
 
 namespace scr {
 
-std::int16_t pop = 1;
 
-const WindowSpec scenario_screen{15, 1, 2, 2, 78, 24, "Current Scenario Information"};
+const WindowSpec scenario_screen{pal::kBox, 2, 2, 78, 24, "Current Scenario Information"};
 
 namespace {
 
@@ -45,17 +44,17 @@ void edge(int x, int y, int n, int tee, int corner) {
 
 }  // namespace
 
-void PrintScreen(const core::ScenarioRecord& r) {
-    if (pop == 1) {
+void PrintScreen(const core::ScenarioRecord& r, Paint paint) {
+    if (paint == Paint::Fresh) {
         PopScreenBuffer();
         MakeShadowWindow(scenario_screen);
     } else {
         NewWindow(scenario_screen);
     }
-    set(14, 1);
+    set(pal::kMenuBox);
     DrawMainPrintScreen(r);
 
-    set(7, 1);
+    set(pal::kDimBox);
     con::gotoxy(11, 1);
     con::cprintf("%s", name(core::theatre, r.theatre_no));
     con::gotoxy(35, 1);

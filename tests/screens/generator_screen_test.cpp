@@ -72,7 +72,6 @@ protected:
                 for (auto& m : y) m = {1, 9, 3, 2, 9, 9, 9, 0, 2, 9, 3, 9, 9, 9, 4, 9, 1};
         }
         scr::InitScreenBuffer(176, 0x17);
-        scr::pop = 1;
         dir = fs::temp_directory_path() / ("zeb_gen_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         old = fs::current_path();
@@ -84,7 +83,6 @@ protected:
         fs::current_path(old);
         fs::remove_all(dir);
         for (int t = 0; t < 6; ++t) core::theatre_table(t) = core::TheatreData{};
-        scr::pop = 1;
     }
 
     Headless h{kTime};
@@ -97,7 +95,6 @@ TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     scr::zebgen(r);
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
-    EXPECT_EQ(scr::pop, 1);
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
 }
 
@@ -126,7 +123,6 @@ TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
     scr::zebgen(r);
     const auto second = nth_scenario(1);
     EXPECT_TRUE(same(r, second));
-    EXPECT_EQ(scr::pop, 1);
     // Drawn into the cleared box: no rest of a longer theatre name.
     const std::string name = core::theatre[second.theatre_no];
     EXPECT_EQ(Headless::text(13, 3, 16), name + std::string(16 - name.size(), ' '));

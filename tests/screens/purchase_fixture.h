@@ -33,14 +33,12 @@ protected:
         std::filesystem::current_path(dir_);
         saved_ef_ = core::ef;
         saved_wf_ = core::wf;
-        saved_tmp_ = scr::tmp_data_screen;
         core::scen_flag = -1;
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {
         core::ef = saved_ef_;
         core::wf = saved_wf_;
-        scr::tmp_data_screen = saved_tmp_;
         core::scen_flag = -1;
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(dir_);
@@ -49,7 +47,6 @@ protected:
 private:
     std::filesystem::path old_, dir_;
     core::TheatreData saved_ef_{}, saved_wf_{};
-    scr::WindowSpec saved_tmp_{};  // the purchase screens fill it
 };
 
 inline core::UnitRecord unit(const char* name, const char* type, std::int16_t bpv) {

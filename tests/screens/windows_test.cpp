@@ -53,13 +53,13 @@ TEST_F(WindowsTest, HeaderScreenFrameAndCentredTitle) {
 }
 
 TEST_F(WindowsTest, EmptyTitleLeavesTopLineUnbroken) {
-    const scr::WindowSpec w{15, 1, 10, 5, 30, 9, ""};
+    const scr::WindowSpec w{scr::pal::kBox, 10, 5, 30, 9, ""};
     scr::MakeShadowWindow(&w);
     EXPECT_EQ(Headless::text(10, 5, 21), "\xD5" + repeat(0xCD, 19) + "\xB8");
 }
 
 TEST_F(WindowsTest, ShadowDimsTwoColumnsRightAndOneRowBelow) {
-    const scr::WindowSpec w{15, 1, 5, 5, 75, 20, "T"};
+    const scr::WindowSpec w{scr::pal::kBox, 5, 5, 75, 20, "T"};
     scr::MakeShadowWindow(&w);
     for (int y = 1; y <= 25; ++y) {
         for (int x = 1; x <= 80; ++x) {
@@ -74,7 +74,7 @@ TEST_F(WindowsTest, ShadowDimsTwoColumnsRightAndOneRowBelow) {
 }
 
 TEST_F(WindowsTest, BoxAtTheBottomRightLimitNeverScrolls) {
-    const scr::WindowSpec w{15, 1, 40, 20, 78, 24, "Edge"};
+    const scr::WindowSpec w{scr::pal::kBox, 40, 20, 78, 24, "Edge"};
     scr::MakeShadowWindow(&w);
     EXPECT_EQ(Headless::text(40, 20, 1), "\xD5");
     EXPECT_EQ(Headless::text(78, 24, 1), "\xBE");
@@ -144,6 +144,5 @@ TEST(StandardWindows, InitialValues) {
     };
     EXPECT_TRUE(same(scr::header_screen, 14, 1, 2, 1, 77, 4, "Zebmuster"));
     EXPECT_TRUE(same(scr::data_screen, 15, 1, 3, 7, 77, 22, ""));
-    // tmp_data_screen is scratch: every purchase screen overwrites it before
-    // use, so its start value depends on which tests ran first.
 }
+
