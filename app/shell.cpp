@@ -2,8 +2,8 @@
 
 #include "app/actions.h"
 #include "console/console.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/scenario.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace app {
 

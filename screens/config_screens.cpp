@@ -7,10 +7,10 @@
 #include "core/extensions.h"
 #include "core/names.h"
 #include "files/config_file.h"
-#include "screens/held_message.h"
-#include "screens/input.h"
-#include "screens/keys.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 namespace {

@@ -3,9 +3,9 @@
 #include "console/console.h"
 #include "files/own_files.h"
 #include "files/safe_write.h"
-#include "screens/held_message.h"
-#include "screens/input.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "core/purchase_prices.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 
 namespace scr {

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "core/force.h"
-#include "screens/held_message.h"
+#include "screens/toolkit/held_message.h"
 #include "screens/scenario_screen.h"
 
 namespace scr {

@@ -6,9 +6,9 @@
 #include "console/console.h"
 #include "core/dice.h"
 #include "core/purchase_prices.h"
-#include "screens/held_message.h"
+#include "screens/toolkit/held_message.h"
 #include "screens/list_common.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 
 namespace scr {

@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "core/units.h"
 #include "screens/list_common.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 
 namespace scr {

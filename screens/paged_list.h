@@ -8,7 +8,7 @@
 
 #include "core/force.h"
 #include "core/scenario.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

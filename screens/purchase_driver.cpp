@@ -21,15 +21,15 @@
 #include "screens/force_summary.h"
 #include "screens/fort_purchase.h"
 #include "screens/infantry_purchase.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/oba_purchase.h"
 #include "screens/purchase_header.h"
 #include "screens/rules_screens.h"
 #include "screens/scenario_screen.h"
 #include "screens/side_setup.h"
 #include "screens/unit_purchase.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

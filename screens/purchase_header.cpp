@@ -6,9 +6,9 @@
 
 #include "console/console.h"
 #include "core/names.h"
-#include "screens/held_message.h"
-#include "screens/input.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

@@ -5,7 +5,7 @@
 #include "console/console.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
-#include "screens/input.h"
+#include "screens/toolkit/input.h"
 
 namespace scr {
 

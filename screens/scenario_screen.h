@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/scenario.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

@@ -10,11 +10,11 @@
 #include "core/names.h"
 #include "core/rarity.h"
 #include "core/theatre_data.h"
-#include "screens/held_message.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

@@ -17,7 +17,7 @@
 #include "core/theatre_data.h"
 #include "files/scenario_report.h"
 #include "screens/scenario_screen.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/scenario.h"
 #include "core/theatre_data.h"
 #include "files/natfile.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace purchase_test {
 

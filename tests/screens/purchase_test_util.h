@@ -13,7 +13,7 @@
 #include "core/force.h"
 #include "core/scenario.h"
 #include "core/units.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 #include "console/headless.h"
 #include "core/scenario.h"
 #include "screens/rules_screens.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace {
 

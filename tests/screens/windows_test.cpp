@@ -3,7 +3,8 @@
 #include <string>
 
 #include "console/headless.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/windows.h"
 
 using con::Headless;
 
@@ -146,3 +147,32 @@ TEST(StandardWindows, InitialValues) {
     EXPECT_TRUE(same(scr::data_screen, 15, 1, 3, 7, 77, 22, ""));
 }
 
+// A held message is written, held on the clock with its bell, and then gone
+// from its clearing column on, in the colours given for afterwards.
+TEST_F(WindowsTest, HeldMessageIsHeldThenCleared) {
+    scr::Clear();
+    con::gotoxy(1, 5);
+    con::cputs(std::string(60, '#').c_str());
+    scr::ShowHeld({.x = 24, .y = 5, .hold_ms = 1500, .clear_x = 22, .colours = scr::Colours{4, 7},
+                   .after = scr::Colours{14, 1}},
+                  "Refused\a");
+    EXPECT_EQ(h.elapsed_ms(), 1500);
+    EXPECT_EQ(h.bells(), 1);
+    EXPECT_EQ(Headless::text(1, 5, 21), std::string(21, '#'));
+    EXPECT_EQ(Headless::text(22, 5, 59), std::string(59, ' '));
+    EXPECT_EQ(Headless::attr(22, 5), 0x1E);
+    EXPECT_EQ(Headless::attr(80, 5), 0x1E);
+    EXPECT_EQ(con::gettextattr(), 0x1E);
+    EXPECT_EQ(con::wherex(), 22);
+    EXPECT_EQ(con::wherey(), 5);
+}
+
+TEST_F(WindowsTest, HeldMessageCanClearFirstAndStay) {
+    scr::Clear();
+    con::gotoxy(1, 7);
+    con::cputs(std::string(60, '#').c_str());
+    scr::ShowHeld({.x = 16, .y = 7, .clear_first = true, .clear_after = false}, "Kept");
+    EXPECT_EQ(h.elapsed_ms(), 1000);
+    EXPECT_EQ(Headless::text(1, 7, 20), std::string(15, ' ') + "Kept ");
+    EXPECT_EQ(Headless::attr(16, 7), 0x0F);  // written in the colours already active
+}

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "screens/palette.h"
+#include "screens/toolkit/palette.h"
 
 namespace scr {
 

@@ -1,4 +1,4 @@
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 #include <cstring>
 #include <vector>

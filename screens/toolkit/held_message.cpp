@@ -1,9 +1,9 @@
-#include "screens/held_message.h"
+#include "screens/toolkit/held_message.h"
 
 #include <string>
 
 #include "console/console.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

@@ -1,4 +1,4 @@
-#include "screens/input.h"
+#include "screens/toolkit/input.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,9 +6,9 @@
 
 #include "console/console.h"
 #include "files/file_read.h"
-#include "screens/held_message.h"
-#include "screens/keys.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/keys.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 namespace {

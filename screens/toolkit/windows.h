@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "console/console.h"
-#include "screens/palette.h"
+#include "screens/toolkit/palette.h"
 
 namespace scr {
 
