@@ -33,6 +33,10 @@ struct Range {
 inline constexpr Range kMaxBoardsRange{2, 6};  // high: the scenario's six board slots
 inline constexpr Range kGameLengthRange{6, 12};
 inline constexpr Range kBpvMultRange{25, 50};
+// The board numbers a board table may hold, and the desert boards among
+// them, which only the desert table may use.
+inline constexpr Range kBoardRange{1, 33};
+inline constexpr Range kDesertBoards{25, 31};
 
 extern ConfigRecord myconfig;
 extern BoardTable norm_table, na_table, pac_table;

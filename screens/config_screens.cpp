@@ -384,11 +384,11 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
             case code::SideRight:
                 // Left and Right store like Enter, so that every cell shows
                 // what the table holds.
-                if (v < 1 || v > 33) {
+                if (v < core::kBoardRange.low || v > core::kBoardRange.high) {
                     board_error(1);
                     break;
                 }
-                if (!desert && v >= 25 && v <= 31) {
+                if (!desert && v >= core::kDesertBoards.low && v <= core::kDesertBoards.high) {
                     board_error(2);
                     break;
                 }

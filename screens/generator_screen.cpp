@@ -5,12 +5,18 @@
 #include "core/generator.h"
 #include "files/scenario_report.h"
 #include "screens/filename.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/scenario_screen.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
+
+namespace {
+// The questions after a scenario, one over the other at the same place in
+// the scenario box.
+constexpr int kQuestionX = 55, kQuestionY = 21;
+}  // namespace
 
 void zebgen(core::ScenarioRecord& r) {
     core::seed_for_run(static_cast<long long>(con::now()));
@@ -29,7 +35,7 @@ std::int16_t rand_scen(core::ScenarioRecord& r, Paint paint) {
     core::generate_scenario(r);
     PrintScreen(r, paint);
 
-    con::gotoxy(55, 21);
+    con::gotoxy(kQuestionX, kQuestionY);
     set(pal::kHighlight);
     con::cprintf("Is this OK? ");
     for (;;) {
@@ -39,7 +45,7 @@ std::int16_t rand_scen(core::ScenarioRecord& r, Paint paint) {
         if (answer == code::Yes) break;
     }
 
-    con::gotoxy(55, 21);
+    con::gotoxy(kQuestionX, kQuestionY);
     con::cprintf("Print to file? ");
     const std::int16_t answer = yes_no(1);
     if (answer == code::Yes) {
