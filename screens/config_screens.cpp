@@ -335,6 +335,24 @@ void conf_select() {
     if (yes_no(0) == 0) save_config(40, 20, pal::kBox.fg);
 }
 
+namespace {
+
+// The board table editor, in its box: instructions, the terrain names over
+// their columns, one cell per board (column c, row r), and the questions
+// and refusals on one row below.
+struct BoardEditorLayout {
+    int instructions_x, instructions_y;
+    int text_x;  // the two lines under it
+    int names_x, names_y;
+    int cell_x, cell_y, cell_step;
+    int answer_row, question_x, save_x;
+};
+constexpr BoardEditorLayout kBoards{2, 1, 5, 13, 5, 14, 7, 10, 20, 25, 21};
+
+void go_cell(int r, int c) { con::gotoxy(kBoards.cell_x + kBoards.cell_step * c, kBoards.cell_y + r); }
+
+}  // namespace
+
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
     PopScreenBuffer();
     const char* title = std::strcmp(name, "b_na") == 0    ? "Edit Desert Board Table"
@@ -343,19 +361,19 @@ void display_boards(const char* name, const core::BoardTable& table, const core:
     const WindowSpec box{pal::kBox, 5, 2, 75, 23, title};
     MakeShadowWindow(box);
     set(pal::kMenuBox);
-    con::gotoxy(2, 1);
+    con::gotoxy(kBoards.instructions_x, kBoards.instructions_y);
     con::cprintf("Instructions:");
-    con::gotoxy(5, 2);
+    con::gotoxy(kBoards.text_x, kBoards.instructions_y + 1);
     con::cprintf("Enter the numbers of the boards you wish to use for");
-    con::gotoxy(5, 3);
+    con::gotoxy(kBoards.text_x, kBoards.instructions_y + 2);
     con::cprintf("the terrain type.  <ESC> to Exit");
-    con::gotoxy(13, 5);
+    con::gotoxy(kBoards.names_x, kBoards.names_y);
     con::cprintf("%-9s %-9s %-9s %-9s %-9s", names[0].data(), names[1].data(), names[2].data(),
                  names[3].data(), names[4].data());
     set(pal::kBox);
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 5; ++c) {
-            con::gotoxy(14 + 10 * c, 7 + r);
+            go_cell(r, c);
             con::cprintf("%-2s", clipped_number(table[static_cast<size_t>(r)][static_cast<size_t>(c)], 2).c_str());
         }
 }
@@ -364,17 +382,17 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
     display_boards(name, table, names);
     const bool desert = std::strcmp(name, "b_na") == 0;
     for (;;) {
-        con::gotoxy(1, 20);
+        con::gotoxy(1, kBoards.answer_row);
         con::clreol();
         int r = 0, c = 0;
         for (bool editing = true; editing;) {
             auto& cell = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
             std::int16_t v = cell;
-            con::gotoxy(14 + 10 * c, 7 + r);
+            go_cell(r, c);
             set(pal::kHighlight);
             const std::int16_t res = GetBoardInt(&v, 2);
             set(pal::kBox);
-            con::gotoxy(14 + 10 * c, 7 + r);
+            go_cell(r, c);
             con::cprintf("%-2s", clipped_number(v, 2).c_str());
             switch (res) {
             case code::Enter:
@@ -413,17 +431,17 @@ void edit_board(const char* name, core::BoardTable& table, core::TerrainNames& n
             default: break;
             }
         }
-        con::gotoxy(1, 19);
+        con::gotoxy(1, kBoards.answer_row - 1);
         con::clreol();
-        con::gotoxy(1, 20);
+        con::gotoxy(1, kBoards.answer_row);
         con::clreol();
-        con::gotoxy(25, 20);
+        con::gotoxy(kBoards.question_x, kBoards.answer_row);
         con::cprintf("Is this OK? (y/n) ");
         if (yes_no(0) != 1) break;
     }
-    con::gotoxy(21, 20);
+    con::gotoxy(kBoards.save_x, kBoards.answer_row);
     con::cprintf("Save configuration file? (y/n) ");
-    if (yes_no(0) == 0) save_config(21, 20, pal::kBox.fg);
+    if (yes_no(0) == 0) save_config(kBoards.save_x, kBoards.answer_row, pal::kBox.fg);
 }
 
 }  // namespace scr
