@@ -2,8 +2,8 @@
 
 #include "app/actions.h"
 #include "console/console.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 
 namespace app {
 
@@ -21,19 +21,19 @@ Actions real_actions(Session& s) {
 
 void PopCreditScreen() {
     scr::Clear();
-    scr::InitScreenBuffer(178, 7);
+    scr::InitScreenBuffer(178, scr::kLightGray);  // light grey on black
     scr::PopScreenBuffer();
 
-    const scr::WindowSpec w{15, 1, 9, 2, 73, 23, "Credits"};
+    const scr::WindowSpec w{scr::pal::kBox, 9, 2, 73, 23, "Credits"};
     scr::MakeShadowWindow(&w);
     con::window(10, 3, 72, 22);
     con::clrscr();
     con::gotoxy(12, 3);
-    scr::set(15, 1);
+    scr::set(scr::pal::kBox);
     con::cprintf("Zebmuster - Release Version 1.00");
 
     scr::NewWindow(&w);
-    scr::set(1, 7);
+    scr::set(scr::pal::kHighlight);
     con::gotoxy(23, 20);
     con::cprintf("Hit ENTER to Continue");
     scr::Question wait;
@@ -41,9 +41,9 @@ void PopCreditScreen() {
     }
 
     con::gotoxy(23, 20);
-    scr::set(4, 1);
+    scr::set(scr::pal::kErrorOnBox);
     con::clreol();
-    scr::set(4, 15);
+    scr::set(scr::pal::kErrorBright);
     con::cprintf("Reading Data Files...");
 }
 
@@ -52,21 +52,21 @@ void draw_zeb_screen(scr::WindowSpec& menu_window) {
     if (scr::screen_buffer) {
         scr::PopScreenBuffer();
     } else {
-        con::textbackground(7);
+        con::textbackground(scr::pal::kDesktopBack);
         con::clrscr();
     }
 
-    const scr::WindowSpec title{14, 1, 3, 2, 77, 6, "Zebmuster"};
+    const scr::WindowSpec title{scr::pal::kMenuBox, 3, 2, 77, 6, "Zebmuster"};
     scr::MakeShadowWindow(&title);
     con::gotoxy(13, 2);
     con::cprintf("Zeberon -  Zebmuster:  Version 1.00");
 
-    menu_window = scr::WindowSpec{14, 1, 25, 9, 56, 23, "Main Menu"};
+    menu_window = scr::WindowSpec{scr::pal::kMenuBox, 25, 9, 56, 23, "Main Menu"};
     scr::MakeShadowWindow(&menu_window);
-    scr::set(14, 1);
+    scr::set(scr::pal::kMenuBox);
     for (int i = 0; i < 4; ++i) {
         con::gotoxy(3, 2 * i + 4);
-        scr::MenuPrint(choices[i], 0, 11);
+        scr::MenuPrint(choices[i], 0, scr::pal::kMenuHotLetter);
     }
 }
 
@@ -79,19 +79,19 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
         int redraw = 1;
         const int row = 2 * item + 4;
         con::gotoxy(3, row);
-        scr::set(1, 7);
-        scr::MenuPrint(choices[item], 0, 11);
-        scr::set(14, 1);
+        scr::set(scr::pal::kHighlight);
+        scr::MenuPrint(choices[item], 0, scr::pal::kMenuHotLetter);
+        scr::set(scr::pal::kMenuBox);
         con::gotoxy(3, row);
 
         int chosen;
         switch (menu.control()) {
         case scr::code::Up:
-            scr::MenuPrint(choices[item], 0, 11);
+            scr::MenuPrint(choices[item], 0, scr::pal::kMenuHotLetter);
             item = item == 0 ? 3 : item - 1;
             continue;
         case scr::code::Down:
-            scr::MenuPrint(choices[item], 0, 11);
+            scr::MenuPrint(choices[item], 0, scr::pal::kMenuHotLetter);
             item = item == 3 ? 0 : item + 1;
             continue;
         case scr::code::Enter: chosen = item; break;

@@ -5,7 +5,7 @@
 
 #include "app/session.h"
 #include "core/scenario.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace app {
 

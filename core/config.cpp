@@ -43,7 +43,7 @@ void set_terrain_name(TerrainNames& n, int slot, const char* word) {
     std::strncpy(s.data(), word, 9);
 }
 
-int max_boards_in_slots(const ConfigRecord& c) { return std::min<int>(c.max_boards, 6); }
+int max_boards_in_slots(const ConfigRecord& c) { return std::min<int>(c.max_boards, kMaxBoardsRange.high); }
 
 int nationality_exclusion(std::int16_t flag) { return flag < 0 ? 10 : flag; }
 

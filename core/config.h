@@ -31,6 +31,19 @@ struct BoardSet {
     bool operator==(const BoardSet&) const = default;
 };
 
+// The configuration editor's range of each number (a file may hold others).
+struct Range {
+    std::int16_t low;
+    std::int16_t high;
+};
+inline constexpr Range kMaxBoardsRange{2, 6};  // high: the scenario's six board slots
+inline constexpr Range kGameLengthRange{6, 12};
+inline constexpr Range kBpvMultRange{25, 50};
+// The board numbers a board table may hold, and the desert boards among
+// them, which only the desert table may use.
+inline constexpr Range kBoardRange{1, 33};
+inline constexpr Range kDesertBoards{25, 31};
+
 BoardTable default_norm_table();
 BoardTable default_na_table();
 BoardTable default_pac_table();

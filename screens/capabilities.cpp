@@ -8,6 +8,18 @@ namespace scr {
 
 namespace {
 
+// Where the offers are asked, in the data window, and where the summary
+// of what was bought stands.
+struct OfferLayout {
+    int question_y;   // its first line; a second one below it
+    int para_x;       // the parachute question
+    int count_x, count_y;  // how many get parachutes
+};
+constexpr OfferLayout kOffer{6, 3, 5, 9};
+constexpr int kCamouflageX = 10, kMolX = 8, kSkiX = 8;
+constexpr WindowSpec kSpecialBox{pal::kBox, 3, 2, 77, 22, "Special Purchases & Capabilities"};
+constexpr int kSpecialX = 19, kSpecialFirstY = 5;
+
 // The common pattern of the four yes/no offers.
 void offer(core::ForceInfo& force, std::int32_t price, const char* name, std::int16_t& field, int x,
            const char* line1, const char* line2) {
@@ -18,12 +30,12 @@ void offer(core::ForceInfo& force, std::int32_t price, const char* name, std::in
     // Each question starts on a clear window: a bought offer leaves its
     // question standing, and the next one is asked at other columns.
     con::clrscr();
-    con::gotoxy(x, 6);
+    con::gotoxy(x, kOffer.question_y);
     if (line2 == nullptr) {
         con::cprintf(line1, static_cast<int>(price));
     } else {
         con::cputs(line1);
-        con::gotoxy(x, 7);
+        con::gotoxy(x, kOffer.question_y + 1);
         con::cprintf(line2, static_cast<int>(price));
     }
     if (yes_no(1) == 0) {
@@ -43,25 +55,25 @@ bool para_weather(std::int16_t weather_no) { return weather_no < 5 && weather_no
 
 void CheckWinterCamVeh(core::ForceInfo& force) {
     if (force.veh_purchased <= 0) return;
-    offer(force, force.veh_purchased, "Vehicle Camouflage", force.winter_cam_veh, 10,
+    offer(force, force.veh_purchased, "Vehicle Camouflage", force.winter_cam_veh, kCamouflageX,
           "Would you like to purchase winter camouflage for", "your vehicles for %d points? ");
 }
 
 void CheckMol(core::ForceInfo& force) {
     if (force.inf_purchased <= 0) return;
-    offer(force, force.inf_purchased, "MOL", force.mol, 8,
+    offer(force, force.inf_purchased, "MOL", force.mol, kMolX,
           "Would you like to purchase MOL capability for %d points? ", nullptr);
 }
 
 void CheckSki(core::ForceInfo& force, std::int16_t elite) {
     if (elite <= 0) return;
-    offer(force, 2 * std::int32_t{elite}, "SKI", force.ski, 8, "Would you like to purchase ski capability for your",
+    offer(force, 2 * std::int32_t{elite}, "SKI", force.ski, kSkiX, "Would you like to purchase ski capability for your",
           "elite infantry for %d points? ");
 }
 
 void CheckWinterCamInf(core::ForceInfo& force) {
     if (force.inf_purchased <= 0) return;
-    offer(force, force.inf_purchased, "Winter Camouflage", force.winter_cam_inf, 10,
+    offer(force, force.inf_purchased, "Winter Camouflage", force.winter_cam_inf, kCamouflageX,
           "Would you like to purchase winter camouflage for", "your infantry for %d points? ");
 }
 
@@ -73,7 +85,7 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
     if (elite <= 0) return;
     for (bool asking = true; asking;) {
         con::clrscr();
-        con::gotoxy(3, 6);
+        con::gotoxy(kOffer.para_x, kOffer.question_y);
         con::cputs("Would you like to purchase parachute capability for all or some of\n\r  your elite infantry? ");
         if (yes_no(1) != 0) {
             con::clrscr();
@@ -82,14 +94,14 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
         const std::int16_t most =
             force.points_left > elite ? elite : static_cast<std::int16_t>(force.points_left);
         for (;;) {
-            con::gotoxy(5, 9);
+            con::gotoxy(kOffer.count_x, kOffer.count_y);
             con::cprintf("How many would you like to have parachutes? [0-%d]  ", most);
             std::int16_t n = most;
-            set(1, 7);
+            set(pal::kHighlight);
             const std::int16_t rc = GetInt(&n, 3);
-            set(15, 1);
+            set(pal::kBox);
             if (rc == -1) {
-                con::gotoxy(5, 9);
+                con::gotoxy(kOffer.count_x, kOffer.count_y);
                 con::clreol();
                 break;  // back to the question
             }
@@ -106,11 +118,10 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
 
 void PrintSpecial(core::ForceInfo& force) {
     PopScreenBuffer();
-    const WindowSpec w{15, 1, 3, 2, 77, 22, "Special Purchases & Capabilities"};
-    MakeShadowWindow(w);
-    int y = 5;
+    MakeShadowWindow(kSpecialBox);
+    int y = kSpecialFirstY;
     auto line = [&y](const char* fmt, int v = 0) {
-        con::gotoxy(19, y++);
+        con::gotoxy(kSpecialX, y++);
         con::cprintf(fmt, v);
     };
     if (force.ski) line("All elite infantry have Ski capability.");

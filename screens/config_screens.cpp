@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "core/config.h"
 #include "core/names.h"
 #include "files/config_file.h"
-#include "screens/input.h"
-#include "screens/keys.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 namespace {
@@ -26,7 +28,7 @@ constexpr int kMenuX = 23, kMenuY = 3;
 
 void menu_line(int i) {
     con::gotoxy(kMenuX, kMenuY + i);
-    MenuPrint(kMenu[i].text, kMenu[i].pos, 11);
+    MenuPrint(kMenu[i].text, kMenu[i].pos, pal::kMenuHotLetter);
 }
 
 // The editor's 29 items: 0-6 Axis, 7-16 Allied, 17-22 theatres, 23-25
@@ -44,7 +46,7 @@ Place item_place(int n) {
     return {73, 2 + (n - 26)};
 }
 
-constexpr std::int16_t kLow[3] = {2, 6, 25}, kHigh[3] = {6, 12, 50};
+constexpr core::Range kNumberRange[3] = {core::kMaxBoardsRange, core::kGameLengthRange, core::kBpvMultRange};
 
 std::int16_t* item_field(core::ConfigRecord& c, int n) {
     if (n < 7) return &c.axis_flag[static_cast<size_t>(n)];
@@ -62,12 +64,9 @@ void save_config(int x, int y, int fg, const core::Configuration& config) {
     if (files::write_config_file(config) == 0) return;
     con::gotoxy(x, y);
     con::clreol();
-    set(4, 7);
-    con::cprintf("Couldn't write the file %s.\a", files::kConfigFile);
-    con::delay(2500);
-    set(fg, 1);
-    con::gotoxy(x, y);
-    con::clreol();
+    ShowHeld({.x = x, .y = y, .hold_ms = 2500, .clear_x = x, .colours = pal::kError,
+              .after = {static_cast<std::int16_t>(fg), pal::kBoxBack}},
+             std::string("Couldn't write the file ") + files::kConfigFile + ".\a");
 }
 
 const char* yn(std::int16_t v) { return v == 0 ? "y" : "n"; }
@@ -95,9 +94,9 @@ int sideways(int n, std::int16_t dir) {
 void timed_error(int x, const char* text, int hold_ms) {
     con::gotoxy(x, 20);
     con::sound(1440);
-    set(4, 15);
+    set(pal::kErrorBright);
     con::cprintf("%s", text);
-    set(15, 1);
+    set(pal::kBox);
     con::delay(200);
     con::nosound();
     con::delay(hold_ms);
@@ -107,7 +106,7 @@ void timed_error(int x, const char* text, int hold_ms) {
 
 void draw_main_screen() {
     PopScreenBuffer();
-    const WindowSpec box{14, 1, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
+    const WindowSpec box{pal::kMenuBox, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
     MakeShadowWindow(box);
     for (int i = 0; i < 7; ++i) menu_line(i);
 }
@@ -117,9 +116,9 @@ void zeb_config(core::Configuration& config, const core::Edition& edition) {
     int sel = 0;
     Question menu(Question::Kind::Menu);
     for (;;) {
-        set(1, 7);
+        set(pal::kHighlight);
         menu_line(sel);
-        set(14, 1);
+        set(pal::kMenuBox);
         con::gotoxy(kMenuX, kMenuY + sel);
         const std::int16_t k = menu.control();
         int action = -1;
@@ -149,16 +148,11 @@ void zeb_config(core::Configuration& config, const core::Edition& edition) {
                 edit_board("b_pac", config.pac, config);
                 break;
             }
-            con::gotoxy(24, 14);
-            set(4, 7);
-            con::cprintf("Option Not Yet Available\a");
-            con::delay(1000);
-            set(14, 1);
-            con::gotoxy(22, 14);
-            con::clreol();
+            ShowHeld({.x = 24, .y = 14, .clear_x = 22, .colours = pal::kError, .after = pal::kMenuBox},
+                     "Option Not Yet Available\a");
             continue;
         case 3: conf_select(config); break;
-        case 4: save_config(22, 14, 14, config); break;
+        case 4: save_config(22, 14, pal::kMenuBox.fg, config); break;
         case 5: files::read_config_file(config); break;
         default: Clear(); return;
         }
@@ -168,10 +162,10 @@ void zeb_config(core::Configuration& config, const core::Edition& edition) {
 
 void draw_main_conf_screen(const core::ConfigRecord& c) {
     auto heading = [](int x, int y, const char* text) {
-        set(14, 1);
+        set(pal::kMenuBox);
         con::gotoxy(x, y);
         con::cprintf("%s", text);
-        set(15, 1);
+        set(pal::kBox);
     };
     auto line = [](int x, int y, const char* text) {
         con::gotoxy(x, y);
@@ -212,9 +206,9 @@ std::int16_t cyes_no(std::int16_t value) {
     CursorOn();
     const std::int16_t answer = value == 0 ? 0 : 1;
     const int x = con::wherex(), y = con::wherey();
-    set(1, 7);
+    set(pal::kHighlight);
     con::cprintf("%s", yn(answer));
-    set(15, 1);
+    set(pal::kBox);
     con::gotoxy(x, y);
     auto plain = [&](std::int16_t result) {
         CursorOff();
@@ -272,7 +266,7 @@ void conf_select(core::Configuration& config) {
     std::int16_t val[kItems];
     for (int n = 0; n < kItems; ++n) val[n] = *item_field(config.record, n);
     PopScreenBuffer();
-    const WindowSpec box{15, 1, 2, 2, 77, 23, "Edit Configuration"};
+    const WindowSpec box{pal::kBox, 2, 2, 77, 23, "Edit Configuration"};
     MakeShadowWindow(box);
     draw_main_conf_screen(config.record);
 
@@ -280,10 +274,10 @@ void conf_select(core::Configuration& config) {
     for (;;) {
         con::gotoxy(40, 20);
         con::clreol();
-        set(14, 1);
+        set(pal::kMenuBox);
         con::gotoxy(45, 19);
         con::cprintf("<ESC> to Exit");
-        set(15, 1);
+        set(pal::kBox);
         for (bool editing = true; editing;) {
             const Place p = item_place(item);
             con::gotoxy(p.x, p.y);
@@ -307,9 +301,9 @@ void conf_select(core::Configuration& config) {
             }
             const int k = item - kFirstNumber;
             std::int16_t v = val[item];
-            set(1, 7);
+            set(pal::kHighlight);
             const std::int16_t r = GetBoardInt(&v, 2);
-            set(15, 1);
+            set(pal::kBox);
             int next = item;
             switch (r) {
             case code::Enter:
@@ -320,7 +314,7 @@ void conf_select(core::Configuration& config) {
             default: continue;  // Right, Tab, PgUp, PgDn: the number is dropped
             }
             show_number(item, v);
-            if (v < kLow[k] || v > kHigh[k]) {
+            if (v < kNumberRange[k].low || v > kNumberRange[k].high) {
                 conf_error();
                 continue;
             }
@@ -336,30 +330,48 @@ void conf_select(core::Configuration& config) {
     for (int n = 0; n < kItems; ++n) *item_field(config.record, n) = val[n];
     con::gotoxy(40, 20);
     con::cprintf("Save Configuration? (y/n) ");
-    if (yes_no(0) == 0) save_config(40, 20, 15, config);
+    if (yes_no(0) == 0) save_config(40, 20, pal::kBox.fg, config);
 }
+
+namespace {
+
+// The board table editor, in its box: instructions, the terrain names over
+// their columns, one cell per board (column c, row r), and the questions
+// and refusals on one row below.
+struct BoardEditorLayout {
+    int instructions_x, instructions_y;
+    int text_x;  // the two lines under it
+    int names_x, names_y;
+    int cell_x, cell_y, cell_step;
+    int answer_row, question_x, save_x;
+};
+constexpr BoardEditorLayout kBoards{2, 1, 5, 13, 5, 14, 7, 10, 20, 25, 21};
+
+void go_cell(int r, int c) { con::gotoxy(kBoards.cell_x + kBoards.cell_step * c, kBoards.cell_y + r); }
+
+}  // namespace
 
 void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
     PopScreenBuffer();
     const char* title = std::strcmp(name, "b_na") == 0    ? "Edit Desert Board Table"
                         : std::strcmp(name, "b_pac") == 0 ? "Edit Pacific Board Table"
                                                           : "Edit Normal Board Table";
-    const WindowSpec box{15, 1, 5, 2, 75, 23, title};
+    const WindowSpec box{pal::kBox, 5, 2, 75, 23, title};
     MakeShadowWindow(box);
-    set(14, 1);
-    con::gotoxy(2, 1);
+    set(pal::kMenuBox);
+    con::gotoxy(kBoards.instructions_x, kBoards.instructions_y);
     con::cprintf("Instructions:");
-    con::gotoxy(5, 2);
+    con::gotoxy(kBoards.text_x, kBoards.instructions_y + 1);
     con::cprintf("Enter the numbers of the boards you wish to use for");
-    con::gotoxy(5, 3);
+    con::gotoxy(kBoards.text_x, kBoards.instructions_y + 2);
     con::cprintf("the terrain type.  <ESC> to Exit");
-    con::gotoxy(13, 5);
+    con::gotoxy(kBoards.names_x, kBoards.names_y);
     con::cprintf("%-9s %-9s %-9s %-9s %-9s", names[0].data(), names[1].data(), names[2].data(),
                  names[3].data(), names[4].data());
-    set(15, 1);
+    set(pal::kBox);
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 5; ++c) {
-            con::gotoxy(14 + 10 * c, 7 + r);
+            go_cell(r, c);
             con::cprintf("%-2s", clipped_number(table[static_cast<size_t>(r)][static_cast<size_t>(c)], 2).c_str());
         }
 }
@@ -370,17 +382,17 @@ void edit_board(const char* name, core::BoardSet& boards, const core::Configurat
     display_boards(name, table, names);
     const bool desert = std::strcmp(name, "b_na") == 0;
     for (;;) {
-        con::gotoxy(1, 20);
+        con::gotoxy(1, kBoards.answer_row);
         con::clreol();
         int r = 0, c = 0;
         for (bool editing = true; editing;) {
             auto& cell = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
             std::int16_t v = cell;
-            con::gotoxy(14 + 10 * c, 7 + r);
-            set(1, 7);
+            go_cell(r, c);
+            set(pal::kHighlight);
             const std::int16_t res = GetBoardInt(&v, 2);
-            set(15, 1);
-            con::gotoxy(14 + 10 * c, 7 + r);
+            set(pal::kBox);
+            go_cell(r, c);
             con::cprintf("%-2s", clipped_number(v, 2).c_str());
             switch (res) {
             case code::Enter:
@@ -390,11 +402,11 @@ void edit_board(const char* name, core::BoardSet& boards, const core::Configurat
             case code::SideRight:
                 // Left and Right store like Enter, so that every cell shows
                 // what the table holds.
-                if (v < 1 || v > 33) {
+                if (v < core::kBoardRange.low || v > core::kBoardRange.high) {
                     board_error(1);
                     break;
                 }
-                if (!desert && v >= 25 && v <= 31) {
+                if (!desert && v >= core::kDesertBoards.low && v <= core::kDesertBoards.high) {
                     board_error(2);
                     break;
                 }
@@ -419,17 +431,17 @@ void edit_board(const char* name, core::BoardSet& boards, const core::Configurat
             default: break;
             }
         }
-        con::gotoxy(1, 19);
+        con::gotoxy(1, kBoards.answer_row - 1);
         con::clreol();
-        con::gotoxy(1, 20);
+        con::gotoxy(1, kBoards.answer_row);
         con::clreol();
-        con::gotoxy(25, 20);
+        con::gotoxy(kBoards.question_x, kBoards.answer_row);
         con::cprintf("Is this OK? (y/n) ");
         if (yes_no(0) != 1) break;
     }
-    con::gotoxy(21, 20);
+    con::gotoxy(kBoards.save_x, kBoards.answer_row);
     con::cprintf("Save configuration file? (y/n) ");
-    if (yes_no(0) == 0) save_config(21, 20, 15, saved);
+    if (yes_no(0) == 0) save_config(kBoards.save_x, kBoards.answer_row, pal::kBox.fg, saved);
 }
 
 }  // namespace scr

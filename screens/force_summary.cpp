@@ -9,9 +9,9 @@
 #include "console/console.h"
 #include "core/leaders.h"
 #include "core/unit_layout.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 #include "screens/oba_purchase.h"  // print_notes
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 namespace {
@@ -48,7 +48,7 @@ void show_paged(const WindowSpec& w, int col, int top, int rows, int width, int 
         }
         if (paged && last < n) {
             con::gotoxy(col, top + rows - 1);
-            set(14, w.bg);
+            set(pal::kHotLetter, w.bg);
             con::cputs("-more-");
             set(w.fg, w.bg);
         }
@@ -73,9 +73,40 @@ void put_in_window(const char* text) {
     con::cputs(std::string(text).substr(0, static_cast<std::size_t>(room)).c_str());
 }
 
-const WindowSpec kInfantryWin{14, 1, 2, 3, 47, 23, "Infantry"};
-const WindowSpec kLeadersWin{15, 4, 44, 2, 77, 12, "Leaders"};
-const WindowSpec kSwWin{15, 6, 41, 12, 76, 21, "Support Weapons"};
+const WindowSpec kInfantryWin{pal::kMenuBox, 2, 3, 47, 23, "Infantry"};
+const WindowSpec kLeadersWin{pal::kAlert, 44, 2, 77, 12, "Leaders"};
+const WindowSpec kSwWin{pal::kSupportBox, 41, 12, 76, 21, "Support Weapons"};
+
+// A summary list in its box: the heading, the rule under it, and the area
+// its lines are paged in (see show_paged).
+struct ListLayout {
+    int heading_x, heading_y;
+    int rule_x, rule_y, rule_len;
+    int col, top, rows, width;
+};
+constexpr ListLayout kLeadersList{8, 1, 7, 2, 21, 6, 3, 7, 26};
+constexpr ListLayout kVehicleList{18, 3, 16, 4, 46, 18, 5, 13, 55};  // stops above the armor leaders
+constexpr ListLayout kOrdnanceList{18, 3, 16, 4, 46, 18, 5, 15, 55};
+constexpr ListLayout kObaList{16, 4, 14, 5, 37, 18, 6, 14, 32};
+constexpr ListLayout kFortList{18, 4, 16, 5, 37, 18, 6, 14, 55};
+constexpr int kSwCol = 1, kSwTop = 1, kSwRows = 8, kSwWidth = 33;  // no heading
+
+// The infantry box: two heading lines and a rule, then at most kInfLines
+// lines; the notice of more takes the interior's last two rows.
+constexpr int kInfFirstRow = 4, kInfLines = 14, kInfRule = 39, kInfNoticeRow = 18;
+constexpr int kArmorLabelRow = 18, kArmorRow = 19, kArmorX = 4;  // in the vehicle box
+constexpr int kObaNoteX = 3, kPreregRow = 1, kBombardRow = 2;     // in the OBA box
+
+void heading(const ListLayout& l, const char* text) {
+    con::gotoxy(l.heading_x, l.heading_y);
+    con::cputs(text);
+    con::gotoxy(l.rule_x, l.rule_y);
+    rule(l.rule_len);
+}
+
+void show_list(const WindowSpec& w, const ListLayout& l, int n, const std::function<void(int)>& write_line) {
+    show_paged(w, l.col, l.top, l.rows, l.width, n, write_line);
+}
 
 }  // namespace
 
@@ -85,7 +116,7 @@ void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord
     const int sw_count = static_cast<int>(sw.size());
     PopScreenBuffer();
     con::window(1, 1, con::kCols, con::kRows);
-    set(15, 0);
+    set(pal::kDarkBox);
     con::gotoxy(1, 1);
     con::cprintf("Your SAN is:    %d", force.san);
 
@@ -94,22 +125,22 @@ void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord
     con::cprintf("        %d  Equivalent Squads", force.equiv_squads);
     con::gotoxy(1, 2);
     con::cputs(" Value      Class    Number     Special");
-    con::gotoxy(1, 3);
-    rule(39);
+    con::gotoxy(1, kInfFirstRow - 1);
+    rule(kInfRule);
     // The box holds fourteen lines; the report file has them all.
     int lines = 0;
-    for (int i = 0; i < count && lines < 14; ++i)
-        for (int c = 0; c < 8 && lines < 14; ++c) {
+    for (int i = 0; i < count && lines < kInfLines; ++i)
+        for (int c = 0; c < 8 && lines < kInfLines; ++c) {
             if (inf[i].bought[c] == 0) continue;
-            con::gotoxy(1, 4 + lines);
+            con::gotoxy(1, kInfFirstRow + lines);
             con::cprintf("%8s      %2s     %4d       %s", inf[i].type, inf[i].unit_class,
                          inf[i].bought[c], core::short_class[c]);
-            if (++lines == 14) {
+            if (++lines == kInfLines) {
                 // The box's interior has 19 rows: the notice takes its last two.
-                set(15, 4);
-                con::gotoxy(1, 18);
+                set(pal::kAlert);
+                con::gotoxy(1, kInfNoticeRow);
                 con::cputs("     MORE INFANTRY! Print to File for  ");
-                con::gotoxy(1, 19);
+                con::gotoxy(1, kInfNoticeRow + 1);
                 con::cputs("               Complete List!          \a");
                 NewWindow(kInfantryWin);
                 wait_key();
@@ -117,16 +148,13 @@ void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord
         }
 
     MakeShadowWindow(kLeadersWin);
-    con::gotoxy(8, 1);
-    con::cputs("Class       Number");
-    con::gotoxy(7, 2);
-    rule(21);
+    heading(kLeadersList, "Class       Number");
     const auto& names = core::is_finnish(force) ? core::finnish_leader_str : core::leader_str;
     int rated[8];
     int n_rated = 0;
     for (int i = 0; i < 8; ++i)
         if (force.leaders[i] != 0) rated[n_rated++] = i;
-    show_paged(kLeadersWin, 6, 3, 7, 26, n_rated, [&](int k) {
+    show_list(kLeadersWin, kLeadersList, n_rated, [&](int k) {
         con::cprintf("%6s           %d", names[rated[k]], force.leaders[rated[k]]);
     });
 
@@ -134,7 +162,7 @@ void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord
     std::vector<int> allowed;
     for (int i = 0; i < sw_count; ++i)
         if (sw[i].allowed != 0) allowed.push_back(i);
-    show_paged(kSwWin, 1, 1, 8, 33, static_cast<int>(allowed.size()), [&](int k) {
+    show_paged(kSwWin, kSwCol, kSwTop, kSwRows, kSwWidth, static_cast<int>(allowed.size()), [&](int k) {
         con::cprintf("      %-20s X %d", sw[allowed[k]].name, sw[allowed[k]].allowed);
     });
     wait_key();
@@ -142,21 +170,19 @@ void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord
 
 void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units, const char* title) {
     PopScreenBuffer();
-    const WindowSpec w{14, 1, 3, 3, 77, 23, title};
+    const WindowSpec w{pal::kMenuBox, 3, 3, 77, 23, title};
     MakeShadowWindow(w);
-    con::gotoxy(18, 3);
-    con::cputs(" Name               Type       BPV   Purch");
-    con::gotoxy(16, 4);
-    rule(46);
-
     const bool vehicles = std::strcmp(title, "Vehicles") == 0;
+    const ListLayout& list = vehicles ? kVehicleList : kOrdnanceList;
+    heading(list, " Name               Type       BPV   Purch");
+
     if (vehicles) {
         // Drawn first so that every page of a long list shows them.
-        con::gotoxy(1, 18);
+        con::gotoxy(1, kArmorLabelRow);
         con::cputs("Armor Leaders:");
-        con::gotoxy(4, 19);
+        con::gotoxy(kArmorX, kArmorRow);
         con::cputs("-none-");
-        con::gotoxy(4, 19);
+        con::gotoxy(kArmorX, kArmorRow);
         for (int i = 0; i < 4; ++i)
             if (force.armor_leaders[i] != 0)
                 con::cprintf("%s X %d;  ", core::armor[i], force.armor_leaders[i]);
@@ -165,7 +191,7 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units
     for (const core::UnitRecord* r = units.first(); r != nullptr; r = r->next)
         if (r->purchased != 0) bought.push_back(r);
     // Vehicle lines stop above the armor leaders; ordnance may use the box.
-    show_paged(w, 18, 5, vehicles ? 13 : 15, 55, static_cast<int>(bought.size()), [&](int k) {
+    show_list(w, list, static_cast<int>(bought.size()), [&](int k) {
         const core::UnitRecord& u = *bought[static_cast<std::size_t>(k)];
         char text[128];
         std::snprintf(text, sizeof text, "%-20s  %-8s  %-6d  %-8d", u.name, u.type, u.bpv, u.purchased);
@@ -178,32 +204,29 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units
 void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
     PopScreenBuffer();
     if (oba == nullptr || (oba->bombard_boards == 0 && force.oba_modules == 0)) return;
-    const WindowSpec w{15, 1, 3, 3, 77, 23, "OBA Purchased"};
+    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "OBA Purchased"};
     MakeShadowWindow(w);
     if (force.oba_modules != 0) {
         print_notes();
         set(w.fg, w.bg);
-        con::gotoxy(16, 4);
-        con::cputs("Battery   Type             Ammo");
-        con::gotoxy(14, 5);
-        rule(37);
+        heading(kObaList, "Battery   Type             Ammo");
     }
     // The red notes come first so that every page of the modules shows them.
     if (force.oba_modules != 0 && oba->prereg_hexes != 0) {
-        set(15, 4);
-        con::gotoxy(3, 1);
+        set(pal::kAlert);
+        con::gotoxy(kObaNoteX, kPreregRow);
         con::cprintf("You may Pre-register %d hex(es).", oba->prereg_hexes);
     }
     if (oba->bombard_boards != 0) {
-        set(15, 4);
-        con::gotoxy(3, 2);
+        set(pal::kAlert);
+        con::gotoxy(kObaNoteX, kBombardRow);
         con::cprintf("You may Bombard %d board(s).", oba->bombard_boards);
     }
     set(w.fg, w.bg);
     if (force.oba_modules != 0) {
         const auto lines = core::oba_lines(*oba);
         // The notes legend stands from column 53 on: clear no further.
-        show_paged(w, 18, 6, 14, 32, static_cast<int>(lines.size()), [&](int k) {
+        show_list(w, kObaList, static_cast<int>(lines.size()), [&](int k) {
             const core::ObaLine& l = lines[static_cast<std::size_t>(k)];
             con::cprintf("%c      %-15s %-9s", l.letter, oba->battery[l.battery].name,
                          core::oba_ammo_name(l.ammo));
@@ -214,16 +237,13 @@ void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
 
 void new_print_forts(const core::FortList& forts) {
     PopScreenBuffer();
-    const WindowSpec w{15, 1, 3, 3, 77, 23, "Purchased Fortifications"};
+    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "Purchased Fortifications"};
     MakeShadowWindow(w);
-    con::gotoxy(18, 4);
-    con::cputs("Type                BPV      Purch");
-    con::gotoxy(16, 5);
-    rule(37);
+    heading(kFortList, "Type                BPV      Purch");
     std::vector<const core::FortRecord*> bought;
     for (const core::FortRecord* r = forts.first(); r != nullptr; r = r->next)
         if (r->purchased != 0) bought.push_back(r);
-    show_paged(w, 18, 6, 14, 55, static_cast<int>(bought.size()), [&](int k) {
+    show_list(w, kFortList, static_cast<int>(bought.size()), [&](int k) {
         const core::FortRecord& f = *bought[static_cast<std::size_t>(k)];
         con::cprintf("%-20.*s  %-6d   %-8d", kFortName, f.name, f.bpv, f.purchased);
     });

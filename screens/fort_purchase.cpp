@@ -12,9 +12,9 @@ const PagedLook<core::FortRecord> fort_look{10, set_fort_line, PrintFortRecord, 
 }  // namespace
 
 void set_fort_line() {
-    set(15, 15);
+    set(pal::kBlank);
     for (int i = 0; i < 50; ++i) con::putch(' ');
-    con::textcolor(1);
+    con::textcolor(pal::kBarText);
 }
 
 void PrintFortRecord(const core::FortRecord& record, int row) {
@@ -26,7 +26,7 @@ void PrintFortRecord(const core::FortRecord& record, int row) {
     else con::cputs("     ");
 }
 
-void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window) {
+void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window, PageMarks&) {
     PrintMore();
     const core::FortRecord* last_drawn = DrawPageRows(fort_look, top, bar, window);
     if (last_drawn != nullptr && last_drawn->next == nullptr) {
@@ -37,13 +37,14 @@ void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& w
 
 std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
                                 HeaderRf header_rf, core::ScenarioRecord* current, PurchaseSession* session) {
-    WindowSpec& w = OpenListWindow(force, "Fortification Purchase", header_rf);
+    const WindowSpec w = OpenListWindow(force, "Fortification Purchase", header_rf);
     if (first == nullptr) return 0;
     ListHeading(12, " Name                            BPV   Purchased", 10, 52);
-    UpdateFortDisplay(first, 0, w);
+    PageMarks marks;
+    UpdateFortDisplay(first, 0, w, marks);
     NewWindow(w);
 
-    return RunPagedList(force, first, last, current, w, fort_look, session);
+    return RunPagedList(force, first, last, current, w, fort_look, marks, session);
 }
 
 }  // namespace scr

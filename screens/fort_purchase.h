@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "screens/list_common.h"
 #include "screens/purchase_header.h"
+#include "screens/paged_list.h"
 
 namespace scr {
 
@@ -21,7 +22,7 @@ std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first,
                                 PurchaseSession* session = nullptr);
 
 // The page from `top` with the bar on page row `bar` (0..11).
-void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window);
+void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window, PageMarks& marks);
 // One entry from column 10 of window row `row`; the row is not cleared.
 void PrintFortRecord(const core::FortRecord& record, int row);
 // The bar from the cursor: 50 light grey cells, then blue text.

@@ -5,36 +5,42 @@
 #include "core/generator.h"
 #include "files/scenario_report.h"
 #include "screens/filename.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/scenario_screen.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
+
+namespace {
+// The questions after a scenario, one over the other at the same place in
+// the scenario box.
+constexpr int kQuestionX = 55, kQuestionY = 21;
+}  // namespace
 
 void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
             const core::TheatreTables& theatres, const core::SeedSource& seeds,
             const std::function<void()>& before_each) {
     core::seed_for_run(seeds, static_cast<long long>(con::now()));
     std::int16_t result;
+    Paint paint = Paint::Fresh;
     do {
-        set(7, 1);
+        set(pal::kDimBox);
         con::clrscr();
         if (before_each) before_each();
         core::reset_for_generation(r);
-        result = rand_scen(r, edition, config, theatres);
-        pop = 0;  // the next scenario reuses the box already on screen
+        result = rand_scen(r, edition, config, theatres, paint);
+        paint = Paint::Again;  // the next scenario reuses the box already on screen
     } while (result == 1);
-    pop = 1;
 }
 
 std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-                       const core::TheatreTables& theatres) {
+                       const core::TheatreTables& theatres, Paint paint) {
     core::generate_scenario(r, edition, config, theatres);
-    PrintScreen(r);
+    PrintScreen(r, paint);
 
-    con::gotoxy(55, 21);
-    set(1, 7);
+    con::gotoxy(kQuestionX, kQuestionY);
+    set(pal::kHighlight);
     con::cprintf("Is this OK? ");
     for (;;) {
         const std::int16_t answer = yes_no(0);
@@ -43,7 +49,7 @@ std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, co
         if (answer == code::Yes) break;
     }
 
-    con::gotoxy(55, 21);
+    con::gotoxy(kQuestionX, kQuestionY);
     con::cprintf("Print to file? ");
     const std::int16_t answer = yes_no(1);
     if (answer == code::Yes) {

@@ -10,6 +10,7 @@
 #include "core/edition.h"
 #include "core/theatre_data.h"
 #include "core/scenario.h"
+#include "screens/scenario_screen.h"
 
 namespace scr {
 
@@ -24,7 +25,7 @@ void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::C
 // Generates, shows and settles one scenario: 1 when another is wanted, 0
 // when the run ends.
 std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-                       const core::TheatreTables& theatres);
+                       const core::TheatreTables& theatres, Paint paint = Paint::Fresh);
 
 // Asks for the file name and writes the scenario report to it.
 void file_write(core::ScenarioRecord& r);

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "core/purchase_prices.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
 
@@ -22,13 +22,13 @@ std::int32_t shown_mpv(const core::InfRecord& r, std::int16_t surcharge) { retur
 // while choosing must not leave its last digit behind a shorter one.
 void show_mpv_column(std::int32_t value, int row) {
     con::gotoxy(19, row);
-    set(1, 7);
+    set(pal::kHighlight);
     // Blanks to the width of the widest price, so that a shorter one
     // shown after it leaves no digits behind.
     char text[16];
     std::snprintf(text, sizeof text, "%2d", static_cast<int>(value));
     con::cprintf("%-6s", text);
-    set(15, 1);
+    set(pal::kBox);
 }
 
 void restore_mpv(const core::InfRecord& r, std::int16_t surcharge, int row) {
@@ -76,9 +76,15 @@ int squads_of(const core::InfRecord& r) {
 
 class InfScreen {
 public:
-    InfScreen(core::ForceInfo& force, core::InfRecord* inf, int count, std::int16_t surcharge,
-              core::ScenarioRecord* current, PurchaseSession* session)
-        : force_(force), inf_(inf), count_(count), surcharge_(surcharge), current_(current), session_(session) {}
+    InfScreen(const WindowSpec& window, core::ForceInfo& force, core::InfRecord* inf, int count,
+              std::int16_t surcharge, core::ScenarioRecord* current, PurchaseSession* session)
+        : window_(window),
+          force_(force),
+          inf_(inf),
+          count_(count),
+          surcharge_(surcharge),
+          current_(current),
+          session_(session) {}
 
     std::int16_t run();
 
@@ -90,8 +96,8 @@ private:
             con::gotoxy(1, r);
             set_inf_line();
         }
-        PrintInfRecord(inf_[i], surcharge_, r, force_, tmp_data_screen);
-        if (highlighted) unset(tmp_data_screen);
+        PrintInfRecord(inf_[i], surcharge_, r, force_, window_);
+        if (highlighted) unset(window_);
     }
     void draw_page() {
         const int end = top_ + kInfRows < count_ ? top_ + kInfRows : count_;
@@ -100,12 +106,12 @@ private:
     // Arrows beside the list tell that entries are hidden above or below.
     void draw_marks() {
         if (count_ <= kInfRows) return;
-        con::textcolor(14);
+        con::textcolor(pal::kHotLetter);
         con::gotoxy(72, 3);
         con::putch(top_ > 0 ? 24 : ' ');
         con::gotoxy(72, 15);
         con::putch(top_ + kInfRows < count_ ? 25 : ' ');
-        con::textcolor(15);
+        con::textcolor(pal::kText);
     }
     void move_to(int i) {
         if (i >= top_ && i < top_ + kInfRows) {
@@ -121,6 +127,7 @@ private:
     void purchase();
     void give_back();
 
+    WindowSpec window_;
     core::ForceInfo& force_;
     core::InfRecord* inf_;
     int count_;
@@ -141,9 +148,9 @@ void InfScreen::purchase() {
         con::cprintf("How many %s's would you like to purchase?   ", e.type);
         con::clreol();
         std::int16_t qty = 0;
-        set(1, 7);
+        set(pal::kHighlight);
         const std::int16_t rc = GetInt(&qty, 3);
-        set(15, 1);
+        set(pal::kBox);
         if (rc == -1) {
             con::gotoxy(1, 15);
             con::clreol();
@@ -174,7 +181,7 @@ void InfScreen::purchase() {
         bought_ = static_cast<std::int16_t>(bought_ + qty);
         draw(cur_, true);
         print_header(force_, HeaderRf::none);
-        NewWindow(tmp_data_screen);
+        NewWindow(window_);
         return;
     }
 }
@@ -199,9 +206,9 @@ void InfScreen::give_back() {
         con::cprintf("How many %s's would you like to return?   ", e.type);
         con::clreol();
         std::int16_t qty = 0;
-        set(1, 7);
+        set(pal::kHighlight);
         const std::int16_t rc = GetInt(&qty, 3);
-        set(15, 1);
+        set(pal::kBox);
         if (rc == -1 || (rc == 0 && qty == 0)) {
             con::gotoxy(1, 15);
             con::clreol();
@@ -227,13 +234,13 @@ void InfScreen::give_back() {
         bought_ = static_cast<std::int16_t>(bought_ - qty);
         draw(cur_, true);
         print_header(force_, HeaderRf::none);
-        NewWindow(tmp_data_screen);
+        NewWindow(window_);
         return;
     }
 }
 
 std::int16_t InfScreen::run() {
-    const WindowSpec& w = tmp_data_screen;
+    const WindowSpec& w = window_;
     con::gotoxy(7, 2);
     con::cputs("TYPE");
     con::gotoxy(13, 2);
@@ -287,13 +294,13 @@ std::int16_t InfScreen::run() {
 
 void set_class_line() {
     con::gotoxy(48, 15);
-    con::textbackground(7);
-    con::textcolor(1);
+    con::textbackground(pal::kBarBack);
+    con::textcolor(pal::kBarText);
 }
 
 void unset_class_line() {
-    con::textcolor(15);
-    con::textbackground(1);
+    con::textcolor(pal::kText);
+    con::textbackground(pal::kBoxBack);
 }
 
 void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row, const core::ForceInfo& force,
@@ -323,7 +330,7 @@ void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int r
         } else if (allowed[c]) {
             con::cputs("--");
         } else {
-            con::textcolor(4);
+            con::textcolor(pal::kMarked);
             con::cputs("NA");
             con::textcolor(window.fg);
         }
@@ -332,7 +339,7 @@ void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int r
     if (total > 0) con::cprintf("%3d", total);
     else con::cputs("   ");
     con::gotoxy(73, row);
-    con::textbackground(1);
+    con::textbackground(pal::kBoxBack);
     con::clreol();
 }
 
@@ -345,18 +352,12 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std
 
 std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
                       core::ScenarioRecord* current, PurchaseSession* session) {
-    tmp_data_screen.fg = 15;
-    tmp_data_screen.bg = 1;
-    tmp_data_screen.x1 = 3;
-    tmp_data_screen.y1 = 6;
-    tmp_data_screen.x2 = 77;
-    tmp_data_screen.y2 = 24;
-    tmp_data_screen.title = "Infantry Purchase";
+    const WindowSpec w{pal::kBox, 3, 6, 77, 24, "Infantry Purchase"};
     print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
-    MakeShadowWindow(tmp_data_screen);
+    MakeShadowWindow(w);
     if (inf.empty()) return 0;
-    InfScreen screen(force, inf.data(), static_cast<int>(inf.size()), surcharge, current, session);
+    InfScreen screen(w, force, inf.data(), static_cast<int>(inf.size()), surcharge, current, session);
     return screen.run();
 }
 

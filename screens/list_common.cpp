@@ -5,14 +5,15 @@
 
 #include "console/console.h"
 #include "core/force.h"
+#include "screens/toolkit/held_message.h"
 #include "screens/scenario_screen.h"
 
 namespace scr {
 
 void set_inf_line() {
-    con::textbackground(7);
+    con::textbackground(pal::kBarBack);
     con::clreol();
-    con::textcolor(1);
+    con::textcolor(pal::kBarText);
 }
 
 void set_line() { set_inf_line(); }
@@ -24,15 +25,15 @@ void unset(const WindowSpec& window) {
 
 void PrintHelp(const WindowSpec& window) {
     con::gotoxy((window.x2 - window.x1 - 10) / 2, 17);
-    con::textcolor(14);
+    con::textcolor(pal::kHotLetter);
     con::cputs("? for Help");
-    con::textcolor(15);
+    con::textcolor(pal::kText);
 }
 
 void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
     const int cx = con::wherex(), cy = con::wherey();
     const con::SavedScreen saved = con::save_screen();
-    const WindowSpec help{0, 3, 20, 5, 60, 22, "Help Screen"};
+    const WindowSpec help{pal::kQueryBox, 20, 5, 60, 22, "Help Screen"};
     MakeShadowWindow(help);
     con::gotoxy(14, 1);
     con::cputs("-Commands-");
@@ -50,7 +51,7 @@ void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
     con::cprintf("   End   = Go to End of List\n\r");
     con::cprintf("  <ESC>  = Exit\n\r");
     if (purchase_keys) con::cprintf("%s\n\r", kPurchaseKeysHelp);
-    set(7, 0);
+    set(pal::kDimDark);
     con::gotoxy(10, 15);
     con::cputs("Hit Any Key to Continue");
     mygetchar();
@@ -60,64 +61,41 @@ void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
 }
 
 void PointError() {
-    con::gotoxy(1, 17);
-    con::clreol();
-    con::gotoxy(21, 17);
-    set(4, 15);
-    con::cputs("Not Enough Points for Purchase\a");
-    con::delay(1000);
-    set(15, 1);
-    con::gotoxy(1, 17);
-    con::clreol();
+    ShowHeld({.x = 21, .y = 17, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
+             "Not Enough Points for Purchase\a");
 }
 
 void ReturnError() {
-    con::gotoxy(1, 17);
-    con::clreol();
-    con::gotoxy(25, 17);
-    set(4, 15);
-    con::cputs("Not That Many Purchased\a");
-    con::delay(1000);
-    set(15, 1);
-    con::gotoxy(1, 17);
-    con::clreol();
+    ShowHeld({.x = 25, .y = 17, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
+             "Not That Many Purchased\a");
 }
 
 void PrintMore() {
     const int cx = con::wherex(), cy = con::wherey();
     con::gotoxy(33, 15);
-    con::textcolor(14);
+    con::textcolor(pal::kHotLetter);
     con::cputs("-more-");
-    con::textcolor(15);
+    con::textcolor(pal::kText);
     con::gotoxy(cx, cy);
 }
 
 std::int16_t NotEnough(const char* text) {
     const std::string msg = std::string("***Not enough points remaining for ") + text + " capability***";
-    con::gotoxy((72 - static_cast<int>(msg.size())) / 2, 6);
-    con::cputs(msg.c_str());
-    con::delay(1500);
-    con::gotoxy(1, 6);
-    con::clreol();
+    ShowHeld({.x = (72 - static_cast<int>(msg.size())) / 2, .y = 6, .hold_ms = 1500}, msg);
     return 0;
 }
 
 void ViewScenario(core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
     if (current == nullptr) {
-        con::gotoxy(msg_col, 16);
-        set(1, 7);
-        con::cputs("There is no current scenario.\a");
-        con::delay(1500);
-        set(15, 1);
-        con::gotoxy(1, 16);
-        con::clreol();
+        ShowHeld({.x = msg_col, .y = 16, .hold_ms = 1500, .colours = pal::kHighlight, .after = pal::kBox},
+                 "There is no current scenario.\a");
         return;
     }
     const con::SavedScreen saved = con::save_screen();
     con::window(1, 1, 80, 25);
     PrintScreen(*current);
     con::gotoxy(53, 20);
-    set(1, 7);
+    set(pal::kHighlight);
     con::cputs("Hit any Key to Continue");
     mygetchar();
     con::restore_screen(saved);

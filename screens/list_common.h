@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/scenario.h"
-#include "screens/input.h"
-#include "screens/keys.h"
-#include "screens/windows.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

@@ -6,8 +6,9 @@
 #include "console/console.h"
 #include "core/dice.h"
 #include "core/purchase_prices.h"
+#include "screens/toolkit/held_message.h"
 #include "screens/list_common.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
 
@@ -15,13 +16,13 @@ namespace scr {
 
 namespace {
 
-const WindowSpec kObaWindow{15, 0, 4, 6, 77, 24, "OBA Purchase "};
+const WindowSpec kObaWindow{pal::kDarkBox, 4, 6, 77, 24, "OBA Purchase "};
 
 void menu_line(const std::string& text, int line, bool bar) {
     con::gotoxy(26, 5 + line);
-    set(bar ? 0 : 15, bar ? 7 : 0);
-    MenuPrint(text.c_str(), 0, 14);
-    set(15, 0);
+    set(bar ? pal::kInverse : pal::kDarkBox);
+    MenuPrint(text.c_str(), 0, pal::kHotLetter);
+    set(pal::kDarkBox);
 }
 
 constexpr int kStartAgain = -2;
@@ -34,14 +35,14 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
     print_notes();
     con::gotoxy(26, 2);
     con::cputs("Batteries remaining: ");
-    con::textcolor(14);
+    con::textcolor(pal::kHotLetter);
     con::cprintf("%d", remaining);
-    con::textcolor(15);
+    con::textcolor(pal::kText);
     con::gotoxy(26, 3);
     con::cputs("Battery Available: ");
-    con::textcolor(14);
+    con::textcolor(pal::kHotLetter);
     con::cputs(battery.name);
-    con::textcolor(15);
+    con::textcolor(pal::kText);
 
     static constexpr std::array<const char*, 3> names = {"Scarce Ammo  ", "Normal Ammo  ", "Plentiful Ammo  "};
     std::array<std::string, 4> text;
@@ -105,15 +106,11 @@ void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
         con::clreol();
         con::cputs("How many hexes (20 pts/hex)? ");
         std::int16_t hexes = 1;
-        set(1, 7);
+        set(pal::kHighlight);
         GetInt(&hexes, 3);
-        set(15, 0);
+        set(pal::kDarkBox);
         if (force.points_left - 20 * std::int32_t{hexes} < 0) {
-            con::gotoxy(10, 8);
-            con::cputs("Not enough points for purchase.\a");
-            con::delay(1500);
-            con::gotoxy(10, 8);
-            con::clreol();
+            ShowHeld({.x = 10, .y = 8, .hold_ms = 1500, .clear_x = 10}, "Not enough points for purchase.\a");
             continue;
         }
         force.points_left -= 20 * std::int32_t{hexes};
@@ -143,15 +140,11 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
         con::gotoxy(5, 7);
         con::cputs("How many boards (150 pts/board)? ");
         std::int16_t boards = 1;
-        set(1, 7);
+        set(pal::kHighlight);
         GetInt(&boards, 3);
-        set(15, 0);
+        set(pal::kDarkBox);
         if (force.points_left - 150 * std::int32_t{boards} < 0) {
-            con::gotoxy(5, 8);
-            con::cputs("Not enough points for purchase.\a");
-            con::delay(1500);
-            con::gotoxy(5, 8);
-            con::clreol();
+            ShowHeld({.x = 5, .y = 8, .hold_ms = 1500, .clear_x = 5}, "Not enough points for purchase.\a");
             con::gotoxy(5, 7);
             con::clreol();
             continue;
@@ -170,14 +163,14 @@ void print_notes() {
     static constexpr std::array<const char*, 7> notes = {
         "M: Batt. Mortar", "R: Rocket", "*: IR", "OP: OP tank possible", "W: WP but not Smoke", "S: SMOKE",
         "s: Smoke"};
-    con::textcolor(14);
+    con::textcolor(pal::kHotLetter);
     con::gotoxy(53, 10);
     con::cputs("-OBA  Notes-");
     for (std::size_t i = 0; i < notes.size(); ++i) {
         con::gotoxy(53, 11 + static_cast<int>(i));
         con::cputs(notes[i]);
     }
-    con::textcolor(15);
+    con::textcolor(pal::kText);
 }
 
 const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,

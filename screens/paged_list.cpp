@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "core/units.h"
 #include "screens/list_common.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
 
@@ -32,6 +32,7 @@ struct Place {
     Rec* cur;
     Rec* top;
     int index;
+    PageMarks marks;
 };
 
 // Up, Down, PgUp, PgDn, Home and End. False for any other key.
@@ -47,7 +48,7 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                 draw_highlighted(look, *p.cur, p.index, w);
             } else {
                 p.top = p.top->next;
-                look.page(p.top, p.index, w);
+                look.page(p.top, p.index, w, p.marks);
                 p.cur = p.cur->next;
             }
             break;
@@ -60,7 +61,7 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                 draw_highlighted(look, *p.cur, p.index, w);
             } else {
                 p.top = p.top->prev;
-                look.page(p.top, 0, w);
+                look.page(p.top, 0, w, p.marks);
                 p.cur = p.cur->prev;
             }
             break;
@@ -70,7 +71,7 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                 p.cur = p.cur->next;
                 p.top = p.top->next;
             }
-            look.page(p.top, p.index, w);
+            look.page(p.top, p.index, w, p.marks);
             break;
         case -3:
             if (p.top->prev == nullptr) {
@@ -82,18 +83,18 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                     p.top = p.top->prev;
                 }
             }
-            look.page(p.top, p.index, w);
+            look.page(p.top, p.index, w, p.marks);
             break;
         case -7:
             p.cur = p.top = first;
             p.index = 0;
-            look.page(first, 0, w);
+            look.page(first, 0, w, p.marks);
             break;
         case -8:
             if (p.cur->next == nullptr) break;
             p.cur = p.top = last;
             p.index = 0;
-            look.page(last, 0, w);
+            look.page(last, 0, w, p.marks);
             break;
         default: return false;
     }
@@ -103,16 +104,16 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
 // The quantity dialogue for the entry under the bar. Returns how many were
 // bought (0 also after Esc).
 template <class Rec>
-std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
+std::int16_t buy(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
     for (;;) {
         con::gotoxy(1, 17);
         con::clreol();
         con::gotoxy(3, 16);
         con::cprintf("How many %.*s's would you like to purchase?   ", kPromptName, p.cur->name);
         std::int16_t qty = 0;
-        set(1, 7);
+        set(pal::kHighlight);
         const std::int16_t rc = GetInt(&qty, 3);
-        set(15, 1);
+        set(pal::kBox);
         if (rc == -1) {
             con::gotoxy(3, 16);
             con::clreol();
@@ -135,7 +136,7 @@ std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Re
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + qty);
         print_header(force, HeaderRf::ordnance);
         NewWindow(w);
-        look.page(p.top, p.index, w);
+        look.page(p.top, p.index, w, p.marks);
         PrintHelp(w);
         return qty;
     }
@@ -144,7 +145,7 @@ std::int16_t buy(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Re
 // The quantity dialogue the other way round: units of the entry under the
 // bar go back at their BPV. Returns how many.
 template <class Rec>
-std::int16_t give_back(core::ForceInfo& force, const Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
+std::int16_t give_back(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
     if (p.cur->purchased <= 0) {
         ReturnError();
         PrintHelp(w);
@@ -156,9 +157,9 @@ std::int16_t give_back(core::ForceInfo& force, const Place<Rec>& p, const PagedL
         con::gotoxy(3, 16);
         con::cprintf("How many %.*s's would you like to return?   ", kReturnPromptName, p.cur->name);
         std::int16_t qty = 0;
-        set(1, 7);
+        set(pal::kHighlight);
         const std::int16_t rc = GetInt(&qty, 3);
-        set(15, 1);
+        set(pal::kBox);
         if (rc == -1) {
             con::gotoxy(3, 16);
             con::clreol();
@@ -180,7 +181,7 @@ std::int16_t give_back(core::ForceInfo& force, const Place<Rec>& p, const PagedL
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased - qty);
         print_header(force, HeaderRf::ordnance);
         NewWindow(w);
-        look.page(p.top, p.index, w);
+        look.page(p.top, p.index, w, p.marks);
         PrintHelp(w);
         return qty;
     }
@@ -188,15 +189,8 @@ std::int16_t give_back(core::ForceInfo& force, const Place<Rec>& p, const PagedL
 
 }  // namespace
 
-WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf) {
-    WindowSpec& w = tmp_data_screen;
-    w.fg = 15;
-    w.bg = 1;
-    w.x1 = 3;
-    w.y1 = 6;
-    w.x2 = 78;
-    w.y2 = 24;
-    w.title = title;
+WindowSpec OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf) {
+    const WindowSpec w{pal::kBox, 3, 6, 78, 24, title};
     PopDataScreenBuffer();
     print_header(force, header_rf);
     MakeShadowWindow(w);
@@ -207,11 +201,11 @@ WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf h
 
 void ListHeading(int x, const char* heading, int rule_x, int rule_len) {
     con::gotoxy(x, 1);
-    con::textcolor(14);
+    con::textcolor(pal::kHotLetter);
     con::cputs(heading);
     con::gotoxy(rule_x, 2);
     for (int i = 0; i < rule_len; ++i) con::putch(196);
-    con::textcolor(15);
+    con::textcolor(pal::kText);
 }
 
 template <class Rec>
@@ -236,8 +230,9 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 
 template <class Rec>
 std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
-                          const WindowSpec& window, const PagedLook<Rec>& look, PurchaseSession* session) {
-    Place<Rec> p{first, first, 0};
+                          const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
+                          PurchaseSession* session) {
+    Place<Rec> p{first, first, 0, marks};
     std::int16_t bought = 0;
     Question menu(Question::Kind::Menu);
     for (;;) {
@@ -263,8 +258,10 @@ template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&
 template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
                                               const WindowSpec&);
 template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
-                                   const WindowSpec&, const PagedLook<core::UnitRecord>&, PurchaseSession*);
+                                   const WindowSpec&, const PagedLook<core::UnitRecord>&, PageMarks,
+                                   PurchaseSession*);
 template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
-                                   const WindowSpec&, const PagedLook<core::FortRecord>&, PurchaseSession*);
+                                   const WindowSpec&, const PagedLook<core::FortRecord>&, PageMarks,
+                                   PurchaseSession*);
 
 }  // namespace scr

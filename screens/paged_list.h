@@ -9,7 +9,7 @@
 #include "core/force.h"
 #include "core/scenario.h"
 #include "screens/purchase_header.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
@@ -17,22 +17,28 @@ class PurchaseSession;
 
 inline constexpr int kPageRows = 12;
 
+// What a list leaves on screen besides its rows, kept by the list screen
+// from its first page on.
+struct PageMarks {
+    bool more_shown = false;  // "-more-" is on the screen now
+};
+
 // How one list screen draws itself.
 template <class Rec>
 struct PagedLook {
     int bar_column;                                                 // the bar starts here on its row
     void (*bar)();                                                  // the bar, drawn from the cursor
     void (*entry)(const Rec& record, int row);                      // one entry on a window row
-    void (*page)(const Rec* top, int bar, const WindowSpec& window);  // the whole page
+    void (*page)(const Rec* top, int bar, const WindowSpec& window, PageMarks& marks);  // the whole page
     int clear_column;                                               // empty page rows are cleared from here
     int help_info;                                                  // DisplayHelp's with_info
     // The 'I' key, or null where the list has no detail window.
     void (*info)(const Rec& record, const WindowSpec& window);
 };
 
-// Fills tmp_data_screen with the list window and opens it over the data
-// area below the header; ends with "? for Help" written.
-WindowSpec& OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf);
+// Opens the list window over the data area below the header and returns
+// it; ends with "? for Help" written.
+WindowSpec OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf);
 
 // Row 1: the column heading in yellow from column x; row 2: a rule of
 // rule_len line characters from column rule_x; then white text.
@@ -47,6 +53,7 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 // through the session). Returns the number bought less the number returned.
 template <class Rec>
 std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
-                          const WindowSpec& window, const PagedLook<Rec>& look, PurchaseSession* session);
+                          const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
+                          PurchaseSession* session);
 
 }  // namespace scr

@@ -22,8 +22,8 @@
 #include "screens/force_summary.h"
 #include "screens/fort_purchase.h"
 #include "screens/infantry_purchase.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/oba_purchase.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
@@ -31,27 +31,28 @@
 #include "screens/scenario_screen.h"
 #include "screens/side_setup.h"
 #include "screens/unit_purchase.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
-std::array<char[80], 6> choices2{};
 const std::array<std::int16_t, 6> choices2_flag = {10, 9, 0, 0, 0, 0};
 
 namespace {
 
-const WindowSpec query_window{15, 3, 5, 5, 75, 20, "Current Scenario Query"};
+const WindowSpec query_window{pal::kQueryValue, 5, 5, 75, 20, "Current Scenario Query"};
 
-void draw_choice(int line, bool highlighted) {
+using Choices = std::array<std::array<char, 80>, 6>;
+
+void draw_choice(const Choices& choices, int line, bool highlighted) {
     con::gotoxy(14, 6 + line);
     if (highlighted) {
-        set(15, 1);
-        MenuPrint(choices2[line], choices2_flag[line], 11);
+        set(pal::kBox);
+        MenuPrint(choices[line].data(), choices2_flag[line], pal::kMenuHotLetter);
     } else {
-        set(0, 3);
-        MenuPrint(choices2[line], choices2_flag[line], 4);
+        set(pal::kQueryBox);
+        MenuPrint(choices[line].data(), choices2_flag[line], pal::kAlertLetter);
     }
-    set(0, 3);
+    set(pal::kQueryBox);
 }
 
 const char* name_or_empty(const char* s) { return s ? s : ""; }
@@ -66,7 +67,7 @@ void show_scenario(core::ScenarioRecord& scenario) {
     const con::SavedScreen saved = con::save_screen();
     con::window(1, 1, 80, 25);
     PrintScreen(scenario);
-    set(1, 7);
+    set(pal::kHighlight);
     con::gotoxy(55, 20);
     con::cprintf("Hit a Key to Continue");
     mygetchar();
@@ -89,7 +90,7 @@ const char* theatre_preposition(int theatre_no) {
 std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Edition& edition) {
     PopScreenBuffer();
     MakeShadowWindow(query_window);
-    set(0, 3);
+    set(pal::kQueryBox);
     const char* axis = name_or_empty(scenario.nat_name[0]);
     const char* allied = name_or_empty(scenario.nat_name[1]);
     const int t = scenario.theatre_no;
@@ -100,16 +101,17 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Editio
     con::cprintf("fighting %s %s", theatre_preposition(t), t >= 0 && t < 6 ? core::theatre[t] : "");
     con::cprintf(" during %s 194%d.", m >= 0 && m <= 12 ? core::month[m] : "", scenario.year);
 
-    std::snprintf(choices2[0], sizeof choices2[0], "Purchase Axis (%s) Forces for this Scenario", axis);
-    std::snprintf(choices2[1], sizeof choices2[1], "Purchase Allied (%s) Forces for this Scenario", allied);
-    std::snprintf(choices2[2], sizeof choices2[2], "Purchase Forces for a Different Scenario");
-    std::snprintf(choices2[3], sizeof choices2[3], "View Current Scenario");
-    std::snprintf(choices2[4], sizeof choices2[4], "Erase the Current Scenario");
-    std::snprintf(choices2[5], sizeof choices2[5], "<ESC> Exit to Main Menu");
-    for (int line = 0; line < 6; ++line) draw_choice(line, false);
+    Choices choices2{};
+    std::snprintf(choices2[0].data(), choices2[0].size(), "Purchase Axis (%s) Forces for this Scenario", axis);
+    std::snprintf(choices2[1].data(), choices2[1].size(), "Purchase Allied (%s) Forces for this Scenario", allied);
+    std::snprintf(choices2[2].data(), choices2[2].size(), "Purchase Forces for a Different Scenario");
+    std::snprintf(choices2[3].data(), choices2[3].size(), "View Current Scenario");
+    std::snprintf(choices2[4].data(), choices2[4].size(), "Erase the Current Scenario");
+    std::snprintf(choices2[5].data(), choices2[5].size(), "<ESC> Exit to Main Menu");
+    for (int line = 0; line < 6; ++line) draw_choice(choices2, line, false);
 
     int cur = 0;
-    draw_choice(cur, true);
+    draw_choice(choices2, cur, true);
     Question menu(Question::Kind::Menu);
     for (;;) {
         const int k = menu.control();
@@ -129,8 +131,8 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Editio
         }
         if (chosen >= 0) next = chosen;
         if (next != cur) {
-            draw_choice(cur, false);
-            draw_choice(next, true);
+            draw_choice(choices2, cur, false);
+            draw_choice(choices2, next, true);
             cur = next;
         }
         switch (chosen) {
@@ -315,7 +317,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
     if (get_main_info(force, scenario, purchase.side, edition, theatres) != 0) {
-        con::textbackground(0);
+        con::textbackground(pal::kScreenBack);
         return;
     }
 
@@ -393,10 +395,10 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
     print_header(force, HeaderRf::both);
-    const WindowSpec file_print{15, 1, 4, 7, 76, 14, "File Print"};
+    const WindowSpec file_print{pal::kBox, 4, 7, 76, 14, "File Print"};
     MakeShadowWindow(file_print);
     con::gotoxy(29, 3);
-    set(14, 1);
+    set(pal::kMenuBox);
     con::cprintf("Print to file? ");
     if (yes_no(1) == 0) {
         WriteReport(

@@ -14,7 +14,6 @@ namespace scr {
 
 // The lines of the "Current Scenario Query" and the position of each
 // line's hot letter.
-extern std::array<char[80], 6> choices2;
 extern const std::array<std::int16_t, 6> choices2_flag;
 
 // The preposition before a theatre name: "on the", "in" or "in the".

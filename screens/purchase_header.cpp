@@ -6,8 +6,9 @@
 
 #include "console/console.h"
 #include "core/names.h"
-#include "screens/input.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
@@ -58,8 +59,8 @@ void print_header(core::ForceInfo& force, HeaderRf rf) {
         con::gotoxy(57, 1);
         con::cprintf("Ordnance RF: %1.1f", static_cast<double>(force.ordnance_rf));
     }
-    con::textcolor(15);
-    con::textbackground(0);
+    con::textcolor(pal::kText);
+    con::textbackground(pal::kScreenBack);
 }
 
 int san_cost(const core::ScenarioRecord& scenario) {
@@ -81,7 +82,7 @@ std::int16_t det_san(core::ForceInfo& force, core::ScenarioRecord& scenario) {
         con::gotoxy(10, 8);
         con::cprintf("Change to what level? (2 - 7) ");
         std::int16_t level = force.san;
-        set(1, 7);
+        set(pal::kHighlight);
         const std::int16_t rc = GetInt(&level, 1);
         set(data_screen.fg, data_screen.bg);
         if (rc < 0) {
@@ -96,11 +97,7 @@ std::int16_t det_san(core::ForceInfo& force, core::ScenarioRecord& scenario) {
         else if (price > force.points_left)
             refusal = "Not enough points for purchase.\a";
         if (refusal) {
-            con::gotoxy(10, 9);
-            con::cprintf("%s", refusal);
-            con::delay(1000);
-            con::gotoxy(10, 9);
-            con::clreol();
+            ShowHeld({.x = 10, .y = 9, .clear_x = 10}, refusal);
             continue;
         }
         force.san = level;
@@ -111,7 +108,7 @@ std::int16_t det_san(core::ForceInfo& force, core::ScenarioRecord& scenario) {
 
 void PostNoneWindow(const char* nationality, const char* what) {
     PopDataScreenBuffer();
-    const WindowSpec none{15, 4, 5, 10, 75, 15, "None Available"};
+    const WindowSpec none{pal::kAlert, 5, 10, 75, 15, "None Available"};
     MakeShadowWindow(none);
     con::gotoxy(15, 3);
     con::cprintf("No %s %s available for this date.", nationality, what);

@@ -4,16 +4,16 @@
 
 #include "console/console.h"
 #include "core/dice.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 
 namespace scr {
 
 namespace {
 
 // Below the header, whose points stay in view.
-const WindowSpec kBoughtWindow{0, 3, 3, 6, 77, 24, "Bought So Far"};
-const WindowSpec kRestartWindow{15, 4, 12, 10, 68, 15, "Start Again"};
+const WindowSpec kBoughtWindow{pal::kQueryBox, 3, 6, 77, 24, "Bought So Far"};
+const WindowSpec kRestartWindow{pal::kAlert, 12, 10, 68, 15, "Start Again"};
 constexpr int kLinesPerPage = 12;
 
 void bought_line(int row, const char* kind, const char* what, const char* number, const char* points) {
@@ -81,7 +81,7 @@ void PurchaseSession::show_bought(const WindowSpec& back) {
                  static_cast<int>(force_.total_points - force_.points_left), static_cast<int>(force_.points_left),
                  static_cast<int>(force_.total_points));
     const int pages = all.empty() ? 1 : static_cast<int>((all.size() + kLinesPerPage - 1) / kLinesPerPage);
-    set(7, 0);
+    set(pal::kDimDark);
     con::gotoxy(2, 17);
     con::cputs(pages > 1 ? "PgUp/PgDn: other page    any other key: back" : "Hit Any Key to Continue");
     set(kBoughtWindow.fg, kBoughtWindow.bg);

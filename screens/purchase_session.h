@@ -10,7 +10,7 @@
 
 #include "core/force.h"
 #include "core/holdings.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 

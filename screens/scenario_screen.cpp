@@ -1,19 +1,54 @@
 #include "screens/scenario_screen.h"
 
+#include <array>
 #include <string>
 
 #include "console/console.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
-#include "screens/input.h"
+#include "screens/toolkit/input.h"
 
 namespace scr {
 
-std::int16_t pop = 1;
-
-const WindowSpec scenario_screen{15, 1, 2, 2, 78, 24, "Current Scenario Information"};
+const WindowSpec scenario_screen{pal::kBox, 2, 2, 78, 24, "Current Scenario Information"};
 
 namespace {
+
+// Where everything stands, in the box.
+struct Place {
+    int x, y;
+};
+struct Label {
+    Place at;
+    const char* text;
+};
+// The labels left of and above the board diagram, then those beside it.
+constexpr std::array<Label, 7> kUpperLabels = {{{{1, 1}, "Theatre:"},
+                                                {{29, 1}, "Date:"},
+                                                {{58, 1}, "Length:"},
+                                                {{1, 2}, "Player 1:"},
+                                                {{1, 3}, "Player 2:"},
+                                                {{1, 5}, "Victory Conditions:"},
+                                                {{1, 11}, "Board Configuration:"}}};
+constexpr Place kBoardAt{1, 12};
+constexpr std::array<Label, 6> kSideLabels = {{{{33, 12}, "Scenario Type:"},
+                                               {{33, 13}, "Weather:"},
+                                               {{33, 14}, "EC:"},
+                                               {{33, 15}, "Special EC:"},
+                                               {{33, 16}, "Wind:"},
+                                               {{33, 17}, "Terrain:"}}};
+struct ValuePlaces {
+    Place theatre, date, length;
+    Place player;  // the first side; the second one row lower
+    Place victory, scen_type, weather, ec, special_ec, wind, terrain;
+    Place objectives;           // where the objective lines' area starts
+    Place objective;            // one-line objectives
+    Place two_line_objectives;  // primary and secondary lists
+};
+constexpr ValuePlaces kValue{{11, 1},  {35, 1},  {66, 1},  {12, 2},  {1, 6},  {50, 12}, {42, 13},
+                             {38, 14}, {45, 15}, {39, 16}, {42, 17}, {1, 19}, {1, 20}, {1, 19}};
+
+void go(Place p) { con::gotoxy(p.x, p.y); }
 
 const char* text(const char* s) { return s ? s : ""; }
 
@@ -45,67 +80,56 @@ void edge(int x, int y, int n, int tee, int corner) {
 
 }  // namespace
 
-void PrintScreen(const core::ScenarioRecord& r) {
-    if (pop == 1) {
+void PrintScreen(const core::ScenarioRecord& r, Paint paint) {
+    if (paint == Paint::Fresh) {
         PopScreenBuffer();
         MakeShadowWindow(scenario_screen);
     } else {
         NewWindow(scenario_screen);
     }
-    set(14, 1);
+    set(pal::kMenuBox);
     DrawMainPrintScreen(r);
 
-    set(7, 1);
-    con::gotoxy(11, 1);
+    set(pal::kDimBox);
+    go(kValue.theatre);
     con::cprintf("%s", name(core::theatre, r.theatre_no));
-    con::gotoxy(35, 1);
+    go(kValue.date);
     con::cprintf("%s 194%d", name(core::month, r.month_no), r.year);
-    con::gotoxy(66, 1);
+    go(kValue.length);
     // Cut at the box's edge: a hand-edited game length can make it longer.
     con::cprintf("%.10s", (std::to_string(r.turns) + " Turns").c_str());
     for (int side = 0; side < 2; ++side) {
-        con::gotoxy(12, 2 + side);
+        con::gotoxy(kValue.player.x, kValue.player.y + side);
         con::cprintf("%s, %s Initiative, %d Points, ELR of %d", text(r.nat_name[side]),
                      text(r.initiative[side]), r.points[side], r.elr[side]);
     }
-    con::gotoxy(1, 6);
+    go(kValue.victory);
     con::cprintf("%s", text(r.victory_text));
-    con::gotoxy(50, 12);
+    go(kValue.scen_type);
     con::cprintf("%s", text(r.scen_type));
-    con::gotoxy(42, 13);
+    go(kValue.weather);
     if (r.weather_no == 7)
         con::cprintf("Level %d fog at +%d density", r.fog_level, r.fog_density);
     else
         con::cprintf("%s", name(core::weather, r.weather_no));
-    con::gotoxy(38, 14);
+    go(kValue.ec);
     con::cprintf("%s", r.ec_text);
-    con::gotoxy(45, 15);
+    go(kValue.special_ec);
     con::cprintf("%s", r.special_ec);
-    con::gotoxy(39, 16);
+    go(kValue.wind);
     con::cprintf("%s", r.wind_text);
-    con::gotoxy(42, 17);
+    go(kValue.terrain);
     con::cprintf("%s", r.terrain_name.c_str());
 
-    con::gotoxy(1, 19);
+    go(kValue.objectives);
     if (r.obj_flag != -1) PrintScreenObj(r);
 }
 
 void DrawMainPrintScreen(const core::ScenarioRecord& r) {
-    at(1, 1, "Theatre:");
-    at(29, 1, "Date:");
-    at(58, 1, "Length:");
-    at(1, 2, "Player 1:");
-    at(1, 3, "Player 2:");
-    at(1, 5, "Victory Conditions:");
-    at(1, 11, "Board Configuration:");
-    con::gotoxy(1, 12);
+    for (const Label& l : kUpperLabels) at(l.at.x, l.at.y, l.text);
+    go(kBoardAt);
     PrintBoardScr(r);
-    at(33, 12, "Scenario Type:");
-    at(33, 13, "Weather:");
-    at(33, 14, "EC:");
-    at(33, 15, "Special EC:");
-    at(33, 16, "Wind:");
-    at(33, 17, "Terrain:");
+    for (const Label& l : kSideLabels) at(l.at.x, l.at.y, l.text);
 }
 
 void PrintBoardScr(const core::ScenarioRecord& r) {
@@ -147,7 +171,7 @@ void PrintScreenObj(const core::ScenarioRecord& r) {
     const int w = r.board[0], e = r.board[n - 1];
     auto prim = [](int b) { return core::obj_of(b).prim; };
     auto sec = [](int b) { return core::obj_of(b).sec; };
-    con::gotoxy(1, 20);
+    go(kValue.objective);
     switch (r.obj_flag) {
     case 0: con::cprintf("Objective: Building %d%s", w, prim(w)); break;
     case 1: con::cprintf("Objectives: Buildings %d%s and %d%s", w, prim(w), e, prim(e)); break;
@@ -165,7 +189,7 @@ void PrintScreenObj(const core::ScenarioRecord& r) {
         con::cprintf("Secondary Objective: Building %d%s", w, sec(w));
         break;
     case 8:
-        con::gotoxy(1, 19);
+        go(kValue.two_line_objectives);
         con::cprintf("Primary Objectives: Buildings ");
         for (int s = 0; s < n; ++s) con::cprintf("%d%s  ", r.board[s], prim(r.board[s]));
         con::cprintf("\n\rSecondary Objectives: Buildings ");

@@ -5,18 +5,19 @@
 #include <cstdint>
 
 #include "core/scenario.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
-// 1: paint the background and draw the box with its shadow first; 0: only
-// re-select the box already on screen (while one generation run regenerates).
-extern std::int16_t pop;
+// Fresh: paint the background and draw the box with its shadow first;
+// Again: only re-select the box already on screen (while one generation run
+// regenerates).
+enum class Paint { Fresh, Again };
 
 extern const WindowSpec scenario_screen;
 
 // The whole screen; leaves the box selected in light grey on blue.
-void PrintScreen(const core::ScenarioRecord& r);
+void PrintScreen(const core::ScenarioRecord& r, Paint paint = Paint::Fresh);
 // Labels and board diagram, in the current colours.
 void DrawMainPrintScreen(const core::ScenarioRecord& r);
 // The board diagram at the cursor (six rows, 4 columns per board plus the

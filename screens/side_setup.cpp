@@ -10,28 +10,30 @@
 #include "core/purchase.h"
 #include "core/rarity.h"
 #include "core/theatre_data.h"
-#include "screens/input.h"
-#include "screens/keys.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
-std::array<const char*, kNations> nations{};
+constexpr std::array<const char*, kNations> all_nations() {
+    std::array<const char*, kNations> n{};
+    for (int i = 0; i < 7; ++i) n[i] = core::axis_nat[i];
+    for (int i = 0; i < 10; ++i) n[7 + i] = core::allied_nat[i];
+    n[17] = core::polish_nat;
+    return n;
+}
+extern const std::array<const char*, kNations> nations = all_nations();
 const std::array<std::int16_t, kNations> nation_flag = {0, 0, 0, 1, 0, 2, 0,           // Axis
                                                         0, 0, 2, 0, 6, 0, 3, 4, 0, 0,  // Allies
                                                         1};                            // Polish
 
 namespace {
 
-const WindowSpec nation_window{14, 1, 10, 6, 70, 23, "Nationalities"};
-const WindowSpec theatre_window{14, 1, 25, 9, 55, 19, "Theatres"};
-
-void fill_nations() {
-    for (int i = 0; i < 7; ++i) nations[i] = core::axis_nat[i];
-    for (int i = 0; i < 10; ++i) nations[7 + i] = core::allied_nat[i];
-    nations[17] = core::polish_nat;
-}
+const WindowSpec nation_window{pal::kMenuBox, 10, 6, 70, 23, "Nationalities"};
+const WindowSpec theatre_window{pal::kMenuBox, 25, 9, 55, 19, "Theatres"};
 
 void nation_position(int entry, int& x, int& y) {
     if (entry < 7) {
@@ -48,11 +50,11 @@ void draw_nation(int entry, bool highlighted) {
     nation_position(entry, x, y);
     con::gotoxy(x, y);
     if (highlighted)
-        set(1, 7);
+        set(pal::kHighlight);
     else
-        set(14, 1);
-    MenuPrint(nations[entry], nation_flag[entry], 11);
-    set(14, 1);
+        set(pal::kMenuBox);
+    MenuPrint(nations[entry], nation_flag[entry], pal::kMenuHotLetter);
+    set(pal::kMenuBox);
 }
 
 // The entry a hot letter of the nationality menu chooses, or -1.
@@ -95,11 +97,11 @@ int theatre_for_key(int k) {
 void draw_theatre(int code, bool highlighted) {
     con::gotoxy(9, code + 2);
     if (highlighted)
-        set(1, 7);
+        set(pal::kHighlight);
     else
-        set(14, 1);
-    MenuPrint(core::theatre[code], 0, 11);
-    set(14, 1);
+        set(pal::kMenuBox);
+    MenuPrint(core::theatre[code], 0, pal::kMenuHotLetter);
+    set(pal::kMenuBox);
 }
 
 // A menu of the set-up: Up and Down wrap, Enter or a hot letter chooses,
@@ -166,7 +168,7 @@ const Menu theatre_menu{6, draw_theatre, theatre_for_key, nullptr,
 
 // A number field in the input colours, back to the data window's colours.
 std::int16_t read_number(std::int16_t& value, int width) {
-    set(1, 7);
+    set(pal::kHighlight);
     const std::int16_t rc = GetInt(&value, static_cast<std::int16_t>(width));
     set(data_screen.fg, data_screen.bg);
     return rc;
@@ -175,13 +177,8 @@ std::int16_t read_number(std::int16_t& value, int width) {
 }  // namespace
 
 void not_available(int x, int y, int fg, int bg) {
-    con::gotoxy(x, y);
-    set(4, 7);
-    con::cprintf("Option Not Available Yet\a");
-    con::delay(1000);
-    set(fg, bg);
-    con::gotoxy(1, y);
-    con::clreol();
+    ShowHeld({.x = x, .y = y, .colours = pal::kError, .after = {static_cast<std::int16_t>(fg), static_cast<std::int16_t>(bg)}},
+             "Option Not Available Yet\a");
 }
 
 bool nation_refused(const char* nationality, const core::Edition& edition) {
@@ -192,7 +189,7 @@ bool nation_refused(const char* nationality, const core::Edition& edition) {
 }
 
 void DrawMainNationScreen() {
-    set(15, 1);
+    set(pal::kBox);
     con::gotoxy(7, 1);
     con::cprintf("AXIS");
     con::gotoxy(42, 1);
@@ -201,7 +198,6 @@ void DrawMainNationScreen() {
 }
 
 std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& edition) {
-    fill_nations();
     print_header(force, HeaderRf::none);
     PopDataScreenBuffer();
     MakeShadowWindow(nation_window);
@@ -217,7 +213,7 @@ std::int16_t get_theatre(core::ForceInfo& force, const core::Edition& edition) {
     PopDataScreenBuffer();
     print_header(force, HeaderRf::none);
     MakeShadowWindow(theatre_window);
-    set(14, 1);
+    set(pal::kMenuBox);
     for (int t = 0; t < 6; ++t) draw_theatre(t, false);
 
     const int chosen = choose(theatre_menu, edition);

@@ -14,7 +14,7 @@ namespace scr {
 
 // Menu entries of the nationality menu: 0..6 Axis, 7..16 Allies, 17 Polish.
 inline constexpr int kNations = 18;
-extern std::array<const char*, kNations> nations;
+extern const std::array<const char*, kNations> nations;
 // Position of each entry's hot letter in its name.
 extern const std::array<std::int16_t, kNations> nation_flag;
 

@@ -10,14 +10,12 @@
 
 namespace scr {
 
-bool more_shown = false;
-
 namespace {
 
 // Both detail windows draw from their layout; a value is cut where its
 // field ends, so a long text never covers the label after it.
 void draw_labels(const core::DetailLayout& w) {
-    set(0, 3);
+    set(pal::kQueryBox);
     con::gotoxy(w.name_x, w.name_y - 1);
     con::cputs("Name:");
     for (const core::DetailField& f : w.fields) {
@@ -28,9 +26,9 @@ void draw_labels(const core::DetailLayout& w) {
 
 void draw_values(const core::DetailLayout& w, const core::UnitRecord& r) {
     con::gotoxy(w.name_x, w.name_y);
-    set(0, 7);
+    set(pal::kInverse);
     con::cprintf("%.*s", w.cols() - w.name_x + 1, r.name);
-    set(15, 3);
+    set(pal::kQueryValue);
     for (const core::DetailField& f : w.fields) {
         con::gotoxy(f.value_x, f.y);
         if (f.text == nullptr) {
@@ -42,17 +40,17 @@ void draw_values(const core::DetailLayout& w, const core::UnitRecord& r) {
             continue;
         }
         const core::Shown v = core::shown(f.text(r), f.mark);
-        if (v.colour >= 0) set(static_cast<std::int16_t>(v.colour), 3);
+        if (v.colour >= 0) set(static_cast<std::int16_t>(v.colour), pal::kQueryValue.bg);
         const int room = core::value_cols(w, f);
         con::cprintf("%.*s", static_cast<int>(v.text.size()) < room ? static_cast<int>(v.text.size()) : room,
                      v.text.data());
-        set(15, 3);
+        set(pal::kQueryValue);
     }
 }
 
 void hit_any_key(int y) {
     con::gotoxy(24, y);
-    set(0, 7);
+    set(pal::kInverse);
     con::cputs("Hit Any Key");
 }
 
@@ -92,16 +90,16 @@ void PrintRecord(const core::UnitRecord& record, int row) {
     else con::cputs("        ");
 }
 
-void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window) {
+void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window, PageMarks& marks) {
     const core::UnitRecord* last_drawn = DrawPageRows(unit_look(nullptr), top, bar, window);
     const bool more = last_drawn != nullptr && last_drawn->next != nullptr;
-    if (more && !more_shown) {
+    if (more && !marks.more_shown) {
         PrintMore();
-        more_shown = true;
-    } else if (!more && more_shown) {
+        marks.more_shown = true;
+    } else if (!more && marks.more_shown) {
         con::gotoxy(1, 15);
         con::clreol();
-        more_shown = false;
+        marks.more_shown = false;
     }
 }
 
@@ -112,7 +110,7 @@ void DrawOrdDetWindow() { draw_labels(core::gun_detail()); }
 namespace {
 
 void detail(const core::DetailLayout& l, const core::UnitRecord& r, const WindowSpec& window, int key_row) {
-    const WindowSpec box{0, 3, static_cast<std::int16_t>(l.x1), static_cast<std::int16_t>(l.y1),
+    const WindowSpec box{pal::kQueryBox, static_cast<std::int16_t>(l.x1), static_cast<std::int16_t>(l.y1),
                          static_cast<std::int16_t>(l.x2), static_cast<std::int16_t>(l.y2), l.title};
     detail_window(box, window, [&] {
         draw_labels(l);
@@ -134,15 +132,16 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
 std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
                          core::UnitKind kind, core::ScenarioRecord* current, PurchaseSession* session) {
     const bool vehicles = kind == core::UnitKind::vehicle;
-    WindowSpec& w = OpenListWindow(force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
+    const WindowSpec w =
+        OpenListWindow(force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
     if (first == nullptr) return 0;
     ListHeading(3, "Note        Name                    Type        BPV         Purchased", 3, 70);
-    more_shown = false;
-    UpdateRecordDisplay(first, 0, w);
+    PageMarks marks;
+    UpdateRecordDisplay(first, 0, w, marks);
     NewWindow(w);
 
     return RunPagedList(force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo),
-                        session);
+                        marks, session);
 }
 
 }  // namespace scr

@@ -22,7 +22,7 @@ std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::
 
 // The page from `top` (12 rows) with the bar on page row `bar` (0..11);
 // keeps "-more-" right.
-void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window);
+void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window, PageMarks& marks);
 // One entry on window row `row` in the current colours.
 void PrintRecord(const core::UnitRecord& record, int row);
 
@@ -32,7 +32,5 @@ void DisplayOrdInfo(const core::UnitRecord& record, const WindowSpec& window);
 void DrawDetailVehWind();
 void DrawOrdDetWindow();
 
-// Whether "-more-" is on the screen now; reset when a list screen is built.
-extern bool more_shown;
 
 }  // namespace scr

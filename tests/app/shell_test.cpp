@@ -6,8 +6,8 @@
 
 #include "app/shell.h"
 #include "console/headless.h"
-#include "screens/keys.h"
-#include "screens/windows.h"
+#include "screens/toolkit/keys.h"
+#include "screens/toolkit/windows.h"
 #include "../screens/snapshots.h"
 
 using con::Headless;

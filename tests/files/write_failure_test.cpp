@@ -33,7 +33,7 @@
 #include "files/safe_write.h"
 #include "files/scenario_report.h"
 #include "screens/filename.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 #include "in_child.h"
 
 namespace fs = std::filesystem;

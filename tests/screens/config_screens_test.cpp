@@ -14,7 +14,7 @@
 #include "core/config.h"
 #include "core/edition.h"
 #include "files/config_file.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 #include "snapshots.h"
 
 namespace {

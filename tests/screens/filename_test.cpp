@@ -12,7 +12,7 @@
 #include "console/headless.h"
 #include "core/scenario.h"
 #include "screens/filename.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 #include "snapshots.h"
 
 using con::Headless;

@@ -6,7 +6,7 @@
 
 #include "console/headless.h"
 #include "screens/force_summary.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/theatre_data.h"
 #include "files/scenario_report.h"
 #include "screens/scenario_screen.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace {
 
@@ -77,7 +77,6 @@ class GeneratorScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         scr::InitScreenBuffer(176, 0x17);
-        scr::pop = 1;
         dir = fs::temp_directory_path() / ("zeb_gen_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         old = fs::current_path();
@@ -88,7 +87,6 @@ protected:
     void TearDown() override {
         fs::current_path(old);
         fs::remove_all(dir);
-        scr::pop = 1;
     }
 
     Headless h{kTime};
@@ -103,7 +101,6 @@ TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
-    EXPECT_EQ(scr::pop, 1);
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
 }
 
@@ -129,7 +126,6 @@ TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
     scr::zebgen(r, core::Edition::classic(), config, theatres, {});
     const auto second = nth_scenario(1);
     EXPECT_TRUE(same(r, second));
-    EXPECT_EQ(scr::pop, 1);
     // Drawn into the cleared box: no rest of a longer theatre name.
     const std::string name = core::theatre[second.theatre_no];
     EXPECT_EQ(Headless::text(13, 3, 16), name + std::string(16 - name.size(), ' '));

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "screens/input.h"
-#include "screens/windows.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/windows.h"
 #include "snapshots.h"
 #include "tests/param_names.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 
 using con::Headless;
 namespace key = con::key;

@@ -22,7 +22,7 @@
 #include "core/theatre_data.h"
 #include "core/units.h"
 #include "files/natfile.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 namespace purchase_test {
 
@@ -61,8 +61,7 @@ protected:
 };
 
 // Runs the test inside a fresh directory, removed afterwards, on theatre
-// tables of its own. Keeps the scratch window and restores it, since the
-// purchase screens fill it.
+// tables of its own.
 class InTempDir : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,11 +70,9 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
         std::filesystem::current_path(dir_);
-        saved_tmp_ = scr::tmp_data_screen;
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {
-        scr::tmp_data_screen = saved_tmp_;
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(dir_);
     }
@@ -84,7 +81,6 @@ protected:
 
 private:
     std::filesystem::path old_, dir_;
-    scr::WindowSpec saved_tmp_{};  // the purchase screens fill it
 };
 
 inline core::UnitRecord unit(const char* name, const char* type, std::int16_t bpv) {

@@ -6,7 +6,7 @@
 #include "core/force.h"
 #include "core/scenario.h"
 #include "screens/purchase_header.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 using con::Headless;
 

@@ -10,7 +10,7 @@
 #include "core/purchase.h"
 #include "core/theatre_data.h"
 #include "screens/side_setup.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 #include "tests/screens/purchase_fixture.h"
 
 using con::Headless;

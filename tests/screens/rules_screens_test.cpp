@@ -7,7 +7,7 @@
 #include "core/purchase.h"
 #include "core/scenario.h"
 #include "screens/rules_screens.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 #include "snapshots.h"
 
 namespace {

@@ -26,7 +26,6 @@ class ScenarioScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         scr::InitScreenBuffer(176, 0x17);
-        scr::pop = 1;
         r.theatre_no = 2;
         r.month_no = 10;
         r.year = 3;
@@ -49,7 +48,6 @@ protected:
         r.board = {32, 9, 19, 2, 33, 5};
         r.board_turned = {1, 0, 0, 1, 0, 1};
     }
-    void TearDown() override { scr::pop = 1; }
 
     Headless h;
     core::ScenarioRecord r;
@@ -123,7 +121,6 @@ TEST_F(ScenarioScreen, ObjectiveRowsByLayout) {
         return got == (std::string(want) + std::string(40 - std::strlen(want), ' '));
     };
     for (const auto& c : cases) {
-        scr::pop = 1;
         r.obj_flag = static_cast<std::int16_t>(c.flag);
         scr::PrintScreen(r);
         EXPECT_TRUE(row(19, c.row19)) << c.flag << ": " << Headless::text(sx(1), sy(19), 40);
@@ -134,19 +131,17 @@ TEST_F(ScenarioScreen, ObjectiveRowsByLayout) {
 
 TEST_F(ScenarioScreen, RegeneratedScenarioReusesTheBox) {
     scr::PrintScreen(r);
-    EXPECT_EQ(Headless::attr(79, 10), scr::kShadowAttr);
+    EXPECT_EQ(Headless::attr(79, 10), scr::pal::kShadowAttr);
     // Something outside the box that only a background repaint would remove.
     con::window(1, 1, 80, 25);
     con::gotoxy(1, 1);
     con::cputs("#");
-    scr::pop = 0;
     r.theatre_no = 4;
-    scr::PrintScreen(r);
+    scr::PrintScreen(r, scr::Paint::Again);
     EXPECT_EQ(Headless::text(1, 1, 1), "#");
     EXPECT_EQ(Headless::text(sx(11), sy(1), 12), "North Africa");
     EXPECT_EQ(con::gettextattr(), 0x17);  // left selected in the value colours
 
-    scr::pop = 1;
     scr::PrintScreen(r);
     EXPECT_NE(Headless::text(1, 1, 1), "#");
 }

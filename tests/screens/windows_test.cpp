@@ -3,7 +3,8 @@
 #include <string>
 
 #include "console/headless.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/windows.h"
 
 using con::Headless;
 
@@ -53,13 +54,13 @@ TEST_F(WindowsTest, HeaderScreenFrameAndCentredTitle) {
 }
 
 TEST_F(WindowsTest, EmptyTitleLeavesTopLineUnbroken) {
-    const scr::WindowSpec w{15, 1, 10, 5, 30, 9, ""};
+    const scr::WindowSpec w{scr::pal::kBox, 10, 5, 30, 9, ""};
     scr::MakeShadowWindow(&w);
     EXPECT_EQ(Headless::text(10, 5, 21), "\xD5" + repeat(0xCD, 19) + "\xB8");
 }
 
 TEST_F(WindowsTest, ShadowDimsTwoColumnsRightAndOneRowBelow) {
-    const scr::WindowSpec w{15, 1, 5, 5, 75, 20, "T"};
+    const scr::WindowSpec w{scr::pal::kBox, 5, 5, 75, 20, "T"};
     scr::MakeShadowWindow(&w);
     for (int y = 1; y <= 25; ++y) {
         for (int x = 1; x <= 80; ++x) {
@@ -74,7 +75,7 @@ TEST_F(WindowsTest, ShadowDimsTwoColumnsRightAndOneRowBelow) {
 }
 
 TEST_F(WindowsTest, BoxAtTheBottomRightLimitNeverScrolls) {
-    const scr::WindowSpec w{15, 1, 40, 20, 78, 24, "Edge"};
+    const scr::WindowSpec w{scr::pal::kBox, 40, 20, 78, 24, "Edge"};
     scr::MakeShadowWindow(&w);
     EXPECT_EQ(Headless::text(40, 20, 1), "\xD5");
     EXPECT_EQ(Headless::text(78, 24, 1), "\xBE");
@@ -144,6 +145,34 @@ TEST(StandardWindows, InitialValues) {
     };
     EXPECT_TRUE(same(scr::header_screen, 14, 1, 2, 1, 77, 4, "Zebmuster"));
     EXPECT_TRUE(same(scr::data_screen, 15, 1, 3, 7, 77, 22, ""));
-    // tmp_data_screen is scratch: every purchase screen overwrites it before
-    // use, so its start value depends on which tests ran first.
+}
+
+// A held message is written, held on the clock with its bell, and then gone
+// from its clearing column on, in the colours given for afterwards.
+TEST_F(WindowsTest, HeldMessageIsHeldThenCleared) {
+    scr::Clear();
+    con::gotoxy(1, 5);
+    con::cputs(std::string(60, '#').c_str());
+    scr::ShowHeld({.x = 24, .y = 5, .hold_ms = 1500, .clear_x = 22, .colours = scr::Colours{4, 7},
+                   .after = scr::Colours{14, 1}},
+                  "Refused\a");
+    EXPECT_EQ(h.elapsed_ms(), 1500);
+    EXPECT_EQ(h.bells(), 1);
+    EXPECT_EQ(Headless::text(1, 5, 21), std::string(21, '#'));
+    EXPECT_EQ(Headless::text(22, 5, 59), std::string(59, ' '));
+    EXPECT_EQ(Headless::attr(22, 5), 0x1E);
+    EXPECT_EQ(Headless::attr(80, 5), 0x1E);
+    EXPECT_EQ(con::gettextattr(), 0x1E);
+    EXPECT_EQ(con::wherex(), 22);
+    EXPECT_EQ(con::wherey(), 5);
+}
+
+TEST_F(WindowsTest, HeldMessageCanClearFirstAndStay) {
+    scr::Clear();
+    con::gotoxy(1, 7);
+    con::cputs(std::string(60, '#').c_str());
+    scr::ShowHeld({.x = 16, .y = 7, .clear_first = true, .clear_after = false}, "Kept");
+    EXPECT_EQ(h.elapsed_ms(), 1000);
+    EXPECT_EQ(Headless::text(1, 7, 20), std::string(15, ' ') + "Kept ");
+    EXPECT_EQ(Headless::attr(16, 7), 0x0F);  // written in the colours already active
 }

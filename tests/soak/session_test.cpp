@@ -31,7 +31,7 @@
 #include "screens/generator_screen.h"
 #include "screens/purchase_driver.h"
 #include "screens/side_setup.h"
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 #include "files/config_file.h"
 #include "files/theatre_file.h"

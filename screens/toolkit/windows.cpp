@@ -1,13 +1,9 @@
-#include "screens/windows.h"
+#include "screens/toolkit/windows.h"
 
 #include <cstring>
 #include <vector>
 
 namespace scr {
-
-WindowSpec header_screen{14, 1, 2, 1, 77, 4, "Zebmuster"};
-WindowSpec data_screen{15, 1, 3, 7, 77, 22, ""};
-WindowSpec tmp_data_screen{15, 0, 1, 5, 80, 25, ""};
 
 std::unique_ptr<ScreenPicture> screen_buffer;
 
@@ -67,8 +63,8 @@ void MakeShadowWindow(const WindowSpec* w) {
     std::vector<con::Cell> bottom(static_cast<size_t>(bottom_x2 - bottom_x1 + 1));
     con::gettext(right_x1, right_y1, right_x2, right_y2, right.data());
     con::gettext(bottom_x1, bottom_y, bottom_x2, bottom_y, bottom.data());
-    for (auto& c : right) c.attr = kShadowAttr;
-    for (auto& c : bottom) c.attr = kShadowAttr;
+    for (auto& c : right) c.attr = pal::kShadowAttr;
+    for (auto& c : bottom) c.attr = pal::kShadowAttr;
 
     MakeWindow(w);
 
@@ -83,7 +79,7 @@ void NewWindow(const WindowSpec* w) {
 
 void Clear() {
     con::window(1, 1, con::kCols, con::kRows);
-    set(15, 0);
+    set(pal::kDarkBox);
     con::clrscr();
 }
 

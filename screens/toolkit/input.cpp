@@ -1,4 +1,4 @@
-#include "screens/input.h"
+#include "screens/toolkit/input.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,8 +6,9 @@
 
 #include "console/console.h"
 #include "files/file_read.h"
-#include "screens/keys.h"
-#include "screens/windows.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/keys.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 namespace {
@@ -235,7 +236,7 @@ std::int16_t yes_no(std::int16_t mode) {
 std::int16_t really_quit() {
     con::Cell saved[33 * 7];
     con::gettext(3, 3, 35, 9, saved);
-    const WindowSpec box{15, 4, 3, 3, 33, 7, "Verify"};
+    const WindowSpec box{pal::kAlert, 3, 3, 33, 7, "Verify"};
     MakeShadowWindow(&box);
     con::gotoxy(5, 2);
     con::cprintf("Exit to DOS? (y/n) ");
@@ -252,13 +253,7 @@ std::int16_t really_quit() {
 std::int16_t CheckFilename(const char* name) {
     const int r = con::wherey() + 1;
     if (std::strpbrk(name, "/[]|<>+=; *?\"")) {
-        con::gotoxy(1, r);
-        con::clreol();
-        con::gotoxy(25, r);
-        con::cprintf("Illegal filename character.\a");
-        con::delay(1000);
-        con::gotoxy(1, r);
-        con::clreol();
+        ShowHeld({.x = 25, .y = r, .clear_first = true}, "Illegal filename character.\a");
         return -1;
     }
     // Never waits: a FIFO by that name must not hang the dialog.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "console/console.h"
+#include "screens/toolkit/palette.h"
 
 namespace scr {
 
@@ -14,8 +15,13 @@ namespace scr {
 // coordinates; the interior is one cell smaller on every side. Boxes are
 // always drawn with their shadow, so x2 <= 78 and y2 <= 24.
 struct WindowSpec {
-    std::int16_t fg = 15;
-    std::int16_t bg = 1;
+    constexpr WindowSpec() = default;
+    constexpr WindowSpec(Colours colours, std::int16_t left, std::int16_t top, std::int16_t right,
+                         std::int16_t bottom, const char* text = "")
+        : fg(colours.fg), bg(colours.bg), x1(left), y1(top), x2(right), y2(bottom), title(text) {}
+
+    std::int16_t fg = pal::kBox.fg;
+    std::int16_t bg = pal::kBox.bg;
     std::int16_t x1 = 1;
     std::int16_t y1 = 1;
     std::int16_t x2 = 80;
@@ -23,14 +29,12 @@ struct WindowSpec {
     const char* title = "";  // "" for none; at most x2 - x1 - 3 characters
 };
 
-extern WindowSpec header_screen;    // top box of the purchase screens
-extern WindowSpec data_screen;      // main box of the purchase screens
-extern WindowSpec tmp_data_screen;  // scratch: callers fill every field before use
+inline constexpr WindowSpec header_screen{pal::kMenuBox, 2, 1, 77, 4, "Zebmuster"};  // top box of the purchase screens
+inline constexpr WindowSpec data_screen{pal::kBox, 3, 7, 77, 22, ""};  // main box of the purchase screens
 
 // Frame characters, code page 437.
 constexpr unsigned char kFrameTopLeft = 0xD5, kFrameHoriz = 0xCD, kFrameTopRight = 0xB8,
                         kFrameVert = 0xB3, kFrameBottomLeft = 0xD4, kFrameBottomRight = 0xBE;
-constexpr int kShadowAttr = 8;
 
 // Draws the box without shadow; leaves its interior active in fg on bg.
 void MakeWindow(const WindowSpec* w);
@@ -45,6 +49,7 @@ inline void NewWindow(const WindowSpec& w) { NewWindow(&w); }
 // Whole screen active, white on black, cleared.
 void Clear();
 void set(std::int16_t fg, std::int16_t bg);
+inline void set(Colours c) { set(c.fg, c.bg); }
 
 void setcursor(std::int16_t start, std::int16_t end);
 void CursorOff();    // hidden

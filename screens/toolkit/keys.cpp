@@ -1,4 +1,4 @@
-#include "screens/keys.h"
+#include "screens/toolkit/keys.h"
 
 #include <cctype>
 
