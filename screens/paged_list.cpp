@@ -101,15 +101,27 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
     return true;
 }
 
-// The quantity dialogue for the entry under the bar. Returns how many were
-// bought (0 also after Esc).
+enum class Way { buy, give_back };
+
+// The quantity dialogue for the entry under the bar: units bought at their
+// BPV, or given back at it. Returns how many (0 also after Esc).
 template <class Rec>
-std::int16_t buy(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
+std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w,
+                      Way way) {
+    const bool buying = way == Way::buy;
+    if (!buying && p.cur->purchased <= 0) {
+        ReturnError();
+        PrintHelp(w);
+        return 0;
+    }
     for (;;) {
         con::gotoxy(1, 17);
         con::clreol();
         con::gotoxy(3, 16);
-        con::cprintf("How many %.*s's would you like to purchase?   ", kPromptName, p.cur->name);
+        if (buying)
+            con::cprintf("How many %.*s's would you like to purchase?   ", kPromptName, p.cur->name);
+        else
+            con::cprintf("How many %.*s's would you like to return?   ", kReturnPromptName, p.cur->name);
         std::int16_t qty = 0;
         set(pal::kHighlight);
         const std::int16_t rc = GetInt(&qty, 3);
@@ -125,60 +137,18 @@ std::int16_t buy(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec>& lo
             continue;
         }
         const std::int32_t cost = std::int32_t{qty} * p.cur->bpv;
-        if (force.points_left - cost < 0) {
-            PointError();
+        if (buying ? force.points_left - cost < 0 : qty < 0 || qty > p.cur->purchased) {
+            if (buying)
+                PointError();
+            else
+                ReturnError();
             PrintHelp(w);
             continue;
         }
         con::gotoxy(3, 16);
         con::clreol();
-        force.points_left -= cost;
-        p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + qty);
-        print_header(force, HeaderRf::ordnance);
-        NewWindow(w);
-        look.page(p.top, p.index, w, p.marks);
-        PrintHelp(w);
-        return qty;
-    }
-}
-
-// The quantity dialogue the other way round: units of the entry under the
-// bar go back at their BPV. Returns how many.
-template <class Rec>
-std::int16_t give_back(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w) {
-    if (p.cur->purchased <= 0) {
-        ReturnError();
-        PrintHelp(w);
-        return 0;
-    }
-    for (;;) {
-        con::gotoxy(1, 17);
-        con::clreol();
-        con::gotoxy(3, 16);
-        con::cprintf("How many %.*s's would you like to return?   ", kReturnPromptName, p.cur->name);
-        std::int16_t qty = 0;
-        set(pal::kHighlight);
-        const std::int16_t rc = GetInt(&qty, 3);
-        set(pal::kBox);
-        if (rc == -1) {
-            con::gotoxy(3, 16);
-            con::clreol();
-            PrintHelp(w);
-            return 0;
-        }
-        if (rc < 0) {
-            PrintHelp(w);
-            continue;
-        }
-        if (qty < 0 || qty > p.cur->purchased) {
-            ReturnError();
-            PrintHelp(w);
-            continue;
-        }
-        con::gotoxy(3, 16);
-        con::clreol();
-        force.points_left += std::int32_t{qty} * p.cur->bpv;
-        p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased - qty);
+        force.points_left += buying ? -cost : cost;
+        p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + (buying ? qty : -qty));
         print_header(force, HeaderRf::ordnance);
         NewWindow(w);
         look.page(p.top, p.index, w, p.marks);
@@ -240,13 +210,15 @@ std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::S
         if (move(key, p, first, last, look, window)) continue;
         if (session_key(session, key, window)) return bought;
         switch (key) {
-            case code::Minus: bought = static_cast<std::int16_t>(bought - give_back(force, p, look, window)); break;
+            case code::Minus:
+                bought = static_cast<std::int16_t>(bought - quantity(force, p, look, window, Way::give_back));
+                break;
             case -100:
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
             case -101: DisplayHelp(window, look.help_info, session != nullptr); break;
             case -102: ViewScenario(current, 22, window); break;
-            case 0: bought = static_cast<std::int16_t>(bought + buy(force, p, look, window)); break;
+            case 0: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::buy)); break;
             case -1: return bought;
             default: break;
         }
