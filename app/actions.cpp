@@ -21,7 +21,7 @@ void generate_each_seeded(Session& s, core::ScenarioRecord& rec, const std::func
 }
 int check_pre_existing(Session& s, core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec, s.edition); }
 void purchase_forces(Session& s, core::ScenarioRecord& rec, int side) {
-    scr::dyo(rec, side, s.edition, s.theatres, s.seeds);
+    scr::dyo(rec, side, s.edition, s.theatres, s.seeds, s.purchase_done);
 }
 void change_configuration(Session& s) { scr::zeb_config(s.config, s.edition); }
 

@@ -3,11 +3,13 @@
 // screens and the generator. The current scenario is the shell's.
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "core/config.h"
 #include "core/dice.h"
 #include "core/edition.h"
+#include "core/purchase.h"
 #include "core/theatre_data.h"
 
 namespace app {
@@ -19,6 +21,8 @@ struct Session {
     core::SeedSource seeds;         // of every generation run and purchase
     core::Configuration config;     // the built-ins until zeb.cfg is read
     core::TheatreTables theatres;   // empty until theatre.dat is read
+    // Shown each completed purchase; the web page's card keeps the forces.
+    std::function<void(const core::Purchase&)> purchase_done;
 };
 
 // The start-up's reading of the data files into the session.

@@ -3,6 +3,7 @@
 // shown in the page with a way to start again.
 #include <emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "console/web/web.h"
 #include "core/dice.h"
 #include "core/errors.h"
+#include "files/force_report.h"
 #include "files/scenario_card.h"
 
 EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
@@ -40,39 +42,63 @@ core::SeedSource entropy_seeds() {
     return [device = std::make_shared<std::random_device>()] { return static_cast<std::uint32_t>((*device)()); };
 }
 
-// The card document of `rec`, as zebmuster scenario --format html writes it.
-void offer_card(const core::ScenarioRecord& rec) {
+// The force report of each side of the current scenario, its last purchase;
+// empty for a side not bought for.
+using Forces = std::array<std::string, 2>;
+
+// The card document of `rec`, as zebmuster scenario --format html writes it,
+// with the forces bought for it.
+void offer_card(const core::ScenarioRecord& rec, const Forces& forces) {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* f = open_memstream(&text, &size);
     if (!f) return;
-    const bool ok = files::write_card_head(f) && files::write_card(rec, f) && files::write_card_tail(f);
+    const bool ok = files::write_card_head(f) && files::write_card(rec, f, forces) && files::write_card_tail(f);
     std::fclose(f);
     zeb_js_card(ok ? text : "");
     std::free(text);
 }
 
+// A completed purchase for a side of the current scenario kept in `forces`;
+// one for a different scenario is not that scenario's.
+void keep_force(Forces& forces, const core::Purchase& purchase) {
+    if (!purchase.for_scenario() || purchase.side < 0 || purchase.side > 1) return;
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&text, &size);
+    if (!f) return;
+    const bool ok = files::write_force_report(f, purchase);
+    std::fclose(f);
+    if (ok) forces[static_cast<std::size_t>(purchase.side)].assign(text, size);
+    std::free(text);
+}
+
 // The program's own actions, each telling the page when it starts and ends.
-app::Actions page_actions(const app::Actions& base) {
+app::Actions page_actions(const app::Actions& base, Forces& forces) {
     app::Actions a = base;
-    a.generate = [generate = base.generate](core::ScenarioRecord& rec) {
+    a.generate = [generate = base.generate, &forces](core::ScenarioRecord& rec) {
         zeb_js_work(1);
         zeb_js_card("");  // no card of a scenario being replaced
+        forces = {};
         generate(rec);
-        offer_card(rec);
+        offer_card(rec, forces);
         zeb_js_work(0);
     };
-    a.check_pre_existing = [check = base.check_pre_existing](core::ScenarioRecord& rec) {
+    a.check_pre_existing = [check = base.check_pre_existing, &forces](core::ScenarioRecord& rec) {
         const int r = check(rec);
         if (r == -20) {  // the scenario erased: nothing left to lose, nothing to print
             zeb_js_work(-1);
             zeb_js_card("");
+            forces = {};
         }
         return r;
     };
-    a.purchase = [purchase = a.purchase](core::ScenarioRecord& rec, int side) {
+    a.purchase = [purchase = a.purchase, &forces](core::ScenarioRecord& rec, int side) {
         zeb_js_work(1);
+        const Forces before = forces;
         purchase(rec, side);
+        // Only a purchase for the current scenario changes its card.
+        if (forces != before) offer_card(rec, forces);
         zeb_js_work(0);
     };
     return a;
@@ -82,6 +108,8 @@ app::Actions page_actions(const app::Actions& base) {
 
 int main() {
     app::Session session(core::Edition(zeb_js_whole_war() != 0), entropy_seeds());
+    Forces forces;
+    session.purchase_done = [&forces](const core::Purchase& p) { keep_force(forces, p); };
 
     static con::web::Web web;
     con::set_backend(&web);
@@ -100,7 +128,7 @@ int main() {
 
     int status;
     try {
-        status = app::run(page_actions(seeded));
+        status = app::run(page_actions(seeded, forces));
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

@@ -173,7 +173,9 @@ bool write_card_head(std::FILE* f) { return put(f, kHead); }
 
 bool write_card_tail(std::FILE* f) { return put(f, kTail); }
 
-bool write_card(const core::ScenarioRecord& r, std::FILE* f) {
+bool write_card(const core::ScenarioRecord& r, std::FILE* f) { return write_card(r, f, {}); }
+
+bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<std::string, 2>& forces) {
     std::string s = "<section class=\"card\">\n<header><h1>Z E B E R O N</h1><p>Zebmuster</p></header>\n";
 
     // One line, as the screen's first row.
@@ -215,7 +217,24 @@ bool write_card(const core::ScenarioRecord& r, std::FILE* f) {
     s += "<td>END</td><td></td></tr></table>\n";
 
     s += "<h2>Special Rules:</h2>\n<p class=\"rules\">" + html_escape(trim_line_ends(special_rules_text(r))) +
-         "</p>\n</section>\n";
+         "</p>\n";
+    // Styled here, not in the head: a card without forces stays as it was.
+    // The reports' 80 columns fit the card's width in this font.
+    if (!forces[0].empty() || !forces[1].empty()) {
+        s += "<div class=\"forces\" style=\"break-before: page; page-break-before: always;\">\n<h2>Forces</h2>\n";
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (forces[side].empty()) continue;
+            append_format(s, "<h3 data-side=\"%zu\" style=\"font-size: 10pt; margin: 3mm 0 1mm;\">", side);
+            s += html_escape(nationality_text(r, static_cast<int>(side))) + "</h3>\n";
+            // The report ends with blank lines and a form feed for the printer.
+            std::string text = forces[side];
+            text.erase(text.find_last_not_of("\n\f") + 1);
+            s += R"(<pre style="font: 7.5pt/1.2 'DejaVu Sans Mono', monospace; margin: 0; white-space: pre-wrap;">)" +
+                 html_escape(trim_line_ends(text)) + "</pre>\n";
+        }
+        s += "</div>\n";
+    }
+    s += "</section>\n";
     return put(f, s);
 }
 

@@ -305,7 +305,7 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
 }  // namespace
 
 void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
-         const core::SeedSource& seeds) {
+         const core::SeedSource& seeds, const std::function<void(const core::Purchase&)>& done) {
     core::seed_for_run(seeds, static_cast<long long>(con::now()));
     core::Purchase purchase;  // the starting values, nationality empty
     purchase.side = side;
@@ -390,6 +390,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     new_print_oba(force, purchase.oba_used);
     if (force.forts_purchased != 0) new_print_forts(forts);
     if (special_bought(force)) PrintSpecial(force);
+    if (done) done(purchase);
 
     PopScreenBuffer();
     MakeShadowWindow(header_screen);

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/dice.h"
 #include "core/edition.h"
+#include "core/purchase.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
 
@@ -26,8 +28,9 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Editio
 
 // One whole force purchase; side -1 (no current scenario or a different
 // one), 0 Axis, 1 Allied. Leaves the screen for the caller to redraw.
-// The dice are seeded from `seeds` (an empty source: the time).
+// The dice are seeded from `seeds` (an empty source: the time). `done`, when
+// given, sees a completed purchase once, before "Print to file?".
 void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
-         const core::SeedSource& seeds);
+         const core::SeedSource& seeds, const std::function<void(const core::Purchase&)>& done = {});
 
 }  // namespace scr

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <regex>
@@ -222,4 +223,41 @@ TEST(ScenarioCard, OnlyItsOwnDocumentsTakeMoreCards) {
              " " + doc,
          })
         EXPECT_EQ(files::card_document_end(other), std::string::npos) << other.substr(0, 60);
+}
+
+TEST(ScenarioCard, ForcesBoughtFollowTheRules) {
+    const ScenarioRecord r = fixed_record();
+    const auto with = [&](const std::array<std::string, 2>& forces) {
+        return capture([&](std::FILE* f) { return files::write_card(r, f, forces); });
+    };
+    const std::string plain = card(r);
+    EXPECT_EQ(with({}), plain);
+    EXPECT_EQ(plain.find("Forces"), std::string::npos);
+    EXPECT_EQ(plain.find("<pre"), std::string::npos);
+
+    // The report's own closing blank lines and form feed go; its texts are escaped.
+    const std::string allied = "\n   Nationality: American  <Para & Co>\n   2 x \"M4\" 'Sherman'\n\n\n\n\f";
+    const std::string one = with({"", allied});
+    ASSERT_EQ(one.rfind(plain.substr(0, plain.size() - std::strlen("</section>\n")), 0), 0u)
+        << "the forces follow the unchanged card";
+    const std::regex pre(R"re(<h3 data-side="(\d)"[^>]*>([^<]*)</h3>\n<pre[^>]*>([^<]*)</pre>\n)re");
+    std::vector<std::smatch> parts;
+    for (auto it = std::sregex_iterator(one.begin(), one.end(), pre); it != std::sregex_iterator(); ++it)
+        parts.push_back(*it);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0][1], "1");
+    EXPECT_EQ(parts[0][2], "American");
+    EXPECT_EQ(parts[0][3], "   Nationality: American  &lt;Para &amp; Co&gt;\n   2 x &quot;M4&quot; &#39;Sherman&#39;");
+    EXPECT_NE(one.find("<h2>Forces</h2>"), std::string::npos);
+    EXPECT_TRUE(one.ends_with("</pre>\n</div>\n</section>\n"));
+
+    // Both sides: the Axis first, under one heading.
+    const std::string both = with({"Nationality: German\nPzKpfw IV\n", allied});
+    const std::size_t german = both.find(">German</h3>\n<pre");
+    const std::size_t american = both.find(">American</h3>\n<pre");
+    ASSERT_NE(german, std::string::npos);
+    ASSERT_NE(american, std::string::npos);
+    EXPECT_LT(german, american);
+    EXPECT_NE(both.find(">Nationality: German\nPzKpfw IV</pre>"), std::string::npos);
+    EXPECT_EQ(both.find("<h2>Forces</h2>"), both.rfind("<h2>Forces</h2>"));
 }

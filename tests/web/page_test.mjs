@@ -96,6 +96,7 @@ try {
   await page.waitForFunction(() => document.activeElement.id === 'screen');
   check(true, 'printing leaves the focus on the screen');
 
+  check(await page.evaluate(() => !Zeb.cardHtml().includes('class="forces"')), 'the card has no forces before a purchase');
   // A small force for the Axis side, appended to the same file.
   await key('p', 'Current Scenario Query');
   await key('x');
@@ -117,6 +118,16 @@ try {
   await key('Enter', '(A)ppend, (O)verwrite, or (ESC)?');
   await key('a', 'Scenario data written to file');
   await waitForText(page, 'Generate a Random Scenario', 15000);
+  // The card of the scenario now carries the force just bought, as the file has it.
+  const forces = await page.evaluate(() => {
+    const doc = new DOMParser().parseFromString(Zeb.cardHtml(), 'text/html');
+    return [...doc.querySelectorAll('.forces h3')].map((h) => ({ side: h.dataset.side, name: h.textContent,
+                                                                 text: h.nextElementSibling.textContent }));
+  });
+  const written = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/zeb/scen.txt')));
+  check(forces.length === 1 && forces[0].side === '0' && forces[0].name === axis &&
+        forces[0].text.includes(`Nationality: ${axis} `) && forces[0].text.includes('You have purchased the following infantry:') &&
+        written.includes(forces[0].text), `the card shows the Axis force written to scen.txt (${JSON.stringify(forces.map((f) => f.name))})`);
 
   // A configuration change, saved.
   await key('c', 'Zebmuster Configuration Menu');
