@@ -123,7 +123,9 @@ TEST(ScenarioCard, BoardPictureMatchesTheReportDiagram) {
             const DrawnBoard& d = picture[i];
             // The same board in the same place, west to east, side by side.
             EXPECT_EQ(d.number, report[i].number) << i;
-            if (i > 0) EXPECT_EQ(d.box.x, picture[i - 1].box.x + picture[i - 1].box.w) << i;
+            if (i > 0) {
+                EXPECT_EQ(d.box.x, picture[i - 1].box.x + picture[i - 1].box.w) << i;
+            }
             EXPECT_GT(d.box.h, 2 * d.box.w) << "boards run north to south";
             EXPECT_GT(d.nx, d.box.x);
             EXPECT_LT(d.nx, d.box.x + d.box.w / 2) << "the number at the left, as on the screen";
