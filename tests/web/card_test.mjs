@@ -6,18 +6,13 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { launch } from './lib.mjs';
+import { launch, check, fail, finish } from './lib.mjs';
 
 const binary = path.resolve(process.argv[2] || 'build/zebmuster');
 const playDir = path.resolve(process.argv[3] || 'build/play');
 const shotDir = process.argv[4] ? path.resolve(process.argv[4]) : null;
 if (shotDir) fs.mkdirSync(shotDir, { recursive: true });
 
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-}
 
 // Enough scenarios to meet long special rules and long games; a second
 // run under a configuration of six boards and long games makes the widest
@@ -87,10 +82,9 @@ try {
   }
 } catch (e) {
   console.log('FAIL ' + (e.stack || e));
-  failures++;
+  fail();
 } finally {
   await close();
   fs.rmSync(tmp, { recursive: true, force: true });
 }
-console.log(failures ? `${failures} card check(s) failed` : 'all card checks passed');
-process.exit(failures ? 1 : 0);
+finish('web card test');

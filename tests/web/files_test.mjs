@@ -13,7 +13,7 @@ import http from 'node:http';
 import zlib from 'node:zlib';
 import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, screenText, waitForText } from './lib.mjs';
+import { serve, launch, screenText, waitForText, check, fail, finish, sleep } from './lib.mjs';
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : null;
@@ -21,14 +21,8 @@ if (shotDir) fs.mkdirSync(shotDir, { recursive: true });
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-files-'));
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 async function until(cond, ms = 5000) {
   for (const t0 = Date.now(); !(await cond()) && Date.now() - t0 < ms;) await sleep(20);
-}
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
 }
 const shot = async (page, name) => { if (shotDir) await page.screenshot({ path: path.join(shotDir, 'files-' + name + '.png') }); };
 
@@ -524,12 +518,11 @@ try {
   }
 } catch (e) {
   console.log('FAIL ' + e.stack);
-  failures++;
+  fail();
 } finally {
   check(errors.length === 0, 'no script errors in the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   await close();
   srv.close();
   fs.rmSync(tmp, { recursive: true, force: true });
 }
-console.log(`${failures ? 'FAILED' : 'PASSED'}: web files test`);
-process.exit(failures ? 1 : 0);
+finish('web files test');

@@ -73,3 +73,17 @@ export async function waitForText(page, needle, timeout = 10000) {
     await new Promise((r) => setTimeout(r, 20));
   }
 }
+
+// The checks of one browser test: a line each, the exit status at the end.
+let failures = 0;
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+export function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+// A failure already said (an exception, say).
+export function fail() { failures++; }
+export function finish(name) {
+  console.log(`${failures ? 'FAILED' : 'PASSED'}: ${name}`);
+  process.exit(failures ? 1 : 0);
+}

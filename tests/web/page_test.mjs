@@ -5,18 +5,12 @@
 // Usage: node page_test.mjs WEB_DIR [SHOT_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, launch, screenText, waitForText } from './lib.mjs';
+import { serve, launch, screenText, waitForText, check, fail, finish, sleep } from './lib.mjs';
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : null;
 if (shotDir) fs.mkdirSync(shotDir, { recursive: true });
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-}
 
 const srv = await serve(webDir);
 const { browser, close } = await launch();
@@ -242,11 +236,10 @@ try {
 } catch (e) {
   console.log('FAIL ' + e.message);
   await shot('failure');
-  failures++;
+  fail();
 } finally {
   check(errors.length === 0, 'no script errors in the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   await close();
   srv.close();
 }
-console.log(`${failures ? 'FAILED' : 'PASSED'}: web page test`);
-process.exit(failures ? 1 : 0);
+finish('web page test');

@@ -5,18 +5,12 @@
 // Usage: node screen_test.mjs WEB_DIR [SHOT_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, launch, screenText, waitForText } from './lib.mjs';
+import { serve, launch, screenText, waitForText, check, fail, finish, sleep } from './lib.mjs';
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : null;
 if (shotDir) fs.mkdirSync(shotDir, { recursive: true });
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-}
 
 const srv = await serve(webDir);
 const { browser, close } = await launch();
@@ -106,7 +100,7 @@ async function part(name, body) {
     await body();
   } catch (e) {
     console.log(`FAIL ${name}: ${e.message}`);
-    failures++;
+    fail();
     if (page && shotDir) await page.screenshot({ path: path.join(shotDir, 'failure-' + name.replace(/\W+/g, '-') + '.png') }).catch(() => {});
   }
   if (page) await page.close().catch(() => {});
@@ -417,11 +411,10 @@ try {
   });
 } catch (e) {
   console.log('FAIL ' + e.message);
-  failures++;
+  fail();
 } finally {
   check(errors.length === 0, 'no script errors in the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   await close();
   srv.close();
 }
-console.log(`${failures ? 'FAILED' : 'PASSED'}: web screen test`);
-process.exit(failures ? 1 : 0);
+finish('web screen test');

@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { serve, launch, waitForText } from './lib.mjs';
+import { serve, launch, waitForText, check, fail, finish } from './lib.mjs';
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const binary = path.resolve(process.argv[3] || 'build/zebmuster');
@@ -15,11 +15,6 @@ const playDir = path.resolve(process.argv[4] || 'build/play');
 const shotDir = process.argv[5] ? path.resolve(process.argv[5]) : null;
 if (shotDir) fs.mkdirSync(shotDir, { recursive: true });
 
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-}
 
 // The command line's reports, with the shipped data and no configuration.
 const reports = (...args) => execFileSync(binary, ['scenario', ...args], { cwd: playDir }).toString('latin1');
@@ -131,10 +126,9 @@ try {
   }
 } catch (e) {
   console.log('FAIL ' + (e && e.stack ? e.stack : e));
-  failures++;
+  fail();
 } finally {
   await close();
   srv.close();
 }
-console.log(failures ? `${failures} failed` : 'all passed');
-process.exit(failures ? 1 : 0);
+finish('web share test');
