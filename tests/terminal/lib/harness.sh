@@ -194,3 +194,48 @@ zt_wait_gone() {
         i=$((i + 1))
     done
 }
+
+# Keys one at a time: every prompt throws away keys typed ahead.
+zt_key() {
+    local k
+    for k in "$@"; do
+        zt_keys "$k"
+        sleep 0.25
+    done
+}
+
+# Points remaining in the purchase header.
+zt_points_left() { zt_text 50 3 5 | tr -d ' '; }
+
+# Waits for a line of the screen matching the extended regular expression.
+zt_wait_re() {
+    local i=0
+    while [ "$i" -lt 100 ]; do
+        zt_screen | grep -qE -- "$1" && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    zt_fail "screen never matched /$1/"
+}
+
+# From the title to the infantry screen of a purchase of one's own: German,
+# Eastern Front, June 1944, 1200 points, the rarity factor not raised.
+zt_own_german_purchase() {
+    zt_wait_for "Hit ENTER to Continue"
+    zt_key Enter
+    zt_wait_for "Purchase Forces"
+    zt_key p
+    zt_wait_for "Nationalities"
+    zt_key Enter
+    zt_wait_for "Theatres"
+    zt_key Enter
+    zt_wait_for "In what year"
+    zt_key 4 4 Enter
+    zt_wait_for "What month"
+    zt_key 6 Enter
+    zt_wait_for "Total Point Value"
+    zt_key 1 2 0 0 Enter
+    zt_wait_for "rarity factor"
+    zt_key n
+    zt_wait_for "Infantry Purchase"
+}
