@@ -6,8 +6,8 @@
 
 namespace app {
 
-void RunSeeds::seed_next() {
-    core::srand(static_cast<int>(scenario_seed(run_seed_, next_ - 1)));
+void RunSeeds::seed_next(core::RandomSource& rng) {
+    rng.seed(scenario_seed(run_seed_, next_ - 1));
     ++next_;
     seeded_ = true;
 }
@@ -23,8 +23,8 @@ std::string RunSeeds::lines() const {
 Actions RunSeeds::actions(Session& session, const Actions& base, std::function<void()> seeded) {
     Actions a = base;
     a.generate = [this, &session, seeded = std::move(seeded)](core::ScenarioRecord& rec) {
-        generate_each_seeded(session, rec, [this, &seeded] {
-            seed_next();
+        generate_each_seeded(session, rec, [this, &session, &seeded] {
+            seed_next(session.rng);
             if (seeded) seeded();
         });
     };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/shell.h"
+#include "core/dice.h"
 
 namespace app {
 
@@ -16,8 +17,8 @@ public:
     // `first`: the number (from 1) of the run's first scenario.
     RunSeeds(std::uint32_t run_seed, std::uint64_t first) : run_seed_(run_seed), next_(first) {}
 
-    // Seeds the program's dice for the next scenario.
-    void seed_next();
+    // Seeds `rng` for the next scenario.
+    void seed_next(core::RandomSource& rng);
     std::uint32_t run_seed() const { return run_seed_; }
     // The number of the scenario seeded last; 0 before the first.
     std::uint64_t current() const { return seeded_ ? next_ - 1 : 0; }

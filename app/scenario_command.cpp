@@ -38,7 +38,7 @@ namespace {
 // false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
 // `chosen`: the outcomes to draw from, or none for the whole draw.
-bool write_reports(const Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
+bool write_reports(Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
                    std::string_view kept, const std::vector<core::DrawOutcome>* chosen, std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
@@ -47,14 +47,15 @@ bool write_reports(const Session& session, std::uint64_t count, std::uint32_t ru
     if (html && !(kept.empty() ? files::write_card_head(f) : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
         return false;
     core::ScenarioRecord r;
+    core::Dice dice(session.rng);
     for (std::uint64_t index = 0; index < count; ++index) {
         // Each scenario is a generation run of its own, seeded as one.
-        core::seed_for_run([&] { return scenario_seed(run_seed, index); }, 0);
+        core::seed_for_run(session.rng, [&] { return scenario_seed(run_seed, index); }, 0);
         core::reset_for_generation(r);
         if (chosen)
-            core::generate_chosen(r, *chosen, session.edition, session.config, session.theatres);
+            core::generate_chosen(r, *chosen, session.edition, session.config, session.theatres, dice);
         else
-            core::generate_scenario(r, session.edition, session.config, session.theatres);
+            core::generate_scenario(r, session.edition, session.config, session.theatres, dice);
         if (!(html ? files::write_card(r, f) : files::print_scenario_report(r, f))) return false;
     }
     if (html && !files::write_card_tail(f)) return false;

@@ -19,6 +19,7 @@ struct Session {
 
     core::Edition edition;
     core::SeedSource seeds;         // of every generation run and purchase
+    core::Lcg15 rng;                // every roll of the run is drawn from it
     core::Configuration config;     // the built-ins until zeb.cfg is read
     core::TheatreTables theatres;   // empty until theatre.dat is read
     // Shown each completed purchase; the web page's card keeps the forces.

@@ -22,11 +22,12 @@ void BM_GenerateScenario(benchmark::State& state) {
     const core::Configuration config;
     core::TheatreTables theatres;
     files::load_theatre_data(theatres, path.c_str());
-    core::srand(17);
+    core::Lcg15 rng(17);
+    core::Dice dice(rng);
     core::ScenarioRecord r;
     for (auto _ : state) {
         core::reset_for_generation(r);
-        core::generate_scenario(r, core::Edition::classic(), config, theatres);
+        core::generate_scenario(r, core::Edition::classic(), config, theatres, dice);
         benchmark::DoNotOptimize(r.points);
     }
     state.SetItemsProcessed(state.iterations());

@@ -144,9 +144,9 @@ std::optional<std::string> choice_refusal(const DrawChoice& c, const Edition& ed
 }
 
 void generate_chosen(ScenarioRecord& r, const std::vector<DrawOutcome>& outcomes, const Edition& edition,
-                     const Configuration& config, const TheatreTables& theatres) {
-    // 30 bits of the program's dice, so that every platform draws alike.
-    const int hi = rand(), lo = rand();
+                     const Configuration& config, const TheatreTables& theatres, Dice& dice) {
+    // 30 bits of the dice, so that every platform draws alike.
+    const int hi = dice.rand(), lo = dice.rand();
     const double u = static_cast<double>(hi * kRaw + lo) / (static_cast<double>(kRaw) * kRaw);
     std::size_t k = 0;
     double sum = outcomes[0].p;
@@ -158,7 +158,7 @@ void generate_chosen(ScenarioRecord& r, const std::vector<DrawOutcome>& outcomes
     r.month_no = static_cast<std::int16_t>(o.month % 12 + 1);
     r.nat_name = {axis_nat[static_cast<std::size_t>(o.axis)], allied_nat[static_cast<std::size_t>(o.allied)]};
     r.init_drm = {v[static_cast<std::size_t>(o.axis)], v[static_cast<std::size_t>(7 + o.allied)]};
-    finish_scenario(r, edition, config);
+    finish_scenario(r, edition, config, dice);
 }
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/dice.h"
 #include "core/edition.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
@@ -46,6 +47,6 @@ std::optional<std::string> choice_refusal(const DrawChoice& choice, const Editio
 // date and nationalities drawn from `outcomes` (not empty) with two raw
 // values of the dice, then everything else as generate_scenario does.
 void generate_chosen(ScenarioRecord& r, const std::vector<DrawOutcome>& outcomes, const Edition& edition,
-                     const Configuration& config, const TheatreTables& theatres);
+                     const Configuration& config, const TheatreTables& theatres, Dice& dice);
 
 }  // namespace core

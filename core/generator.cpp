@@ -48,14 +48,14 @@ T& checked_alloc() {
 
 // ---- Theatre, date, nationalities, length ---------------------------------
 
-void det_theatre(ScenarioRecord& r, const Edition& edition) {
-    r.theatre_no = edition.theatre_roll()[dice_roll() - 2];
+void det_theatre(ScenarioRecord& r, const Edition& edition, Dice& dice) {
+    r.theatre_no = edition.theatre_roll()[dice.dice_roll() - 2];
 }
 
-void det_date(ScenarioRecord& r) {
-    r.year = static_cast<i16>(die_roll() - 1);
-    const i16 half = die_roll();
-    r.month_no = static_cast<i16>(half <= 3 ? die_roll() : die_roll() + 6);
+void det_date(ScenarioRecord& r, Dice& dice) {
+    r.year = static_cast<i16>(dice.die_roll() - 1);
+    const i16 half = dice.die_roll();
+    r.month_no = static_cast<i16>(half <= 3 ? dice.die_roll() : dice.die_roll() + 6);
 }
 
 Region region_of(const ScenarioRecord& r, const Edition& edition) {
@@ -81,7 +81,7 @@ bool has_fighting(const TheatreData& table, const ConfigRecord& config) {
     return false;
 }
 
-int det_nat(ScenarioRecord& r, const TheatreData& table, const ConfigRecord& config) {
+int det_nat(ScenarioRecord& r, const TheatreData& table, const ConfigRecord& config, Dice& dice) {
     const auto& v = table[static_cast<size_t>(r.year)][static_cast<size_t>(r.month_no)];
     std::array<int, 7> axis{};
     std::array<int, 10> allied{};
@@ -93,8 +93,8 @@ int det_nat(ScenarioRecord& r, const TheatreData& table, const ConfigRecord& con
         if (v[7 + j] + nationality_exclusion(config.allied_flag[j]) < 5) allied[na_allied++] = j;
     if (na_allied == 0) return 0;
 
-    const int ax = die_roll() <= 4 ? axis[0] : axis[rand() % na_axis];
-    const int al = die_roll() <= 2 ? allied[0] : allied[rand() % na_allied];
+    const int ax = dice.die_roll() <= 4 ? axis[0] : axis[dice.rand() % na_axis];
+    const int al = dice.die_roll() <= 2 ? allied[0] : allied[dice.rand() % na_allied];
     r.nat_name[0] = axis_nat[ax];
     r.init_drm[0] = v[ax];
     r.nat_name[1] = allied_nat[al];
@@ -102,22 +102,22 @@ int det_nat(ScenarioRecord& r, const TheatreData& table, const ConfigRecord& con
     return 1;
 }
 
-void det_length(ScenarioRecord& r, const ConfigRecord& config) {
-    const LengthEntry& e = length_table[dice_roll() - 2];
+void det_length(ScenarioRecord& r, const ConfigRecord& config, Dice& dice) {
+    const LengthEntry& e = length_table[dice.dice_roll() - 2];
     r.turns = saturated(e.fixed ? e.value : config.game_length + e.value);
 }
 
 // ---- Postures, points, ELR ------------------------------------------------
 
-void det_bpv(ScenarioRecord& r, int multiplier) {
-    const int two = dice_roll();
-    const int one = die_roll();
+void det_bpv(ScenarioRecord& r, int multiplier, Dice& dice) {
+    const int two = dice.dice_roll();
+    const int one = dice.die_roll();
     r.bpv = saturated((two + one) * multiplier);
 }
 
-void det_init(ScenarioRecord& r) {
+void det_init(ScenarioRecord& r, Dice& dice) {
     for (int side = 0; side < 2; ++side) {
-        const int v = die_roll() + r.init_drm[side];
+        const int v = dice.die_roll() + r.init_drm[side];
         r.initiative[side] = posture[v <= 2 ? kAttack : v <= 4 ? kRecon : kDefend];
     }
 }
@@ -152,21 +152,21 @@ const BoardSet& board_set(const ScenarioRecord& r, const Configuration& config, 
     return config.norm;
 }
 
-void det_boards(ScenarioRecord& r, const BoardSet& boards, const ConfigRecord& config) {
+void det_boards(ScenarioRecord& r, const BoardSet& boards, const ConfigRecord& config, Dice& dice) {
     // A hand-edited max_boards above 6 must never reach past the slots.
     const int max_boards = max_boards_in_slots(config);
     for (int s = 0; s < max_boards; ++s) r.board[s] = 0;
 
-    r.board_count = static_cast<i16>(std::max(2, max_boards + board_count_offset[die_roll() - 1]));
+    r.board_count = static_cast<i16>(std::max(2, max_boards + board_count_offset[dice.die_roll() - 1]));
 
-    const int first = terrain_die_index[die_roll() - 1];
-    const int second = terrain_die_index[die_roll() - 1];
+    const int first = terrain_die_index[dice.die_roll() - 1];
+    const int second = terrain_die_index[dice.die_roll() - 1];
     const int t = terrain_table[first][second];
 
     int repeats = 0;
     for (int s = 0; s < r.board_count; ++s) {
         for (;;) {
-            const i16 candidate = boards.table[dice_roll() - 2][t];
+            const i16 candidate = boards.table[dice.dice_roll() - 2][t];
             bool seen = false;
             for (int k = 0; k <= s; ++k) seen = seen || r.board[k] == candidate;
             if (!seen) {
@@ -180,53 +180,53 @@ void det_boards(ScenarioRecord& r, const BoardSet& boards, const ConfigRecord& c
         }
     }
     r.terrain_name = boards.names[t].data();
-    for (int s = 0; s < r.board_count; ++s) r.board_turned[s] = die_roll() >= 4 ? 1 : 0;
+    for (int s = 0; s < r.board_count; ++s) r.board_turned[s] = dice.die_roll() >= 4 ? 1 : 0;
 }
 
-void det_type(ScenarioRecord& r) {
+void det_type(ScenarioRecord& r, Dice& dice) {
     const int k = scen_table[posture_code(r.initiative[1])][posture_code(r.initiative[0])];
     r.scen_type = scen[k];
     const auto& tables = r.theatre_no == 4 ? na_cond_tables : cond_tables;
-    const int row = (*tables[k])[dice_roll() - 2];
+    const int row = (*tables[k])[dice.dice_roll() - 2];
     r.victory_text = cond[row];
     r.obj_flag = obj_flag_table[row];
 }
 
 // ---- Weather and environment ----------------------------------------------
 
-void det_weather(ScenarioRecord& r, const Edition& edition) {
+void det_weather(ScenarioRecord& r, const Edition& edition, Dice& dice) {
     const bool burma_or_indochina = region_of(r, edition) != Region::Theatre;
     const Table2d6* table = r.theatre_no == 4      ? na_season_weather[r.month_no]
                             : r.theatre_no == 5    ? &pac_table1
                             : burma_or_indochina   ? tropical_season_weather[r.month_no]
                                                    : season_weather[r.month_no];
-    r.weather_no = (*table)[dice_roll() - 2];
+    r.weather_no = (*table)[dice.dice_roll() - 2];
 
     switch (r.weather_no) {
     case 0:
     case 2:
-    case 3: det_ec(r, edition); break;
+    case 3: det_ec(r, edition, dice); break;
     case 1:
     case 6:
         copy_text(r.ec_text, "Mud");
         r.ec_mod = -3;
         break;
     case 4:
-        if (die_roll() == 6) {
+        if (dice.die_roll() == 6) {
             r.weather_no = 7;
-            r.fog_level = static_cast<i16>(die_roll() - 2);
-            r.fog_density = fog_density_table[die_roll() - 1];
+            r.fog_level = static_cast<i16>(dice.die_roll() - 2);
+            r.fog_density = fog_density_table[dice.die_roll() - 1];
         }
         copy_text(r.ec_text, "Moist");
         r.ec_mod = -1;
         break;
     case 5: {
-        const i16 d = die_roll();
+        const i16 d = dice.die_roll();
         if (d <= 5) {
             r.weather_no = static_cast<i16>(d + 8);
             copy_text(r.ec_text, "Snow");
         } else {
-            r.weather_no = static_cast<i16>(die_roll() + 8);
+            r.weather_no = static_cast<i16>(dice.die_roll() + 8);
             copy_text(r.ec_text, "Snow");
             std::strcat(r.ec_text, kExtremeWinter);
         }
@@ -235,18 +235,18 @@ void det_weather(ScenarioRecord& r, const Edition& edition) {
     }
     default: break;
     }
-    det_wind(r);
-    if (r.theatre_no == 4) det_special_ec(r);
+    det_wind(r, dice);
+    if (r.theatre_no == 4) det_special_ec(r, dice);
 }
 
-void det_ec(ScenarioRecord& r, const Edition& edition) {
+void det_ec(ScenarioRecord& r, const Edition& edition, Dice& dice) {
     int v;
     if (r.theatre_no == 4 || r.theatre_no == 5) {
-        v = std::max(1, die_roll() + na_ec_month_mod[r.month_no]);
+        v = std::max(1, dice.die_roll() + na_ec_month_mod[r.month_no]);
     } else if (region_of(r, edition) != Region::Theatre) {
-        v = std::max(1, die_roll() + tropical_ec_month_mod[r.month_no]);
+        v = std::max(1, dice.die_roll() + tropical_ec_month_mod[r.month_no]);
     } else {
-        v = die_roll() + ec_month_mod[r.month_no];
+        v = dice.die_roll() + ec_month_mod[r.month_no];
     }
     if (v <= 0) {
         r.weather_no = 5;
@@ -259,20 +259,20 @@ void det_ec(ScenarioRecord& r, const Edition& edition) {
     }
 }
 
-void det_wind(ScenarioRecord& r) {
+void det_wind(ScenarioRecord& r, Dice& dice) {
     const auto& strength_table = r.theatre_no == 4 ? na_wind_strength : wind_strength;
-    const int strength = strength_table[die_roll() - 1];
+    const int strength = strength_table[dice.die_roll() - 1];
     copy_text(r.wind_text, wind_strength_text[strength]);
-    if (strength > 0) std::strcat(r.wind_text, wind_direction[die_roll() - 1]);
+    if (strength > 0) std::strcat(r.wind_text, wind_direction[dice.die_roll() - 1]);
 }
 
-void det_special_ec(ScenarioRecord& r) {
+void det_special_ec(ScenarioRecord& r, Dice& dice) {
     if (r.weather_no == 3 || r.weather_no == 6) {
         copy_text(r.special_ec, "None");
         return;
     }
     const bool summer = r.month_no >= 5 && r.month_no <= 9;
-    switch (die_roll()) {
+    switch (dice.die_roll()) {
     case 1: {
         copy_text(r.special_ec, "Morning Sun Blindness");
         if (r.month_no <= 4 || r.month_no >= 11) std::strcat(r.special_ec, " and Mist");
@@ -289,14 +289,14 @@ void det_special_ec(ScenarioRecord& r) {
 
 // ---- Special scenarios ----------------------------------------------------
 
-void check_night(ScenarioRecord& r) {
+void check_night(ScenarioRecord& r, Dice& dice) {
     const bool axis_attacks = is(r.initiative[0], "Attack") && is(r.initiative[1], "Defend");
     const bool allied_attacks = is(r.initiative[0], "Defend") && is(r.initiative[1], "Attack");
-    if (axis_attacks || allied_attacks) do_night(r);
+    if (axis_attacks || allied_attacks) do_night(r, dice);
 }
 
-void do_night(ScenarioRecord& r) {
-    det_bpv(r, 25);
+void do_night(ScenarioRecord& r, Dice& dice) {
+    det_bpv(r, 25, dice);
     det_fpv(r);
     r.scen_type = scen[kNightAssault];
     copy_text(r.special_ec, "None");
@@ -305,13 +305,13 @@ void do_night(ScenarioRecord& r) {
 
 void do_airborne(ScenarioRecord& r) { r.scen_type = scen[kAirborneAssault]; }
 
-void check_allied_para(ScenarioRecord& r) {
+void check_allied_para(ScenarioRecord& r, Dice& dice) {
     if (r.month_no != 6 && r.month_no != 9) return;
     if (r.weather_no > 4 || r.weather_no == 3) return;
     if (is(r.terrain_name, "Town") || is(r.terrain_name, "Hills")) return;
     if (is(r.nat_name[1], "Partisan")) return;
     if (!is(r.initiative[0], "Defend") || !is(r.initiative[1], "Attack")) return;
-    if (die_roll() > 2) return;
+    if (dice.die_roll() > 2) return;
     do_airborne(r);
 }
 
@@ -322,98 +322,98 @@ void check_russian_para(ScenarioRecord& r) {
     do_airborne(r);
 }
 
-void check_german_para(ScenarioRecord& r) {
+void check_german_para(ScenarioRecord& r, Dice& dice) {
     if (r.month_no != 5) return;
     if (r.weather_no > 4 || r.weather_no == 3) return;
     if (is(r.terrain_name, "Town") || is(r.terrain_name, "Woods")) return;
     if (is(r.nat_name[1], "Partisan")) return;
     if (!is(r.initiative[1], "Defend") || !is(r.initiative[0], "Attack")) return;
-    if (die_roll() != 1) return;
+    if (dice.die_roll() != 1) return;
     do_airborne(r);
 }
 
-void check_airborne_operation(ScenarioRecord& r, const AirborneOperation& op) {
+void check_airborne_operation(ScenarioRecord& r, const AirborneOperation& op, Dice& dice) {
     if (r.month_no != op.month) return;
     if (r.weather_no > 4 || r.weather_no == 3) return;
     if (is(r.terrain_name, op.no_terrain[0]) || is(r.terrain_name, op.no_terrain[1])) return;
     if (!is(r.nat_name[0], op.axis)) return;
     if (!is(r.nat_name[1], op.allied[0]) && !is(r.nat_name[1], op.allied[1])) return;
     if (!is(r.initiative[op.side], "Attack") || !is(r.initiative[1 - op.side], "Defend")) return;
-    if (die_roll() > op.die) return;
+    if (dice.die_roll() > op.die) return;
     do_airborne(r);
 }
 
-void check_river(ScenarioRecord& r) {
+void check_river(ScenarioRecord& r, Dice& dice) {
     if (!is(r.scen_type, "Fixed Defense")) return;
     if (is(r.terrain_name, "Town")) return;
     if (is(r.nat_name[1], "Partisan")) return;
     // The Pacific board table holds no river board.
     if (r.theatre_no == 4 || r.theatre_no == 5) return;
     if (r.board_count != 3) return;
-    if (dice_roll() < 8) return;
-    do_river(r);
+    if (dice.dice_roll() < 8) return;
+    do_river(r, dice);
 }
 
-void do_river(ScenarioRecord& r) {
-    r.board[1] = die_roll() <= 3 ? 8 : 7;
+void do_river(ScenarioRecord& r, Dice& dice) {
+    r.board[1] = dice.die_roll() <= 3 ? 8 : 7;
     r.scen_type = scen[kRiverAssault];
     r.turns = 10;
 }
 
-void GetSRInfo(ScenarioRecord& r) {
+void GetSRInfo(ScenarioRecord& r, Dice& dice) {
     if (is(r.scen_type, "River Assault")) {
         RiverInfo& river = checked_alloc<RiverInfo>();
         r.river_info.reset(&river);
-        for (auto& b : river.bridge) b = die_roll() <= 3 ? 0 : 1;
-        river.flow_no = die_roll() <= 3 ? 0 : 1;
-        int v = die_roll() + r.ec_mod;
+        for (auto& b : river.bridge) b = dice.die_roll() <= 3 ? 0 : 1;
+        river.flow_no = dice.die_roll() <= 3 ? 0 : 1;
+        int v = dice.die_roll() + r.ec_mod;
         river.depth_no = v <= 1 ? 0 : v >= 6 ? 2 : 1;
-        v = die_roll() + r.ec_mod;
+        v = dice.die_roll() + r.ec_mod;
         river.force_no = v <= 1 ? 0 : v >= 6 ? 2 : 1;
     }
     if (is(r.scen_type, "Night Assault")) {
         NightInfo& night = checked_alloc<NightInfo>();
         r.night_info.reset(&night);
-        get_night_info(night, r);
+        get_night_info(night, r, dice);
     }
     for (int s = 0; s < r.board_count && s < 6; ++s) {
         const int b = r.board[s];
         if (b != 22 && b != 32 && b != 13) continue;
-        r.stream[s] = static_cast<i16>(std::clamp(die_roll() + r.ec_mod - 1, 0, 5));
+        r.stream[s] = static_cast<i16>(std::clamp(dice.die_roll() + r.ec_mod - 1, 0, 5));
     }
 }
 
-void get_night_info(NightInfo& night, const ScenarioRecord& r) {
-    int c = die_roll();
+void get_night_info(NightInfo& night, const ScenarioRecord& r, Dice& dice) {
+    int c = dice.die_roll();
     if (r.month_no == 1 || r.month_no == 2 || r.month_no == 12) ++c;
     night.cloud_no = static_cast<i16>(c <= 2 ? 0 : c <= 4 ? 1 : 2);
     const int base = r.weather_no > 9 ? 6 : 3;
-    night.moon_no = static_cast<i16>((die_roll() - 1) / 2);
+    night.moon_no = static_cast<i16>((dice.die_roll() - 1) / 2);
     night.base_nvr = static_cast<i16>(base + night_visibility[night.cloud_no][night.moon_no]);
 }
 
 // ---- The whole run --------------------------------------------------------
 
-void special_checks(ScenarioRecord& r, const Edition& edition, const ConfigRecord& config) {
+void special_checks(ScenarioRecord& r, const Edition& edition, const ConfigRecord& config, Dice& dice) {
     const auto& flag = config.special_flag;
     // The single die first, then the pair: keeps the draws in a fixed order
     // whatever order the compiler evaluates an addition's operands in.
-    int night_roll = die_roll();
-    night_roll += dice_roll();
-    if (night_roll > 14 && flag[1] == 0) check_night(r);
-    if (r.theatre_no == 1 && r.year == 4 && flag[0] == 0) check_allied_para(r);
+    int night_roll = dice.die_roll();
+    night_roll += dice.dice_roll();
+    if (night_roll > 14 && flag[1] == 0) check_night(r, dice);
+    if (r.theatre_no == 1 && r.year == 4 && flag[0] == 0) check_allied_para(r, dice);
     if (r.theatre_no == 0 && r.year == 1 && r.month_no == 12) {
-        if (die_roll() == 1 && flag[0] == 0) check_russian_para(r);
+        if (dice.die_roll() == 1 && flag[0] == 0) check_russian_para(r);
     }
     if (flag[0] == 0) {
         for (const AirborneOperation& op : edition.airborne_operations())
-            if (r.theatre_no == op.theatre && r.year == op.year) check_airborne_operation(r, op);
+            if (r.theatre_no == op.theatre && r.year == op.year) check_airborne_operation(r, op, dice);
     }
     if (r.theatre_no == 2 && r.year == 1 && flag[0] == 0) {
-        check_german_para(r);
+        check_german_para(r, dice);
     } else if (flag[2] == 0) {
         // A River flag of "n" keeps river scenarios out like the other two flags.
-        check_river(r);
+        check_river(r, dice);
     }
 }
 
@@ -423,38 +423,38 @@ void reset_for_generation(ScenarioRecord& r) {
 }
 
 void generate_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config,
-                       const TheatreTables& theatres) {
+                       const TheatreTables& theatres, Dice& dice) {
     const ConfigRecord& flags = config.record;
     int tries = 0;
     bool accepted = false;
     while (!accepted) {
-        det_theatre(r, edition);
+        det_theatre(r, edition, dice);
         const TheatreData& table = theatres[r.theatre_no];
         accepted = edition.offers_theatre(r.theatre_no) && flags.theatre_flag[r.theatre_no] == 0;
         if (retry_limit_reached(tries)) error_fun(10);
         if (accepted && edition.redraws_date_in_theatre() && !has_fighting(table, flags)) accepted = false;
         while (accepted) {
-            det_date(r);
+            det_date(r, dice);
             if (retry_limit_reached(tries)) error_fun(10);
-            if (det_nat(r, table, flags) == 1) break;
+            if (det_nat(r, table, flags, dice) == 1) break;
             accepted = edition.redraws_date_in_theatre();
         }
     }
-    finish_scenario(r, edition, config);
+    finish_scenario(r, edition, config, dice);
 }
 
-void finish_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config) {
+void finish_scenario(ScenarioRecord& r, const Edition& edition, const Configuration& config, Dice& dice) {
     const ConfigRecord& flags = config.record;
-    det_length(r, flags);
-    det_bpv(r, flags.bpv_mult);
-    det_init(r);
+    det_length(r, flags, dice);
+    det_bpv(r, flags.bpv_mult, dice);
+    det_init(r, dice);
     det_fpv(r);
-    det_boards(r, board_set(r, config, edition), flags);
-    det_type(r);
+    det_boards(r, board_set(r, config, edition), flags, dice);
+    det_type(r, dice);
     det_elr(r);
-    det_weather(r, edition);
-    special_checks(r, edition, flags);
-    GetSRInfo(r);
+    det_weather(r, edition, dice);
+    special_checks(r, edition, flags, dice);
+    GetSRInfo(r, dice);
 }
 
 }  // namespace core

@@ -70,9 +70,9 @@ std::int16_t DetAFVEquiv(const UnitList& vehicles) {
     return static_cast<std::int16_t>(sum / 3.0f);
 }
 
-void DetArmorLeaders(ForceInfo& force, std::int16_t drm, std::int16_t equiv) {
+void DetArmorLeaders(ForceInfo& force, std::int16_t drm, std::int16_t equiv, Dice& dice) {
     for (int i = 0; i < equiv; ++i) {
-        int r = dice_roll() + drm - 2;
+        int r = dice.dice_roll() + drm - 2;
         if (r < 0) r = 0;
         if (r < 4) ++force.armor_leaders[r];
     }
@@ -204,7 +204,7 @@ void det_finnish_leaders(ForceInfo& force) {
     force.leaders = {0, 0, 0, static_cast<std::int16_t>(s[0] + lq.extra), s[1], s[2], s[3], 0};
 }
 
-void leader_ex(ForceInfo& force) {
+void leader_ex(ForceInfo& force, Dice& dice) {
     auto& l = force.leaders;
     int best = 0;
     for (int i = 7; i >= 1; --i)
@@ -212,7 +212,7 @@ void leader_ex(ForceInfo& force) {
             best = i;
             break;
         }
-    const int roll = dice_roll();
+    const int roll = dice.dice_roll();
     if (roll == 12) {
         if (is_finnish(force)) return;
         ++l[0];

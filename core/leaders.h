@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "core/dice.h"
 #include "core/force.h"
 #include "core/purchase_prices.h"  // short_class, oba_ammo
 #include "core/units.h"
@@ -68,7 +69,7 @@ inline std::int16_t armor_drm_for(const std::array<std::int16_t, 7>& drms, int y
 }
 
 // One armor-leader roll per AFV equivalent.
-void DetArmorLeaders(ForceInfo& force, std::int16_t drm, std::int16_t equiv);
+void DetArmorLeaders(ForceInfo& force, std::int16_t drm, std::int16_t equiv, Dice& dice);
 
 // Squads bought (all classes) of the types of class exactly "E"; 0 for a
 // Finnish force, which never has elite squads for these purposes.
@@ -113,7 +114,7 @@ void det_leaders(ForceInfo& force);          // every nationality but "Finnish"
 void det_finnish_leaders(ForceInfo& force);  // "Finnish"
 
 // One leader exchange roll.
-void leader_ex(ForceInfo& force);
+void leader_ex(ForceInfo& force, Dice& dice);
 
 // Sets allowed of every support weapon for the side's year.
 void det_sw(ForceInfo& force, std::span<SwRecord> sw);

@@ -4,7 +4,7 @@
 
 namespace core {
 
-float det_rf() { return rf_table[dice_roll() - 2]; }
+float det_rf(Dice& dice) { return rf_table[dice.dice_roll() - 2]; }
 
 int period_count(const std::int16_t (&dates)[kMaxDates]) {
     int n = 0;

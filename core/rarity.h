@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/dice.h"
 #include "core/force.h"
 #include "core/units.h"
 
@@ -14,7 +15,7 @@ inline constexpr std::array<float, 11> rf_table = {1.6f, 1.5f, 1.4f, 1.3f, 1.2f,
                                                    1.0f, 0.9f, 0.9f, 1.0f, 0.9f};
 
 // A rolled rarity factor: rf_table[dice_roll() - 2].
-float det_rf();
+float det_rf(Dice& dice);
 
 // 1 when a period of the side's theatre with an RF not above max_rf contains
 // the side's date, else 0.

@@ -19,9 +19,10 @@ constexpr int kQuestionX = 55, kQuestionY = 21;
 }  // namespace
 
 void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-            const core::TheatreTables& theatres, const core::SeedSource& seeds,
+            const core::TheatreTables& theatres, core::RandomSource& rng, const core::SeedSource& seeds,
             const std::function<void()>& before_each) {
-    core::seed_for_run(seeds, static_cast<long long>(con::now()));
+    core::seed_for_run(rng, seeds, static_cast<long long>(con::now()));
+    core::Dice dice(rng);
     std::int16_t result;
     Paint paint = Paint::Fresh;
     do {
@@ -29,14 +30,14 @@ void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::C
         con::clrscr();
         if (before_each) before_each();
         core::reset_for_generation(r);
-        result = rand_scen(r, edition, config, theatres, paint);
+        result = rand_scen(r, edition, config, theatres, dice, paint);
         paint = Paint::Again;  // the next scenario reuses the box already on screen
     } while (result == 1);
 }
 
 std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-                       const core::TheatreTables& theatres, Paint paint) {
-    core::generate_scenario(r, edition, config, theatres);
+                       const core::TheatreTables& theatres, core::Dice& dice, Paint paint) {
+    core::generate_scenario(r, edition, config, theatres, dice);
     PrintScreen(r, paint);
 
     con::gotoxy(kQuestionX, kQuestionY);

@@ -174,7 +174,7 @@ void print_notes() {
 }
 
 const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,
-                                 PurchaseSession* session) {
+                                 core::Dice& dice, PurchaseSession* session) {
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
     PopDataScreenBuffer();
@@ -189,7 +189,7 @@ const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaReco
     MakeShadowWindow(kObaWindow);
 
     for (int m = 1; m <= modules; ++m) {
-        const int index = session != nullptr ? session->oba_battery(m) : core::dice_roll() - 2;
+        const int index = session != nullptr ? session->oba_battery(m, dice) : dice.dice_roll() - 2;
         const core::ObaBattery& battery = table.battery[static_cast<std::size_t>(index)];
         const auto price = core::oba_prices(battery.cost, force.nationality);
         if (force.points_left < price[core::kScarce]) {

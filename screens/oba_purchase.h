@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/dice.h"
 #include "core/force.h"
 #include "core/units.h"
 
@@ -20,7 +21,7 @@ class PurchaseSession;
 // With a session the batteries come from its rolls, the module menu takes
 // the keys of session_key, and a new start asked for there ends the step.
 const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,
-                                 PurchaseSession* session = nullptr);
+                                 core::Dice& dice, PurchaseSession* session = nullptr);
 
 // The notes legend in yellow; leaves white.
 void print_notes();

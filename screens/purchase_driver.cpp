@@ -209,7 +209,7 @@ bool winter_offers(const core::Purchase& purchase, const core::ScenarioRecord& s
 // in their fixed order. False when a new start was asked for on one of
 // them; the force is then left as it was at that moment.
 bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::ScenarioRecord* current,
-         files::NatFile& nat, Stock& stock, PurchaseSession& session) {
+         files::NatFile& nat, Stock& stock, PurchaseSession& session, core::Dice& dice) {
     core::ForceInfo& force = purchase.force;
     std::vector<core::InfRecord>& infantry = purchase.infantry;
 
@@ -269,14 +269,14 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
         stock.drm_read = true;
     }
     const std::int16_t afv = core::DetAFVEquiv(vehicles);
-    if (afv > 0) core::DetArmorLeaders(force, stock.drm, afv);
+    if (afv > 0) core::DetArmorLeaders(force, stock.drm, afv, dice);
 
     if (!stock.oba_read) {
         purchase.oba = nat.read_oba_data();
         stock.oba_read = true;
     }
     if (!purchase.oba.empty()) {
-        purchase.oba_used = purch_oba(force, purchase.oba, &session);
+        purchase.oba_used = purch_oba(force, purchase.oba, dice, &session);
         if (session.restart_requested()) return false;
     } else {
         force.oba_modules = 0;
@@ -305,8 +305,10 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
 }  // namespace
 
 void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
-         const core::SeedSource& seeds, const std::function<void(const core::Purchase&)>& done) {
-    core::seed_for_run(seeds, static_cast<long long>(con::now()));
+         core::RandomSource& rng, const core::SeedSource& seeds,
+         const std::function<void(const core::Purchase&)>& done) {
+    core::seed_for_run(rng, seeds, static_cast<long long>(con::now()));
+    core::Dice dice(rng);
     core::Purchase purchase;  // the starting values, nationality empty
     purchase.side = side;
     core::ForceInfo& force = purchase.force;
@@ -316,7 +318,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     PopScreenBuffer();
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    if (get_main_info(force, scenario, purchase.side, edition, theatres) != 0) {
+    if (get_main_info(force, scenario, purchase.side, edition, theatres, dice) != 0) {
         con::textbackground(pal::kScreenBack);
         return;
     }
@@ -336,7 +338,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     session.keep_spending_so_far();
     const core::ForceInfo after_setup = force;
     Stock stock;
-    while (!buy(purchase, scenario, current, nat, stock, session)) {
+    while (!buy(purchase, scenario, current, nat, stock, session, dice)) {
         force = after_setup;
         // A fresh header: the RFs written by the list screens go.
         MakeShadowWindow(header_screen);
@@ -377,7 +379,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
         core::det_finnish_leaders(force);
     else
         core::det_leaders(force);
-    core::leader_ex(force);
+    core::leader_ex(force, dice);
 
     purchase.sw = nat.read_sw_data();
     const std::vector<core::SwRecord>& sw = purchase.sw;

@@ -28,9 +28,11 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Editio
 
 // One whole force purchase; side -1 (no current scenario or a different
 // one), 0 Axis, 1 Allied. Leaves the screen for the caller to redraw.
-// The dice are seeded from `seeds` (an empty source: the time). `done`, when
+// `rng` is seeded from `seeds` (an empty source: the time) and every roll of
+// the purchase drawn from it. `done`, when
 // given, sees a completed purchase once, before "Print to file?".
 void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
-         const core::SeedSource& seeds, const std::function<void(const core::Purchase&)>& done = {});
+         core::RandomSource& rng, const core::SeedSource& seeds,
+         const std::function<void(const core::Purchase&)>& done = {});
 
 }  // namespace scr

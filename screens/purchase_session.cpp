@@ -51,8 +51,8 @@ void PurchaseSession::add_spending(const char* kind, const std::string& what, st
     spending_.push_back({kind, what, -1, points});
 }
 
-int PurchaseSession::oba_battery(int m) {
-    while (static_cast<int>(oba_rolls_.size()) < m) oba_rolls_.push_back(core::dice_roll() - 2);
+int PurchaseSession::oba_battery(int m, core::Dice& dice) {
+    while (static_cast<int>(oba_rolls_.size()) < m) oba_rolls_.push_back(dice.dice_roll() - 2);
     return oba_rolls_[static_cast<std::size_t>(m - 1)];
 }
 

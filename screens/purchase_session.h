@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dice.h"
 #include "core/force.h"
 #include "core/holdings.h"
 #include "screens/toolkit/windows.h"
@@ -32,7 +33,7 @@ public:
 
     // The battery entry (2d6 - 2) of OBA module m (1-based): rolled when the
     // module is first offered, the same whenever it is offered again.
-    int oba_battery(int m);
+    int oba_battery(int m, core::Dice& dice);
 
     // Everything bought so far, with the points spent and left, in a window
     // below the header until a key (PgUp and PgDn page a long list).

@@ -301,7 +301,7 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
 std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
-                           const core::Edition& edition, const core::TheatreTables& theatres) {
+                           const core::Edition& edition, const core::TheatreTables& theatres, core::Dice& dice) {
     const bool own_scenario = side != core::Purchase::kOwnScenario;
     if (!own_scenario) {
         if (get_nationality(force, edition) != 0) return 1;
@@ -339,7 +339,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
     }
     force.total_points = force.points_left;
 
-    force.vehicle_rf = core::det_rf();
+    force.vehicle_rf = core::det_rf(dice);
     print_header(force, HeaderRf::none);
     NewWindow(data_screen);
     con::clrscr();
@@ -360,7 +360,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
         }
     }
 
-    force.ordnance_rf = core::det_rf();
+    force.ordnance_rf = core::det_rf(dice);
     con::clrscr();
     return 0;
 }

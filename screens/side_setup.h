@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/dice.h"
 #include "core/edition.h"
 #include "core/force.h"
 #include "core/scenario.h"
@@ -22,7 +23,7 @@ extern const std::array<std::int16_t, kNations> nation_flag;
 // core::Purchase::kOwnScenario). 0: the record is complete; 1: the user
 // gave up.
 std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
-                           const core::Edition& edition, const core::TheatreTables& theatres);
+                           const core::Edition& edition, const core::TheatreTables& theatres, core::Dice& dice);
 
 // The "Nationalities" menu: 0 with nationality set, 1 on Esc; refuses what
 // nation_refused says.

@@ -9,15 +9,16 @@
 #include "core/rarity.h"
 
 TEST(Dice, FacesStayInRangeAndAreFair) {
-    core::srand(7);
+    core::Lcg15 rng(7);
+    core::Dice dice(rng);
     std::array<int, 13> two{};
     std::array<int, 7> one{};
     for (int i = 0; i < 36000; ++i) {
-        int d = core::die_roll();
+        int d = dice.die_roll();
         ASSERT_GE(d, 1);
         ASSERT_LE(d, 6);
         ++one[d];
-        ++two[core::dice_roll()];
+        ++two[dice.dice_roll()];
     }
     for (int f = 1; f <= 6; ++f) EXPECT_NEAR(one[f], 6000, 400);
     EXPECT_NEAR(two[2], 1000, 200);
@@ -26,19 +27,19 @@ TEST(Dice, FacesStayInRangeAndAreFair) {
 }
 
 TEST(Dice, SameSeedSameSequence) {
-    core::srand(-12);
+    core::Lcg15 rng(static_cast<std::uint32_t>(-12));
     std::vector<int> a;
-    for (int i = 0; i < 50; ++i) a.push_back(core::rand());
-    core::srand(-12);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(core::rand(), a[i]);
+    for (int i = 0; i < 50; ++i) a.push_back(rng.next());
+    rng.seed(static_cast<std::uint32_t>(-12));
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(rng.next(), a[i]);
     for (int v : a) EXPECT_LE(v, 32767);
 }
 
 TEST(Dice, ScriptedFacesAndTwoDiceOrder) {
     core::ScriptedRandom s(core::faces({2, 5, 6}));
-    core::RngScope scope(s);
-    EXPECT_EQ(core::dice_roll(), 7);
-    EXPECT_EQ(core::die_roll(), 6);
+    core::Dice dice(s);
+    EXPECT_EQ(dice.dice_roll(), 7);
+    EXPECT_EQ(dice.die_roll(), 6);
 }
 
 TEST(Dice, TimeSeedKeepsSignOfLow16Bits) {
@@ -53,21 +54,20 @@ TEST(Dice, TimeSeedKeepsSignOfLow16Bits) {
 TEST(SeedForRun, TakesTheSourceOncePerRun) {
     int calls = 0;
     const core::SeedSource source = [&calls] { return static_cast<std::uint32_t>(1000 + calls++); };
+    core::Lcg15 rng;
     std::vector<int> with_source;
     for (int run = 0; run < 2; ++run) {
-        core::seed_for_run(source, 37 * 5);  // the time seed would be 0 both times
-        with_source.push_back(core::rand());
+        core::seed_for_run(rng, source, 37 * 5);  // the time seed would be 0 both times
+        with_source.push_back(rng.next());
     }
     EXPECT_EQ(calls, 2);
-    core::srand(1000);
-    EXPECT_EQ(with_source[0], core::rand());
-    core::srand(1001);
-    EXPECT_EQ(with_source[1], core::rand());
+    EXPECT_EQ(with_source[0], core::Lcg15(1000).next());
+    EXPECT_EQ(with_source[1], core::Lcg15(1001).next());
 
-    core::seed_for_run({}, 37 * 5 + 3);
-    const int timed = core::rand();
-    core::srand(3);
-    EXPECT_EQ(timed, core::rand());
+    core::seed_for_run(rng, {}, 37 * 5 + 3);
+    EXPECT_EQ(rng.next(), core::Lcg15(3).next());
+    core::seed_for_run(rng, {}, 0xFFFF);  // a time seed of -1
+    EXPECT_EQ(rng.next(), core::Lcg15(0xFFFFFFFFu).next());
 }
 
 // The purchase rolls the vehicle RF, then the ordnance RF. Over the 73 time
@@ -75,10 +75,12 @@ TEST(SeedForRun, TakesTheSourceOncePerRun) {
 TEST(SeedForRun, EveryPairOfRarityFactorsIsReachable) {
     auto pairs_over = [](auto seeds) {
         std::set<std::pair<float, float>> seen;
+        core::Lcg15 rng;
+        core::Dice dice(rng);
         for (auto s : seeds) {
-            core::seed_for_run([s] { return static_cast<std::uint32_t>(s); }, 0);
-            const float vehicle = core::det_rf();
-            seen.insert({vehicle, core::det_rf()});
+            core::seed_for_run(rng, [s] { return static_cast<std::uint32_t>(s); }, 0);
+            const float vehicle = core::det_rf(dice);
+            seen.insert({vehicle, core::det_rf(dice)});
         }
         return seen.size();
     };

@@ -32,13 +32,13 @@ protected:
         theatres = core::TheatreTables{};
     }
 
-    // Runs f on the record with exactly the scripted draws; all must be used.
+    // Runs f on dice of exactly the scripted draws; all must be used.
     template <class F>
     void roll(std::vector<int> draws, F f) {
-        core::ScriptedRandom dice(std::move(draws));
-        core::RngScope scope(dice);
-        f();
-        EXPECT_EQ(dice.left(), 0u) << "dice left unused";
+        core::ScriptedRandom src(std::move(draws));
+        core::Dice dice(src);
+        f(dice);
+        EXPECT_EQ(src.left(), 0u) << "dice left unused";
     }
 
     ScenarioRecord r;
@@ -51,7 +51,7 @@ TEST_F(Generator, TheatreByEveryTwoDiceTotal) {
     const int expected[11] = {2, 2, 4, 4, 0, 0, 1, 1, 1, 0, 2};
     for (int t = 2; t <= 12; ++t) {
         r.theatre_no = -1;
-        roll(total(t), [&] { core::det_theatre(r, edition); });
+        roll(total(t), [&](core::Dice& dice) { core::det_theatre(r, edition, dice); });
         EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
     }
 }
@@ -65,7 +65,7 @@ TEST_F(Generator, DateYearAndHalfYear) {
         {core::faces({3, 6, 6}), 2, 12},
     };
     for (const auto& c : cases) {
-        roll(c.dice, [&] { core::det_date(r); });
+        roll(c.dice, [&](core::Dice& dice) { core::det_date(r, dice); });
         EXPECT_EQ(r.year, c.year);
         EXPECT_EQ(r.month_no, c.month);
     }
@@ -90,14 +90,14 @@ protected:
 
 TEST_F(Nationalities, FirstCandidateOrUniformDraw) {
     // Axis 1-4 and Allied 1-2 take the lowest index.
-    roll(core::faces({4, 2}), [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
+    roll(core::faces({4, 2}), [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
     EXPECT_STREQ(r.nat_name[0], "German");
     EXPECT_STREQ(r.nat_name[1], "Russian");
     EXPECT_EQ(r.init_drm[0], 1);
     EXPECT_EQ(r.init_drm[1], 0);
 
     // 5-6 and 3-6 draw from the candidates: raw 7 % 2 = 1, raw 5 % 3 = 2.
-    roll({4, 7, 2, 5}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
+    roll({4, 7, 2, 5}, [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_EQ(r.init_drm[0], 3);
     EXPECT_STREQ(r.nat_name[1], "British");
@@ -108,7 +108,7 @@ TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
     config.record.axis_flag[0] = 4;  // German 1 + 4 = 5: out
     config.record.allied_flag[0] = 10;
     config.record.allied_flag[3] = 2;  // British 2 + 2 = 4: in
-    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
+    roll(core::faces({1, 1}), [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_STREQ(r.nat_name[1], "American");
 
@@ -118,7 +118,7 @@ TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
     config.record.allied_flag[3] = 0;
     const auto names = r.nat_name;
     const auto drm = r.init_drm;
-    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 0); });
+    roll({}, [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 0); });
     EXPECT_EQ(r.nat_name, names);
     EXPECT_EQ(r.init_drm, drm);
 
@@ -126,18 +126,18 @@ TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
     // least of all a nationality the theatre data leave out (French, 9).
     config.record.allied_flag[0] = 0;
     config.record.axis_flag[0] = -3;  // German 1 - 3 would be in
-    roll(core::faces({1, 1}), [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 1); });
+    roll(core::faces({1, 1}), [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_STREQ(r.nat_name[1], "Russian");
     config.record.allied_flag[0] = 10;
     config.record.allied_flag[2] = -10;  // French 9 - 10 would be in
-    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 0); });
+    roll({}, [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 0); });
     EXPECT_EQ(config.record.allied_flag[2], -10);
 }
 
 TEST_F(Nationalities, NoAxisCandidateReturnsZeroWithoutRolling) {
     for (auto& f : config.record.axis_flag) f = 10;
-    roll({}, [&] { EXPECT_EQ(core::det_nat(r, table, config.record), 0); });
+    roll({}, [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 0); });
     EXPECT_EQ(r.nat_name[0], nullptr);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Generator, LengthAroundTheAverage) {
                           {15, 2, 16}, {15, 4, 13}, {0, 3, -2}, {32767, 2, 32767}, {-32768, 3, -32768}};
     for (const auto& c : cases) {
         config.record.game_length = static_cast<std::int16_t>(c.length);
-        roll(total(c.roll), [&] { core::det_length(r, config.record); });
+        roll(total(c.roll), [&](core::Dice& dice) { core::det_length(r, config.record, dice); });
         EXPECT_EQ(r.turns, c.turns) << "L " << c.length << " roll " << c.roll;
     }
 }
@@ -171,7 +171,7 @@ TEST_F(Generator, BasePointsAndSidePoints) {
         {core::faces({6, 6, 6}), -2000, -32768, {"Attack", "Defend"}, {-32768, -24576}},
     };
     for (const auto& c : cases) {
-        roll(c.dice, [&] { core::det_bpv(r, c.mult); });
+        roll(c.dice, [&](core::Dice& dice) { core::det_bpv(r, c.mult, dice); });
         EXPECT_EQ(r.bpv, c.bpv);
         r.initiative = {c.posture[0], c.posture[1]};
         core::det_fpv(r);
@@ -186,7 +186,7 @@ TEST_F(Generator, InitiativeThresholds) {
                           {4, 1, "Defend"}, {-4, 6, "Attack"}, {-1, 3, "Attack"}};
     for (const auto& c : cases) {
         r.init_drm = {static_cast<std::int16_t>(c.drm), 0};
-        roll(core::faces({c.die, 3}), [&] { core::det_init(r); });
+        roll(core::faces({c.die, 3}), [&](core::Dice& dice) { core::det_init(r, dice); });
         EXPECT_STREQ(r.initiative[0], c.posture) << c.drm << "+" << c.die;
         EXPECT_STREQ(r.initiative[1], "Recon");
     }
@@ -228,7 +228,7 @@ TEST_F(Boards, CountTerrainNumbersAndOrientation) {
     // max 4, die 6: 4 boards; terrain dice 6 and 5 map to [2][4] = Woods.
     const auto dice = cat({core::faces({6, 6, 5}), total(2), total(3), total(3), total(12), total(7),
                            core::faces({1, 3, 4, 6})});
-    roll(dice, [&] { core::det_boards(r, set, config.record); });
+    roll(dice, [&](core::Dice& dice) { core::det_boards(r, set, config.record, dice); });
     EXPECT_EQ(r.board_count, 4);
     EXPECT_EQ(r.terrain_name, "Woods");
     EXPECT_EQ(r.board[0], 2);
@@ -249,7 +249,7 @@ TEST_F(Boards, MaxBoardsBounds) {
         std::vector<int> dice = core::faces({c.die, 1, 1});  // terrain [0][0] = column 0
         for (int s = 0; s < c.count; ++s) dice = cat({dice, total(2 + s)});
         for (int s = 0; s < c.count; ++s) dice = cat({dice, core::faces({1})});
-        roll(dice, [&] { core::det_boards(r, set, config.record); });
+        roll(dice, [&](core::Dice& dice) { core::det_boards(r, set, config.record, dice); });
         EXPECT_EQ(r.board_count, c.count) << "max " << c.max << " die " << c.die;
         for (int s = 0; s < c.count; ++s) EXPECT_EQ(r.board[s], s + 1);
     }
@@ -262,7 +262,7 @@ TEST_F(Boards, TwoDifferentBoardsForThreeSlotsStopsAtTwo) {
     dice = cat({dice, total(2), total(3)});                 // 7, 9
     for (int i = 0; i < 31; ++i) dice = cat({dice, total(2)});  // 31 repeats
     dice = cat({dice, core::faces({5, 2})});
-    roll(dice, [&] { core::det_boards(r, set, config.record); });
+    roll(dice, [&](core::Dice& dice) { core::det_boards(r, set, config.record, dice); });
     EXPECT_EQ(r.board_count, 2);
     EXPECT_EQ(r.board[0], 7);
     EXPECT_EQ(r.board[1], 9);
@@ -279,18 +279,18 @@ TEST_F(Boards, RepeatsAreCountedOverTheWholeCall) {
     dice = cat({dice, total(3)});
     for (int i = 0; i < 11; ++i) dice = cat({dice, total(3)});
     dice = cat({dice, core::faces({1, 1})});
-    roll(dice, [&] { core::det_boards(r, set, config.record); });
+    roll(dice, [&](core::Dice& dice) { core::det_boards(r, set, config.record, dice); });
     EXPECT_EQ(r.board_count, 2);
 }
 
 TEST_F(Boards, FatalElevenWithoutTwoDifferentBoards) {
     column(0, {5});
-    std::vector<int> dice = cat({core::faces({6, 1, 1}), total(7)});
-    for (int i = 0; i < 31; ++i) dice = cat({dice, total(7)});
-    core::ScriptedRandom d(dice);
-    core::RngScope scope(d);
+    std::vector<int> draws = cat({core::faces({6, 1, 1}), total(7)});
+    for (int i = 0; i < 31; ++i) draws = cat({draws, total(7)});
+    core::ScriptedRandom d(draws);
+    core::Dice dice(d);
     try {
-        core::det_boards(r, set, config.record);
+        core::det_boards(r, set, config.record, dice);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 11);
@@ -302,7 +302,7 @@ TEST_F(Boards, ZeroInTheTableCountsAsARepeat) {
     config.record.max_boards = 2;
     column(0, {0, 4, 8});
     const auto dice = cat({core::faces({1, 1, 1}), total(2), total(3), total(4), core::faces({1, 1})});
-    roll(dice, [&] { core::det_boards(r, set, config.record); });
+    roll(dice, [&](core::Dice& dice) { core::det_boards(r, set, config.record, dice); });
     EXPECT_EQ(r.board[0], 4);
     EXPECT_EQ(r.board[1], 8);
 }
@@ -327,7 +327,7 @@ TEST_F(Generator, TypeVictoryRowAndObjectives) {
     for (const auto& c : cases) {
         r.initiative = {c.axis, c.allied};
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
-        roll(total(c.roll), [&] { core::det_type(r); });
+        roll(total(c.roll), [&](core::Dice& dice) { core::det_type(r, dice); });
         EXPECT_STREQ(r.scen_type, c.type);
         EXPECT_STREQ(r.victory_text, core::cond[c.row]) << c.axis << "/" << c.allied << " " << c.roll;
         EXPECT_EQ(r.obj_flag, core::obj_flag_table[c.row]);
@@ -338,7 +338,7 @@ TEST_F(Generator, NorthAfricanFixedDefenseNeverNeedsARoadPath) {
     r.initiative = {"Attack", "Defend"};
     r.theatre_no = 4;
     for (int t = 2; t <= 12; ++t) {
-        roll(total(t), [&] { core::det_type(r); });
+        roll(total(t), [&](core::Dice& dice) { core::det_type(r, dice); });
         EXPECT_NE(r.victory_text, core::cond[28]);
         EXPECT_NE(r.victory_text, core::cond[31]);
     }
@@ -361,7 +361,7 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
             dice = cat({dice, core::faces({6})});                  // EC, never snow here
         dice = cat({dice, core::faces({1})});                      // no wind
         if (c.theatre == 4 && c.weather != 3 && c.weather != 6) dice = cat({dice, core::faces({6})});
-        roll(dice, [&] { core::det_weather(r, edition); });
+        roll(dice, [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
         EXPECT_EQ(r.weather_no, c.weather) << c.theatre << " month " << c.month;
     }
 }
@@ -369,21 +369,21 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
 TEST_F(Generator, MistTurnsIntoFogOnASix) {
     r.theatre_no = 2;
     r.month_no = 11;  // son: roll 2 is mist
-    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&] { core::det_weather(r, edition); });
+    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
     EXPECT_EQ(r.weather_no, 7);
     EXPECT_EQ(r.fog_level, -1);
     EXPECT_EQ(r.fog_density, 1);
     EXPECT_STREQ(r.ec_text, "Moist");
     EXPECT_EQ(r.ec_mod, -1);
 
-    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&] { core::det_weather(r, edition); });
+    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
     EXPECT_EQ(r.fog_level, 4);
     EXPECT_EQ(r.fog_density, 3);
 
     ScenarioRecord m;
     m.theatre_no = 2;
     m.month_no = 11;
-    roll(cat({total(2), core::faces({5, 1})}), [&] { core::det_weather(m, edition); });
+    roll(cat({total(2), core::faces({5, 1})}), [&](core::Dice& dice) { core::det_weather(m, edition, dice); });
     EXPECT_EQ(m.weather_no, 4);
     EXPECT_EQ(m.fog_level, 0);
     EXPECT_STREQ(m.ec_text, "Moist");
@@ -400,7 +400,7 @@ TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
         {core::faces({6, 6}), 14, "Snow with Extreme Winter"},
     };
     for (const auto& c : cases) {
-        roll(cat({total(6), c.dice, core::faces({2})}), [&] { core::det_weather(r, edition); });
+        roll(cat({total(6), c.dice, core::faces({2})}), [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
         EXPECT_EQ(r.weather_no, c.weather);
         EXPECT_STREQ(r.ec_text, c.ec);
         EXPECT_EQ(r.ec_mod, -3);
@@ -410,7 +410,7 @@ TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
 TEST_F(Generator, MudWeatherGivesMudEc) {
     r.theatre_no = 0;
     r.month_no = 5;  // mam: roll 2 is mud
-    roll(cat({total(2), core::faces({1})}), [&] { core::det_weather(r, edition); });
+    roll(cat({total(2), core::faces({1})}), [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
     EXPECT_EQ(r.weather_no, 1);
     EXPECT_STREQ(r.ec_text, "Mud");
     EXPECT_EQ(r.ec_mod, -3);
@@ -430,7 +430,7 @@ TEST_F(Generator, EcByMonthModifier) {
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
         r.month_no = static_cast<std::int16_t>(c.month);
         r.weather_no = 0;
-        roll(core::faces({c.die}), [&] { core::det_ec(r, edition); });
+        roll(core::faces({c.die}), [&](core::Dice& dice) { core::det_ec(r, edition, dice); });
         EXPECT_EQ(r.weather_no, c.weather) << c.theatre << "/" << c.month << " die " << c.die;
         EXPECT_STREQ(r.ec_text, c.ec) << c.theatre << "/" << c.month << " die " << c.die;
         EXPECT_EQ(r.ec_mod, c.mod);
@@ -448,7 +448,7 @@ TEST_F(Generator, WindStrengthAndDirection) {
     };
     for (const auto& c : cases) {
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
-        roll(c.dice, [&] { core::det_wind(r); });
+        roll(c.dice, [&](core::Dice& dice) { core::det_wind(r, dice); });
         EXPECT_STREQ(r.wind_text, c.wind);
     }
 }
@@ -475,7 +475,7 @@ TEST_F(Generator, SpecialEcInNorthAfrica) {
         std::strcpy(r.ec_text, c.ec_in);
         std::strcpy(r.special_ec, "x");
         r.ec_mod = 1;
-        roll(c.die ? core::faces({c.die}) : std::vector<int>{}, [&] { core::det_special_ec(r); });
+        roll(c.die ? core::faces({c.die}) : std::vector<int>{}, [&](core::Dice& dice) { core::det_special_ec(r, dice); });
         EXPECT_STREQ(r.special_ec, c.special);
         EXPECT_STREQ(r.ec_text, c.ec_out);
         EXPECT_EQ(r.ec_mod, 1);
@@ -513,7 +513,7 @@ TEST_F(Special, NightOnlyForAttackAgainstDefend) {
         s.board_count = 4;
         s.scen_type = core::scen[0];
         std::strcpy(s.special_ec, "Heat Haze");
-        roll(c.night ? core::faces({3, 4, 2}) : std::vector<int>{}, [&] { core::check_night(s); });
+        roll(c.night ? core::faces({3, 4, 2}) : std::vector<int>{}, [&](core::Dice& dice) { core::check_night(s, dice); });
         if (!c.night) {
             EXPECT_STREQ(s.scen_type, "Meeting Engagement");
             continue;
@@ -542,7 +542,7 @@ TEST_F(Special, AlliedParachutesEveryCondition) {
         for (int die : {2, 3}) {
             SetUp();
             c.change(r);
-            roll(c.rolls ? core::faces({die}) : std::vector<int>{}, [&] { core::check_allied_para(r); });
+            roll(c.rolls ? core::faces({die}) : std::vector<int>{}, [&](core::Dice& dice) { core::check_allied_para(r, dice); });
             const bool airborne = c.rolls && die <= 2;
             EXPECT_STREQ(r.scen_type, airborne ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
         }
@@ -561,7 +561,7 @@ TEST_F(Special, RussianParachutesNeedEitherPosture) {
         r.initiative = {c.axis, c.allied};
         r.nat_name = {c.ax_nat, "Russian"};
         r.weather_no = static_cast<std::int16_t>(c.weather);
-        roll({}, [&] { core::check_russian_para(r); });
+        roll({}, [&](core::Dice& dice) { core::check_russian_para(r); });
         EXPECT_STREQ(r.scen_type, c.airborne ? "Airborne Assault" : "Meeting Engagement");
     }
 }
@@ -570,14 +570,14 @@ TEST_F(Special, GermanParachutesInMayOnAOne) {
     r.month_no = 5;
     r.initiative = {"Attack", "Defend"};
     r.nat_name = {"German", "Greek"};
-    roll(core::faces({2}), [&] { core::check_german_para(r); });
+    roll(core::faces({2}), [&](core::Dice& dice) { core::check_german_para(r, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
-    roll(core::faces({1}), [&] { core::check_german_para(r); });
+    roll(core::faces({1}), [&](core::Dice& dice) { core::check_german_para(r, dice); });
     EXPECT_STREQ(r.scen_type, "Airborne Assault");
 
     r.scen_type = core::scen[3];
     r.terrain_name = "Woods";
-    roll({}, [&] { core::check_german_para(r); });
+    roll({}, [&](core::Dice& dice) { core::check_german_para(r, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 }
 
@@ -596,20 +596,20 @@ TEST_F(Special, RiverConditions) {
         SetUp();
         c.change(r);
         const char* before = r.scen_type;
-        roll({}, [&] { core::check_river(r); });
+        roll({}, [&](core::Dice& dice) { core::check_river(r, dice); });
         EXPECT_EQ(r.scen_type, before) << c.what;
     }
     SetUp();
-    roll(total(7), [&] { core::check_river(r); });
+    roll(total(7), [&](core::Dice& dice) { core::check_river(r, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
     r.board = {12, 5, 22, 3, 4, 5};
-    roll(cat({total(8), core::faces({3})}), [&] { core::check_river(r); });
+    roll(cat({total(8), core::faces({3})}), [&](core::Dice& dice) { core::check_river(r, dice); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.turns, 10);
     EXPECT_EQ(r.board[1], 8);
     EXPECT_EQ(r.board[0], 12);
     EXPECT_EQ(r.board[2], 22);
-    roll(core::faces({4}), [&] { core::do_river(r); });
+    roll(core::faces({4}), [&](core::Dice& dice) { core::do_river(r, dice); });
     EXPECT_EQ(r.board[1], 7);
 }
 
@@ -625,7 +625,7 @@ TEST_F(Special, RiverDetailsFollowTheEcModifier) {
     };
     for (const auto& c : cases) {
         r.ec_mod = static_cast<std::int16_t>(c.mod);
-        roll(c.dice, [&] { core::GetSRInfo(r); });
+        roll(c.dice, [&](core::Dice& dice) { core::GetSRInfo(r, dice); });
         ASSERT_TRUE(r.river_info);
         EXPECT_EQ(r.river_info->bridge, c.info.bridge);
         EXPECT_EQ(r.river_info->flow_no, c.info.flow_no);
@@ -648,14 +648,14 @@ TEST_F(Special, NightDetails) {
         r.month_no = static_cast<std::int16_t>(c.month);
         r.weather_no = static_cast<std::int16_t>(c.weather);
         core::NightInfo n;
-        roll(c.dice, [&] { core::get_night_info(n, r); });
+        roll(c.dice, [&](core::Dice& dice) { core::get_night_info(n, r, dice); });
         EXPECT_EQ(n.cloud_no, c.cloud);
         EXPECT_EQ(n.moon_no, c.moon);
         EXPECT_EQ(n.base_nvr, c.nvr);
     }
     r.scen_type = core::scen[8];
     r.board = {1, 2, 3, 0, 0, 0};
-    roll(core::faces({1, 1}), [&] { core::GetSRInfo(r); });
+    roll(core::faces({1, 1}), [&](core::Dice& dice) { core::GetSRInfo(r, dice); });
     ASSERT_TRUE(r.night_info);
     EXPECT_FALSE(r.river_info);
 }
@@ -666,10 +666,10 @@ TEST_F(Special, StreamsOnlyOnStreamBoardsInPlay) {
     r.board_count = 3;
     r.stream = {9, 9, 9, 9, 9, 9};
     r.ec_mod = 2;
-    roll(core::faces({1, 6}), [&] { core::GetSRInfo(r); });
+    roll(core::faces({1, 6}), [&](core::Dice& dice) { core::GetSRInfo(r, dice); });
     EXPECT_EQ(r.stream, (std::array<std::int16_t, 6>{2, 5, 9, 9, 9, 9}));
     r.ec_mod = -3;
-    roll(core::faces({4, 6}), [&] { core::GetSRInfo(r); });
+    roll(core::faces({4, 6}), [&](core::Dice& dice) { core::GetSRInfo(r, dice); });
     EXPECT_EQ(r.stream[0], 0);
     EXPECT_EQ(r.stream[1], 2);
     EXPECT_FALSE(r.river_info);
@@ -688,13 +688,13 @@ TEST_F(Special, DriverChecksAndFlags) {
     config.record.special_flag = {0, 10, 0};
     // Night roll 6 + 12 made although Night is excluded; then the December
     // 1941 die (1) and the Russian drop.
-    roll(core::faces({6, 6, 6, 1}), [&] { core::special_checks(r, edition, config.record); });
+    roll(core::faces({6, 6, 6, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Airborne Assault");
 
     // Airborne excluded: the die is still rolled; no drop.
     r.scen_type = core::scen[5];
     config.record.special_flag = {10, 0, 0};
-    roll(core::faces({1, 1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
+    roll(core::faces({1, 1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Static Situation");
 }
 
@@ -702,11 +702,11 @@ TEST_F(Special, RiverFlagKeepsRiverScenariosOut) {
     r.theatre_no = 0;  // no parachute check in the way
     r.board = {12, 5, 22, 0, 0, 0};
     config.record.special_flag = {0, 0, 10};
-    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
+    roll(core::faces({1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 
     config.record.special_flag = {0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&] { core::special_checks(r, edition, config.record); });
+    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 7);
 }
@@ -716,11 +716,11 @@ TEST_F(Special, ItalyIn1941ChecksParachutesInsteadOfTheRiver) {
     r.year = 1;
     r.month_no = 4;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
+    roll(core::faces({1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
     // With Airborne excluded the river check takes its place.
     config.record.special_flag[0] = 10;
-    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&] { core::special_checks(r, edition, config.record); });
+    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "River Assault");
 }
 
@@ -752,7 +752,7 @@ TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
         core::faces({2}),                  // stream on board 22
     });
     core::reset_for_generation(r);
-    roll(script, [&] { core::generate_scenario(r, edition, config, theatres); });
+    roll(script, [&](core::Dice& dice) { core::generate_scenario(r, edition, config, theatres, dice); });
 
     EXPECT_EQ(r.theatre_no, 1);
     EXPECT_EQ(r.year, 4);
@@ -801,9 +801,9 @@ TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
         total(2), core::faces({2, 1, 1}),  // Italy January 1941: nobody
         total(12), core::faces({2, 1, 2}), core::faces({1, 1}),  // Italy February 1941
     }));
-    core::RngScope scope(d);
+    core::Dice dice(d);
     try {
-        core::generate_scenario(r, edition, config, theatres);
+        core::generate_scenario(r, edition, config, theatres, dice);
     } catch (const std::out_of_range&) {
         // The script ends after the nationalities; that is all this test is about.
     }
@@ -816,10 +816,11 @@ TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
 
 TEST_F(Generator, FatalTenWhenNoTheatreIsAllowed) {
     config.record.theatre_flag = {10, 10, 10, 0, 10, 0};
-    core::srand(5);
+    core::Lcg15 rng(5);
+    core::Dice dice(rng);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r, edition, config, theatres);
+        core::generate_scenario(r, edition, config, theatres, dice);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -828,10 +829,11 @@ TEST_F(Generator, FatalTenWhenNoTheatreIsAllowed) {
 
 TEST_F(Generator, FatalTenWhenOneSideNeverFights) {
     for (auto& f : config.record.allied_flag) f = 10;
-    core::srand(11);
+    core::Lcg15 rng(11);
+    core::Dice dice(rng);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r, edition, config, theatres);
+        core::generate_scenario(r, edition, config, theatres, dice);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -845,10 +847,10 @@ TEST_F(Generator, TheRetryLimitCountsTheatreAndDateDrawsTogether) {
     std::vector<int> script;
     for (int i = 0; i < 2500; ++i) script = cat({script, total(7), core::faces({1, 1, 1})});
     core::ScriptedRandom d(script);
-    core::RngScope scope(d);
+    core::Dice dice(d);
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r, edition, config, theatres);
+        core::generate_scenario(r, edition, config, theatres, dice);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -864,9 +866,10 @@ TEST_F(Generator, SameSeedSameScenario) {
     }
     auto make = [this](int seed) {
         ScenarioRecord s;
-        core::srand(seed);
+        core::Lcg15 rng(static_cast<std::uint32_t>(seed));
+        core::Dice dice(rng);
         core::reset_for_generation(s);
-        core::generate_scenario(s, edition, config, theatres);
+        core::generate_scenario(s, edition, config, theatres, dice);
         return s;
     };
     for (int seed : {-36, 0, 7, 36}) {
@@ -902,9 +905,10 @@ TEST_F(Generator, RecordKeepsItsTerrainWhenTheNextScenarioIsGenerated) {
         for (auto& y : theatres[t])
             for (auto& m : y) m = {0, 3, 1, 2, 2, 4, 9, 0, 1, 3, 1, 4, 4, 4, 2, 9, 3};
     auto make = [this](ScenarioRecord& s, int seed) {
-        core::srand(seed);
+        core::Lcg15 rng(static_cast<std::uint32_t>(seed));
+        core::Dice dice(rng);
         core::reset_for_generation(s);
-        core::generate_scenario(s, edition, config, theatres);
+        core::generate_scenario(s, edition, config, theatres, dice);
     };
     ScenarioRecord desert;
     int seed = 0;
@@ -935,14 +939,14 @@ TEST_F(WholeWar, TheatreByEveryTwoDiceTotalDrawsAllSix) {
     const int expected[11] = {3, 4, 1, 2, 0, 0, 1, 3, 5, 4, 5};
     for (int t = 2; t <= 12; ++t) {
         r.theatre_no = -1;
-        roll(total(t), [&] { core::det_theatre(r, edition); });
+        roll(total(t), [&](core::Dice& dice) { core::det_theatre(r, edition, dice); });
         EXPECT_EQ(r.theatre_no, expected[t - 2]) << "total " << t;
     }
     // Without the switch the same dice give the four theatres of old.
     edition = core::Edition::classic();
-    roll(total(10), [&] { core::det_theatre(r, edition); });
+    roll(total(10), [&](core::Dice& dice) { core::det_theatre(r, edition, dice); });
     EXPECT_EQ(r.theatre_no, 1);
-    roll(total(2), [&] { core::det_theatre(r, edition); });
+    roll(total(2), [&](core::Dice& dice) { core::det_theatre(r, edition, dice); });
     EXPECT_EQ(r.theatre_no, 2);
 }
 
@@ -973,7 +977,7 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
         });
     };
     core::reset_for_generation(r);
-    roll(script(2), [&] { core::generate_scenario(r, edition, config, theatres); });
+    roll(script(2), [&](core::Dice& dice) { core::generate_scenario(r, edition, config, theatres, dice); });
     EXPECT_EQ(r.theatre_no, 5);
     EXPECT_EQ(r.year, 5);
     EXPECT_EQ(r.month_no, 2);
@@ -995,7 +999,7 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
     EXPECT_EQ(r.turns, 7);
 
     core::reset_for_generation(r);
-    roll(script(3), [&] { core::generate_scenario(r, edition, config, theatres); });
+    roll(script(3), [&](core::Dice& dice) { core::generate_scenario(r, edition, config, theatres, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 }
 
@@ -1016,9 +1020,9 @@ TEST_F(WholeWar, TheatreFlagsOfChinaBurmaAndThePacificAreHonoured) {
         config.record.theatre_flag[static_cast<size_t>(c.excluded)] = 10;
         core::reset_for_generation(r);
         core::ScriptedRandom d(cat({total(c.first), total(c.second), core::faces({3, 1, 1}), core::faces({1, 1})}));
-        core::RngScope scope(d);
+        core::Dice dice(d);
         try {
-            core::generate_scenario(r, edition, config, theatres);
+            core::generate_scenario(r, edition, config, theatres, dice);
         } catch (const std::out_of_range&) {
             // The script ends after the nationalities.
         }
@@ -1033,16 +1037,17 @@ TEST_F(WholeWar, FatalTenDependsOnAllSixTheatreFlags) {
     for (auto& y : theatres[3])
         for (auto& m : y) m = {9, 9, 9, 9, 9, 9, 1, 9, 9, 9, 9, 9, 9, 9, 9, 3, 9};
     config.record.theatre_flag = {10, 10, 10, 0, 10, 10};
-    core::srand(5);
+    core::Lcg15 rng(5);
+    core::Dice dice(rng);
     core::reset_for_generation(r);
-    core::generate_scenario(r, edition, config, theatres);
+    core::generate_scenario(r, edition, config, theatres, dice);
     EXPECT_EQ(r.theatre_no, 3);
     EXPECT_STREQ(r.nat_name[1], "Chinese");
 
     config.record.theatre_flag = {10, 10, 10, 10, 10, 10};
     core::reset_for_generation(r);
     try {
-        core::generate_scenario(r, edition, config, theatres);
+        core::generate_scenario(r, edition, config, theatres, dice);
         FAIL() << "no fatal error";
     } catch (const core::FatalError& e) {
         EXPECT_EQ(e.number, 10);
@@ -1077,7 +1082,7 @@ TEST_F(WholeWar, AirborneOperationsByTheatreDateAndDie) {
                                          : std::array<const char*, 2>{"Attack", "Defend"};
             r.terrain_name = "Village";
             r.board_count = 4;  // no river check in the way
-            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&] { core::special_checks(r, edition, config.record); });
+            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
             EXPECT_STREQ(r.scen_type, die == c.die ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
         }
     }
@@ -1113,7 +1118,7 @@ TEST_F(WholeWar, AirborneOperationEveryCondition) {
         SetUp();
         base(r);
         c.change(r);
-        roll(c.rolls ? core::faces({2}) : std::vector<int>{}, [&] { core::check_airborne_operation(r, corregidor); });
+        roll(c.rolls ? core::faces({2}) : std::vector<int>{}, [&](core::Dice& dice) { core::check_airborne_operation(r, corregidor, dice); });
         EXPECT_STREQ(r.scen_type, c.rolls ? "Airborne Assault" : "Fixed Defense") << c.what;
     }
 }
@@ -1137,7 +1142,7 @@ TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
         r.month_no = 2;
         r.nat_name = {"Japanese", "American"};
         r.board_count = 4;
-        roll(core::faces({1, 1, 1}), [&] { core::special_checks(r, edition, config.record); });
+        roll(core::faces({1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
         EXPECT_STREQ(r.scen_type, "Fixed Defense") << c.what;
     }
 }
@@ -1157,9 +1162,9 @@ TEST_F(WholeWar, AMonthWithoutFightingDrawsTheDateAgainInTheTheatre) {
     auto generate = [&](std::vector<int> script) {
         core::reset_for_generation(r);
         core::ScriptedRandom d(std::move(script));
-        core::RngScope scope(d);
+        core::Dice dice(d);
         try {
-            core::generate_scenario(r, edition, config, theatres);
+            core::generate_scenario(r, edition, config, theatres, dice);
         } catch (const std::out_of_range&) {
             // The script ends after the nationalities.
         }
@@ -1211,9 +1216,9 @@ TEST_F(WholeWar, RegionsOfChinaBurma) {
         theatres[3][4][12][static_cast<std::size_t>(col)] = 2;
         core::reset_for_generation(r);
         core::ScriptedRandom d(cat({total(9), core::faces({5, 4, 6}), core::faces({1, 1})}));
-        core::RngScope scope(d);
+        core::Dice dice(d);
         try {
-            core::generate_scenario(r, edition, config, theatres);
+            core::generate_scenario(r, edition, config, theatres, dice);
         } catch (const std::out_of_range&) {
         }
         EXPECT_STREQ(r.nat_name[1], c.allied);
@@ -1235,8 +1240,8 @@ TEST_F(WholeWar, TropicalWeatherInBurmaAndIndochina) {
         r.month_no = static_cast<std::int16_t>(month);
         r.nat_name = {"Japanese", allied};
         core::ScriptedRandom d(cat({total(two_dice), core::faces({ec_die, 6, 6, 6, 6})}));
-        core::RngScope scope(d);
-        core::det_weather(r, edition);
+        core::Dice dice(d);
+        core::det_weather(r, edition, dice);
         return r.weather_no;
     };
     for (const char* allied : {"British", "French"})
@@ -1261,14 +1266,14 @@ TEST_F(WholeWar, RiverInChinaBurmaButNeverInThePacific) {
     r.nat_name = {"Japanese", "Chinese"};
     r.theatre_no = 3;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&] { core::special_checks(r, edition, config.record); });
+    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 8);
 
     SetUp();
     r.nat_name = {"Japanese", "American"};
     r.theatre_no = 5;
-    roll({}, [&] { core::check_river(r); });
+    roll({}, [&](core::Dice& dice) { core::check_river(r, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 }
 

@@ -92,10 +92,10 @@ TEST(ArmorLeaders, RollPlusDrmPicksTheRating) {
         std::vector<int> draws;
         for (int f : c.dice) draws.push_back(f - 1);
         core::ScriptedRandom s(draws);
-        core::RngScope scope(s);
+        core::Dice dice(s);
         ForceInfo f;
         core::DetArmorLeaders(f, static_cast<std::int16_t>(c.drm),
-                              static_cast<std::int16_t>(c.dice.size() / 2));
+                              static_cast<std::int16_t>(c.dice.size() / 2), dice);
         EXPECT_EQ(f.armor_leaders, c.want) << "drm " << c.drm;
         EXPECT_EQ(s.left(), 0u);
     }
@@ -272,10 +272,10 @@ TEST(Leaders, ExchangeRoll) {
     };
     for (const auto& c : cases) {
         core::ScriptedRandom s(core::faces({c.d1, c.d2}));
-        core::RngScope scope(s);
+        core::Dice dice(s);
         ForceInfo f = force_of(c.nat);
         f.leaders = c.before;
-        core::leader_ex(f);
+        core::leader_ex(f, dice);
         EXPECT_EQ(f.leaders, c.after) << c.nat << " roll " << c.d1 + c.d2;
         EXPECT_EQ(s.left(), 0u);
     }

@@ -19,8 +19,8 @@ TEST(Rarity, RolledFactorFollowsTheTwoDiceTable) {
                  {4, 4, 1.0f}, {4, 5, 0.9f}, {5, 5, 0.9f}, {5, 6, 1.0f}, {6, 6, 0.9f}};
     for (const auto& c : cases) {
         core::ScriptedRandom s(core::faces({c.a, c.b}));
-        core::RngScope scope(s);
-        EXPECT_FLOAT_EQ(core::det_rf(), c.rf) << c.a << "+" << c.b;
+        core::Dice dice(s);
+        EXPECT_FLOAT_EQ(core::det_rf(dice), c.rf) << c.a << "+" << c.b;
         EXPECT_EQ(s.left(), 0u);  // exactly one two-dice roll
     }
 }

@@ -80,9 +80,10 @@ protected:
         for (int t = 0; t < 6; ++t)
             for (auto& year : theatres[t])
                 for (int m = 1; m <= 12; ++m) year[m].fill(1);
-        core::srand(5);
+        core::Lcg15 rng(5);
+        core::Dice dice(rng);
         core::reset_for_generation(scenario_);
-        core::generate_scenario(scenario_, core::Edition::classic(), conf, theatres);
+        core::generate_scenario(scenario_, core::Edition::classic(), conf, theatres, dice);
         if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
     }
     void TearDown() override {

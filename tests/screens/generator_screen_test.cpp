@@ -40,11 +40,12 @@ core::TheatreTables test_theatres() {
 // above.
 core::ScenarioRecord nth_scenario(int n, int seed = core::time_seed(kTime)) {
     const core::TheatreTables theatres = test_theatres();
-    core::srand(seed);
+    core::Lcg15 rng(static_cast<std::uint32_t>(seed));
+    core::Dice dice(rng);
     core::ScenarioRecord r;
     for (int i = 0; i <= n; ++i) {
         core::reset_for_generation(r);
-        core::generate_scenario(r, core::Edition::classic(), core::Configuration{}, theatres);
+        core::generate_scenario(r, core::Edition::classic(), core::Configuration{}, theatres, dice);
     }
     return r;
 }
@@ -94,11 +95,12 @@ protected:
     fs::path dir, old;
     const core::Configuration config;
     const core::TheatreTables theatres = test_theatres();
+    core::Lcg15 rng;
 };
 
 TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     h.press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
@@ -113,7 +115,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
     core::ScenarioRecord runs[2];
     for (auto& run : runs) {
         h.press(con::key::Esc);
-        scr::zebgen(run, core::Edition::classic(), config, theatres, source);
+        scr::zebgen(run, core::Edition::classic(), config, theatres, rng, source);
     }
     EXPECT_EQ(taken, 2u);
     EXPECT_TRUE(same(runs[0], nth_scenario(0, 4242)));
@@ -123,7 +125,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
 
 TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
     h.type("n").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     const auto second = nth_scenario(1);
     EXPECT_TRUE(same(r, second));
     // Drawn into the cleared box: no rest of a longer theatre name.
@@ -133,13 +135,13 @@ TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
 
 TEST_F(GeneratorScreen, TabAtIsThisOkAsksAgain) {
     h.press(con::key::Tab).press(con::key::Up).press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
 }
 
 TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
     h.type("yn");
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Print to file? n"));
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
@@ -147,13 +149,13 @@ TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
 
 TEST_F(GeneratorScreen, TabAtPrintToFileStartsANewScenario) {
     h.type("y").press(con::key::Tab).press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(1)));
 }
 
 TEST_F(GeneratorScreen, YesYesWritesTheReport) {
     h.type("yy").press(con::key::Enter);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     const auto expected = nth_scenario(0);
     EXPECT_TRUE(same(r, expected));
     ASSERT_TRUE(fs::exists(dir / "scen.txt"));
@@ -164,14 +166,14 @@ TEST_F(GeneratorScreen, YesYesWritesTheReport) {
 
     // A second run (seeded by a later time) appends its report after the first.
     h.type("yy").press(con::key::Enter).type("a");
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_FALSE(same(r, expected));
     EXPECT_EQ(slurp(dir / "scen.txt"), report_of(expected) + report_of(r));
 }
 
 TEST_F(GeneratorScreen, EscAtTheFileNameWritesNothing) {
     h.type("yy").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
 }
@@ -180,7 +182,7 @@ TEST_F(GeneratorScreen, UnwritableFileIsNeverReportedWritten) {
     // A directory passes the existence check but cannot be opened for writing.
     fs::create_directory(dir / "scen.txt");
     h.type("yy").press(con::key::Enter).type("a").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, {});
+    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
     EXPECT_GE(h.elapsed_ms(), 2500);  // the refusal was held on screen
     EXPECT_GE(h.bells(), 1);

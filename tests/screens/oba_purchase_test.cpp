@@ -30,8 +30,13 @@ protected:
             table.battery[static_cast<std::size_t>(i)].cost = 100;
         }
     }
-    const core::ObaRecord* run() { return scr::purch_oba(force, std::span(&table, 1)); }
-    void run_out() { until_keys_run_out([this] { run(); }); }
+    const core::ObaRecord* run(core::RandomSource& rolls) {
+        core::Dice dice(rolls);
+        return scr::purch_oba(force, std::span(&table, 1), dice);
+    }
+    void run_out(core::RandomSource& rolls) {
+        until_keys_run_out([this, &rolls] { run(rolls); });
+    }
     // The menu line at index l, and the line under the bar.
     static std::string line(int l) { return trim(Headless::text(ox(26), oy(5 + l), 40)); }
     static int bar() {
@@ -50,9 +55,8 @@ TEST_F(ObaPurchase, OneModulePerStarted600PointsEachWithItsOwnRoll) {
         force.total_points = c.total;
         force.points_left = 100;  // no bombardment to offer
         core::ScriptedRandom rng(core::faces({1, 1, 2, 2, 3, 3, 4, 4}));
-        core::RngScope scope(rng);
         h.press(key::Esc, c.modules);
-        EXPECT_EQ(run(), &table);
+        EXPECT_EQ(run(rng), &table);
         EXPECT_EQ(rng.left(), core::faces({1, 1, 2, 2, 3, 3, 4, 4}).size() - 2u * c.modules);
         EXPECT_EQ(force.oba_modules, 0);
         EXPECT_EQ(h.keys_left(), 0u);
@@ -62,8 +66,7 @@ TEST_F(ObaPurchase, OneModulePerStarted600PointsEachWithItsOwnRoll) {
 TEST_F(ObaPurchase, AmericanPricesWithTheBarOnPlentiful) {
     std::strcpy(force.nationality, "American");
     core::ScriptedRandom rng(core::faces({3, 4}));
-    core::RngScope scope(rng);
-    run_out();
+    run_out(rng);
     EXPECT_EQ(line(0), "Scarce Ammo  75 points");
     EXPECT_EQ(line(1), "Normal Ammo  90 points");
     EXPECT_EQ(line(2), "Plentiful Ammo  100 points");
@@ -83,15 +86,14 @@ TEST_F(ObaPurchase, LevelsThePointsCannotPayAreLeftOffTheMenu) {
     std::strcpy(force.nationality, "American");
     force.points_left = 95;
     core::ScriptedRandom rng(core::faces({3, 4, 3, 4}));
-    core::RngScope scope(rng);
-    run_out();
+    run_out(rng);
     EXPECT_EQ(line(1), "Normal Ammo  90 points");
     EXPECT_EQ(line(2), "<ESC> No Purchase");
     EXPECT_EQ(line(3), "");
     EXPECT_EQ(bar(), 1);
     // 'P' for a level not on the menu does nothing; Up wraps to the Esc line.
     h.type("p").press(key::Up, 2);
-    run_out();
+    run_out(rng);
     EXPECT_EQ(bar(), 2);
     EXPECT_EQ(force.points_left, 95);
 }
@@ -100,8 +102,7 @@ TEST_F(ObaPurchase, OtherNationalitiesPayFourFifthsOneAndSixFifths) {
     std::strcpy(force.nationality, "British");
     table.battery[0].cost = 85;
     core::ScriptedRandom rng(core::faces({1, 1}));
-    core::RngScope scope(rng);
-    run_out();
+    run_out(rng);
     EXPECT_EQ(line(0), "Scarce Ammo  68 points");
     EXPECT_EQ(line(1), "Normal Ammo  85 points");
     EXPECT_EQ(line(2), "Plentiful Ammo  102 points");
@@ -111,9 +112,8 @@ TEST_F(ObaPurchase, OtherNationalitiesPayFourFifthsOneAndSixFifths) {
 TEST_F(ObaPurchase, LetterOnTheNoPurchaseLineBuysNothing) {
     force.points_left = 140;  // no bombardment afterwards
     core::ScriptedRandom rng(core::faces({1, 1}));
-    core::RngScope scope(rng);
     h.press(key::Down, 2).type("s");
-    EXPECT_EQ(run(), &table);
+    EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(force.points_left, 140);
     EXPECT_EQ(force.oba_modules, 0);
     EXPECT_EQ(table.battery_bought[0], 0);
@@ -125,13 +125,12 @@ TEST_F(ObaPurchase, EachModuleKeepsItsBatteryAndAmmunition) {
     table.battery[3].cost = 50;
     table.battery[9].cost = 90;
     core::ScriptedRandom rng(core::faces({2, 3, 5, 6, 1, 4}));
-    core::RngScope scope(rng);
     h.type("p");                // battery 3, plentiful: 60
     h.press(key::Enter);        // battery 9, normal: 90
     h.press(key::Up).type("S");  // battery 3 again, scarce from the Scarce line: 40
     h.type("n");                // no pre-registered fire
     h.type("n");                // no bombardment
-    EXPECT_EQ(run(), &table);
+    EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(force.oba_modules, 3);
     EXPECT_EQ(force.points_left, 1000 - 60 - 90 - 40);
     EXPECT_EQ(table.battery_bought[3], 2);
@@ -161,9 +160,8 @@ TEST_F(ObaPurchase, NeverMoreModulesThanTheRecordHolds) {
         }
         return raw;
     }());
-    core::RngScope scope(rng);
     h.type(std::string(static_cast<std::size_t>(core::kMaxObaModules), 's')).type("nn");
-    EXPECT_EQ(run(), &table);
+    EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(core::kMaxObaModules, 20);
     EXPECT_EQ(force.oba_modules, 20);
     EXPECT_EQ(rng.left(), 0u);
@@ -182,9 +180,8 @@ TEST_F(ObaPurchase, ModuleThePointsCannotPayIsNamedAndSkipped) {
     table.battery[0].cost = 150;  // scarce 120: too dear
     table.battery[1].cost = 100;  // scarce 80
     core::ScriptedRandom rng(core::faces({1, 2, 1, 1}));
-    core::RngScope scope(rng);
     h.press(key::Esc);
-    EXPECT_EQ(run(), &table);
+    EXPECT_EQ(run(rng), &table);
     ASSERT_EQ(rec.pauses().size(), 2u);  // the second for the bombardment
     const std::string msg = "***Not enough points remaining for OBA Module 2 capability***";
     EXPECT_EQ(rec.pauses()[0].ms, 1500);
@@ -196,13 +193,12 @@ TEST_F(ObaPurchase, PreRegisteredFireAndBombardmentWithTheirRefusals) {
     Snapshots rec(h);
     force.points_left = 500;
     core::ScriptedRandom rng(core::faces({1, 1}));
-    core::RngScope scope(rng);
     h.type("s");                                          // 80, 420 left
     h.type("y").type("99").press(key::Enter);             // 1980: refused
     h.type("y").type("3").press(key::Enter);              // 60, 360 left
     h.type("y").type("3").press(key::Enter);              // 450: refused
     h.type("y").type("2").press(key::Enter);              // 300, 60 left
-    EXPECT_EQ(run(), &table);
+    EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(table.prereg_hexes, 3);
     EXPECT_EQ(table.bombard_boards, 2);
     EXPECT_EQ(force.points_left, 60);
@@ -220,7 +216,8 @@ TEST_F(ObaPurchase, NoPreRegistrationWithoutModulesAndNothingAfterTooFewPoints) 
     force.total_points = 0;
     force.points_left = 150;
     h.type("y").press(key::Enter);  // bombardment of the pre-set 1 board, exactly all points
-    EXPECT_EQ(run(), &table);
+    core::ScriptedRandom no_rolls({});
+    EXPECT_EQ(run(no_rolls), &table);
     EXPECT_EQ(table.bombard_boards, 1);
     EXPECT_EQ(force.points_left, 0);
     EXPECT_TRUE(rec.pauses().empty());
@@ -229,9 +226,8 @@ TEST_F(ObaPurchase, NoPreRegistrationWithoutModulesAndNothingAfterTooFewPoints) 
     force.total_points = 600;
     force.points_left = 99;
     core::ScriptedRandom rng(core::faces({1, 1}));
-    core::RngScope scope(rng);
     h.type("s");
-    EXPECT_EQ(run(), &table);
+    EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(force.points_left, 19);
     ASSERT_EQ(rec.pauses().size(), 2u);
     EXPECT_NE(rec.pauses()[0].screen.find("***Not enough points remaining for Pre-Registered capability***"),
@@ -242,9 +238,8 @@ TEST_F(ObaPurchase, NoPreRegistrationWithoutModulesAndNothingAfterTooFewPoints) 
 
 TEST_F(ObaPurchase, ZeroHexesAndBoardsChargeNothing) {
     core::ScriptedRandom rng(core::faces({1, 1}));
-    core::RngScope scope(rng);
     h.type("s").type("y").type("0").press(key::Enter).type("y").type("0").press(key::Enter);
-    EXPECT_EQ(run(), &table);
+    EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(force.points_left, 420);
     EXPECT_EQ(table.prereg_hexes, 0);
     EXPECT_EQ(table.bombard_boards, 0);
@@ -252,7 +247,8 @@ TEST_F(ObaPurchase, ZeroHexesAndBoardsChargeNothing) {
 
 TEST_F(ObaPurchase, NoTableForTheDate) {
     force.year = 38;
-    EXPECT_EQ(run(), nullptr);
+    core::ScriptedRandom no_rolls({});
+    EXPECT_EQ(run(no_rolls), nullptr);
     EXPECT_EQ(force.oba_modules, 0);
     EXPECT_TRUE(Headless::contains("No German OBA available for this date."));
 }

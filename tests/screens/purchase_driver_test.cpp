@@ -21,7 +21,10 @@ namespace key = con::key;
 
 namespace {
 
-class Driver : public purchase_test::InTempDir {};
+class Driver : public purchase_test::InTempDir {
+protected:
+    core::Lcg15 rng;
+};
 
 // Screens between the SAN step and the second infantry pass that a force
 // which buys nothing leaves with one Esc each: ordnance, vehicles, the one
@@ -177,7 +180,7 @@ TEST_F(Driver, WholePurchaseForAScenarioSide) {
     Headless h;
     decline_everything(h);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, 0, core::Edition::classic(), theatres, {});
+    scr::dyo(s, 0, core::Edition::classic(), theatres, rng, {});
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself, not by running out of keys
     EXPECT_TRUE(Headless::contains(" File Print "));
     // "Print to file? " at (29, 3) of the window from screen (5, 8)
@@ -196,10 +199,11 @@ TEST_F(Driver, RarityFactorsComeFromTheSeedSource) {
     purchase_test::write_nation("German", purchase_test::small_nation());
     purchase_test::write_forts();
     auto rolled = [](std::uint32_t seed) {
-        core::srand(static_cast<int>(seed));
+        core::Lcg15 rng(seed);
+        core::Dice dice(rng);
         char text[32];
-        const double vehicle = core::det_rf();
-        std::snprintf(text, sizeof text, "%1.1f %1.1f", core::det_rf(), vehicle);
+        const double vehicle = core::det_rf(dice);
+        std::snprintf(text, sizeof text, "%1.1f %1.1f", core::det_rf(dice), vehicle);
         return std::string(text);
     };
     std::uint32_t second = 2;
@@ -211,7 +215,7 @@ TEST_F(Driver, RarityFactorsComeFromTheSeedSource) {
         Headless h;  // one clock for both purchases
         decline_everything(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        scr::dyo(s, 0, core::Edition::classic(), theatres, seeds);
+        scr::dyo(s, 0, core::Edition::classic(), theatres, rng, seeds);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(Headless::text(72, 2, 3) + " " + Headless::text(71, 3, 3), rolled(seed));
     }
@@ -225,7 +229,7 @@ TEST_F(Driver, WholePurchaseForADifferentScenario) {
     h.type("r").press(key::Enter).type("42\n3\n300\n");
     decline_everything(h);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1, core::Edition::classic(), theatres, {});
+    scr::dyo(s, -1, core::Edition::classic(), theatres, rng, {});
     EXPECT_GT(h.keys_left(), 0u);
     EXPECT_EQ(Headless::text(17, 2, 7), "Russian");
     EXPECT_EQ(Headless::text(10, 3, 19), "3-42, Eastern Front");
@@ -237,7 +241,7 @@ TEST_F(Driver, EscInTheSetUpOpensNoFile) {
     Headless h;
     h.press(key::Esc);
     core::ScenarioRecord s = purchase_test::scenario();
-    EXPECT_EQ(fatal_number([&] { scr::dyo(s, -1, core::Edition::classic(), theatres, {}); }), 0);
+    EXPECT_EQ(fatal_number([&] { scr::dyo(s, -1, core::Edition::classic(), theatres, rng, {}); }), 0);
     EXPECT_EQ(con::gettextattr() >> 4, 0);
 }
 
@@ -261,7 +265,7 @@ TEST_F(Driver, MissingOrCorruptDataFiles) {
         Headless h;
         decline_everything(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        EXPECT_EQ(fatal_number([&] { scr::dyo(s, 0, core::Edition::classic(), theatres, {}); }), c.error);
+        EXPECT_EQ(fatal_number([&] { scr::dyo(s, 0, core::Edition::classic(), theatres, rng, {}); }), c.error);
     }
 }
 
@@ -273,9 +277,8 @@ TEST_F(Driver, ReportAppendedToTheScenarioFile) {
     // RF offer, infantry, SAN, the screens after it, infantry, the report
     h.type("n").press(key::Esc).type("n").press(key::Esc, kScreensAfterSan).press(key::Esc).type("y\na");
     core::ScenarioRecord s = purchase_test::scenario();
-    core::ScriptedRandom dice(steady_dice());
-    core::RngScope scope(dice);
-    scr::dyo(s, 0, core::Edition::classic(), theatres, {});
+    core::ScriptedRandom script(steady_dice());
+    scr::dyo(s, 0, core::Edition::classic(), theatres, script, {});
     EXPECT_EQ(h.keys_left(), 0u);
     const std::string text = read_file("scen.txt");
     EXPECT_EQ(text.rfind("SCENARIO\f\n\n___", 0), 0u);
@@ -315,9 +318,8 @@ TEST_F(Driver, ReinforcementsFromTheSecondInfantryPass) {
         h.type("y");                                             // MOL
         h.type("      ").type("y\n");                            // summaries, then the report
         core::ScenarioRecord s = purchase_test::scenario();
-        core::ScriptedRandom dice(steady_dice());
-        core::RngScope scope(dice);
-        scr::dyo(s, 0, core::Edition::classic(), theatres, {});
+        core::ScriptedRandom script(steady_dice());
+        scr::dyo(s, 0, core::Edition::classic(), theatres, script, {});
         EXPECT_EQ(h.keys_left(), 0u) << c.first << "/" << c.second;
         const std::string text = read_file("scen.txt");
         EXPECT_NE(text.find("MOL"), std::string::npos) << c.first << "/" << c.second;
@@ -359,10 +361,9 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
         h.type(c.answers).type(" ");                                        // offers, infantry summary
         core::ScenarioRecord s = purchase_test::scenario(c.nation);
         s.weather_no = c.weather;
-        core::ScriptedRandom dice(steady_dice());
-        core::RngScope scope(dice);
+        core::ScriptedRandom script(steady_dice());
         try {
-            scr::dyo(s, 0, core::Edition::classic(), theatres, {});
+            scr::dyo(s, 0, core::Edition::classic(), theatres, script, {});
         } catch (const con::OutOfKeys&) {
         }
         const std::string where = std::string(c.nation) + " weather " + std::to_string(c.weather);
@@ -405,10 +406,9 @@ TEST_F(Driver, VehicleWinterCamouflageOfferedLikeTheSkis) {
         h.press(key::Esc).type(" ");                       // second pass, vehicle summary
         core::ScenarioRecord s = purchase_test::scenario("German", "Russian");
         s.weather_no = c.weather;
-        core::ScriptedRandom dice(steady_dice());
-        core::RngScope scope(dice);
+        core::ScriptedRandom script(steady_dice());
         try {
-            scr::dyo(s, c.side, core::Edition::classic(), theatres, {});
+            scr::dyo(s, c.side, core::Edition::classic(), theatres, script, {});
         } catch (const con::OutOfKeys&) {
         }
         const std::string where = "side " + std::to_string(c.side) + " weather " + std::to_string(c.weather);

@@ -45,10 +45,9 @@ std::string read_file(const char* name) {
 // 500 points) until the keys run out or it ends.
 void run_purchase(core::ScenarioRecord& s, const std::vector<int>& dice) {
     core::ScriptedRandom rolls(dice);
-    core::RngScope scope(rolls);
     const core::TheatreTables theatres;  // a side of the scenario needs none
     try {
-        scr::dyo(s, 0, core::Edition::classic(), theatres, {});
+        scr::dyo(s, 0, core::Edition::classic(), theatres, rolls, {});
     } catch (const con::OutOfKeys&) {
     }
 }

@@ -18,7 +18,12 @@ namespace key = con::key;
 
 namespace {
 
-class SideSetup : public purchase_test::InTempDir {};
+class SideSetup : public purchase_test::InTempDir {
+protected:
+    // For set-ups that end before anything is rolled.
+    core::ScriptedRandom no_rolls{std::vector<int>{}};
+    core::Dice no_dice{no_rolls};
+};
 
 core::ForceInfo side(const char* nat, int theatre, int year, int month) {
     core::ForceInfo f;
@@ -76,12 +81,12 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
     for (const Case& c : cases) {
         Headless h;
         h.type(c.keys);
-        core::ScriptedRandom dice(rolls(c.vehicle_roll, 7));
-        core::RngScope scope(dice);
+        core::ScriptedRandom script(rolls(c.vehicle_roll, 7));
+        core::Dice dice(script);
         core::ScenarioRecord s = purchase_test::scenario(c.axis, c.allied);
         s.year = 4;
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_main_info(f, s, c.flag, core::Edition::classic(), theatres), c.result) << c.keys;
+        EXPECT_EQ(scr::get_main_info(f, s, c.flag, core::Edition::classic(), theatres, dice), c.result) << c.keys;
         EXPECT_STREQ(f.nationality, c.flag == 0 ? c.axis : c.allied);
         EXPECT_EQ(f.theatre_no, 0);
         EXPECT_EQ(f.year, 44);
@@ -98,12 +103,12 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
 
 TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
     Headless h;
-    core::ScriptedRandom dice(rolls(7, 7));
-    core::RngScope scope(dice);
+    core::ScriptedRandom script(rolls(7, 7));
+    core::Dice dice(script);
     core::ScenarioRecord s = purchase_test::scenario();
     s.points[0] = 505;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_main_info(f, s, 0, core::Edition::classic(), theatres), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, 0, core::Edition::classic(), theatres, dice), con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(13, 13, 50), "Would you like to spend 50 points to increase your");
     EXPECT_EQ(Headless::text(13, 14, 37), "vehicle rarity factor by 0.2? (y/n) n");
@@ -313,17 +318,17 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         h.type("o").press(key::Enter).type("41\n6\nx").type(answer);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 1) << answer;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << answer;
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
     theatres[0][2][6][0] = 9;  // German not listed in June 1942
     h.type("g").press(key::Enter).type("42\n6\n").type("qY");
-    core::ScriptedRandom dice(rolls(7, 7));
-    core::RngScope scope(dice);
+    core::ScriptedRandom script(rolls(7, 7));
+    core::Dice dice(script);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_THROW(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains("What is your Total Point Value? "));
 }
 
@@ -331,12 +336,12 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
     theatres[0][3][6][0] = 1;
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n750\ny");
-    core::ScriptedRandom dice(rolls(6, 12));
-    core::RngScope scope(dice);
+    core::ScriptedRandom script(rolls(6, 12));
+    core::Dice dice(script);
     core::ForceInfo f;
     core::ScenarioRecord s;
     s.points = {100, 100};
-    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 0);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), 0);
     EXPECT_STREQ(f.nationality, "German");
     EXPECT_EQ(f.theatre_no, 0);
     EXPECT_EQ(f.year, 43);
@@ -355,11 +360,11 @@ TEST_F(SideSetup, GivingUpOnThePoints) {
         h.type("g").press(key::Enter).type("43\n6\n").type(points);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 1) << points;
+        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << points;
     }
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n").press(key::Down);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres), 1);
+    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1);
 }

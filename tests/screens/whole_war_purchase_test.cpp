@@ -109,7 +109,8 @@ TEST_F(WholeWarPurchase, JapaneseForceForAPacificScenario) {
     Headless h;
     h.type("jp42\n2\n300\n").type("n").press(key::Esc, 40);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1, edition, theatres, {});
+    core::Lcg15 rng;
+    scr::dyo(s, -1, edition, theatres, rng, {});
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself
     EXPECT_FALSE(Headless::contains("does not list"));
     EXPECT_EQ(Headless::text(17, 2, 8), "Japanese");

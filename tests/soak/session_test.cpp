@@ -255,13 +255,14 @@ protected:
 
     // 1000 scenarios, each written alone and all appended to one file.
     void scenarios(int count, int seed) {
-        core::srand(seed);
+        rng.seed(static_cast<std::uint32_t>(seed));
+        core::Dice dice(rng);
         std::FILE* all = std::fopen("all.txt", "a");
         ASSERT_NE(all, nullptr);
         for (int i = 0; i < count; ++i) {
             core::ScenarioRecord r;
             core::reset_for_generation(r);
-            core::generate_scenario(r, core::Edition::classic(), conf, theatres);
+            core::generate_scenario(r, core::Edition::classic(), conf, theatres, dice);
             std::FILE* f = std::fopen("one.txt", "w");
             ASSERT_NE(f, nullptr);
             ASSERT_TRUE(files::write_scenario_report(r, f)) << i;
@@ -284,7 +285,7 @@ protected:
             h.type(std::string(static_cast<std::size_t>(i % 3), 'n')).type("yy\n");
             if (fs::exists("scen.txt")) h.type("a");
             core::ScenarioRecord r;
-            scr::zebgen(r, core::Edition::classic(), conf, theatres, {});
+            scr::zebgen(r, core::Edition::classic(), conf, theatres, rng, {});
             ASSERT_EQ(h.keys_left(), 0u) << i;
             ++written_;
             ++kept_;
@@ -304,11 +305,12 @@ protected:
         const std::string before = fs::exists("forces.txt") ? slurp("forces.txt") : "";
         if (side >= 0) {
             // Draw until one side is a nationality we have data for.
-            core::srand(100 + i);
+            rng.seed(static_cast<std::uint32_t>(100 + i));
+            core::Dice dice(rng);
             for (int tries = 0;; ++tries) {
                 ASSERT_LT(tries, 5000) << "no scenario with a nationality that has a data file";
                 core::reset_for_generation(r);
-                core::generate_scenario(r, core::Edition::classic(), conf, theatres);
+                core::generate_scenario(r, core::Edition::classic(), conf, theatres, dice);
                 // Axis and Allied sides in turn, when both have data.
                 bool found = false;
                 for (int k = 0; k < 2 && !found; ++k) {
@@ -334,7 +336,7 @@ protected:
             p.month_ = std::to_string(1 + (i * 7) % 8);  // 1945 ends in August
         }
         std::snprintf(r.file_name, sizeof r.file_name, "forces.txt");
-        scr::dyo(r, side, core::Edition::classic(), theatres, {});
+        scr::dyo(r, side, core::Edition::classic(), theatres, rng, {});
         const std::string after = slurp("forces.txt");
         ASSERT_GT(after.size(), before.size()) << "purchase " << i << " wrote no report";
         ASSERT_EQ(after.compare(0, before.size(), before), 0) << "purchase " << i << " changed earlier reports";
@@ -372,6 +374,7 @@ protected:
     fs::path old_, dir_;
     core::Configuration conf;
     core::TheatreTables theatres;
+    core::Lcg15 rng;  // the session's one generator
     int config_edits_ = 0;
     int written_ = 0;
     int purchases_ = 0;

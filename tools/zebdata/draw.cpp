@@ -38,13 +38,13 @@ struct DrawError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Runs f with the scripted raw draws; every draw must be used.
+// Runs f on dice of the scripted raw draws; every draw must be used.
 template <class F>
 void scripted(const std::vector<int>& draws, F f) {
     core::ScriptedRandom src(draws);
-    core::RngScope scope(src);
+    core::Dice dice(src);
     try {
-        f();
+        f(dice);
     } catch (const std::out_of_range&) {
         throw DrawError("the generator takes more draws than this check knows of");
     }
@@ -77,7 +77,7 @@ std::array<double, 6> theatre_weights(const core::Edition& edition) {
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) {
             core::ScenarioRecord r{};
-            scripted(core::faces({a, b}), [&] { core::det_theatre(r, edition); });
+            scripted(core::faces({a, b}), [&](core::Dice& dice) { core::det_theatre(r, edition, dice); });
             w[static_cast<std::size_t>(r.theatre_no)] += face_weight(a) * face_weight(b);
         }
     return w;
@@ -90,7 +90,7 @@ std::array<double, 72> month_weights() {
         for (int b = 1; b <= 6; ++b)
             for (int c = 1; c <= 6; ++c) {
                 core::ScenarioRecord r{};
-                scripted(core::faces({a, b, c}), [&] { core::det_date(r); });
+                scripted(core::faces({a, b, c}), [&](core::Dice& dice) { core::det_date(r, dice); });
                 w[static_cast<std::size_t>(r.year * 12 + r.month_no - 1)] +=
                     face_weight(a) * face_weight(b) * face_weight(c);
             }
@@ -109,7 +109,7 @@ std::array<double, 17> nat_weights(const core::TheatreData& table, int year, int
         r.year = static_cast<std::int16_t>(year);
         r.month_no = static_cast<std::int16_t>(month);
         int ok = 0;
-        scripted(draws, [&] { ok = core::det_nat(r, table, core::ConfigRecord{}); });
+        scripted(draws, [&](core::Dice& dice) { ok = core::det_nat(r, table, core::ConfigRecord{}, dice); });
         return ok;
     };
     try {
@@ -168,7 +168,7 @@ std::array<double, 3> postures(int v) {
     for (int face = 1; face <= 6; ++face) {
         core::ScenarioRecord r{};
         r.init_drm = {static_cast<std::int16_t>(v), 0};
-        scripted(core::faces({face, 1}), [&] { core::det_init(r); });
+        scripted(core::faces({face, 1}), [&](core::Dice& dice) { core::det_init(r, dice); });
         for (std::size_t k = 0; k < 3; ++k)
             if (std::string(r.initiative[0]) == core::posture[k]) out[k] += face_weight(face);
     }
@@ -225,7 +225,7 @@ std::map<int, double> weathers(const core::ScenarioRecord& base) {
     std::map<int, double> out;
     std::vector<int> raws;
     core::ScenarioRecord r;
-    each_roll(raws, 1.0, [&] { copy(r, base); core::det_weather(r, kWholeWar); }, [&](double p) { out[r.weather_no] += p; });
+    each_roll(raws, 1.0, [&](core::Dice& dice) { copy(r, base); core::det_weather(r, kWholeWar, dice); }, [&](double p) { out[r.weather_no] += p; });
     return out;
 }
 
@@ -235,6 +235,7 @@ class TailRandom final : public core::RandomSource {
 public:
     explicit TailRandom(std::vector<int> head) : head_(std::move(head)) {}
     int next() override { return pos_ < head_.size() ? head_[pos_++] : tail_.next(); }
+    void seed(std::uint32_t) override {}
 
 private:
     std::vector<int> head_;
@@ -250,8 +251,8 @@ std::map<std::string, double> terrains(const core::ScenarioRecord& base, const c
             core::ScenarioRecord r;
             copy(r, base);
             TailRandom src(core::faces({1, a, b}));
-            core::RngScope scope(src);
-            core::det_boards(r, core::board_set(r, config, kWholeWar), config.record);
+            core::Dice dice(src);
+            core::det_boards(r, core::board_set(r, config, kWholeWar), config.record, dice);
             out[r.terrain_name] += face_weight(a) * face_weight(b);
         }
     return out;
@@ -500,7 +501,7 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                                 std::vector<int> raws = core::faces({1, 1, 1});
                                 core::ScenarioRecord start;
                                 copy(start, r);
-                                each_roll(raws, 1.0, [&] { copy(r, start); core::special_checks(r, kWholeWar, config.record); },
+                                each_roll(raws, 1.0, [&](core::Dice& dice) { copy(r, start); core::special_checks(r, kWholeWar, config.record, dice); },
                                           [&, pwt = pw * pt](double pd) {
                                               if (std::string(r.scen_type) == "Airborne Assault") p += pp * pwt * pd;
                                           });
