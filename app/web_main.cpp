@@ -111,7 +111,7 @@ int main() {
     Forces forces;
     session.purchase_done = [&forces](const core::Purchase& p) { keep_force(forces, p); };
 
-    static con::web::Web web;
+    con::web::Web web;
     con::set_backend(&web);
 
     const double asked = zeb_js_seed();
