@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -71,26 +70,24 @@ int main(int argc, char** argv) {
     };
 
     con::set_backend(terminal.get());
-    // The message must land on the user's own screen, so the terminal goes
-    // back first.
-    core::set_fatal_handler([&hand_back, &print_seeds](int number, const std::string& reason) {
-        hand_back();
-        // Standard output gets the numbered message alone; what helps beyond
-        // it goes to standard error, after it.
-        std::fputs(core::fatal_message(number).c_str(), stdout);
-        std::fflush(stdout);
-        std::fputs(core::fatal_reason_line(reason).c_str(), stderr);
-        // Usually started in the wrong directory rather than a damaged install;
-        // a theatre.dat that is there but unusable has its reason instead.
-        if (number == 8 && reason.empty()) std::fputs(kWhereToStart, stderr);
-        std::fflush(stderr);
-        print_seeds();
-        std::exit(255);
-    });
-
     int status;
     try {
         status = app::run(seeds.actions(session, app::real_actions(session)));
+    } catch (const core::FatalError& e) {
+        // The message must land on the user's own screen, so the terminal
+        // goes back first.
+        hand_back();
+        // Standard output gets the numbered message alone; what helps beyond
+        // it goes to standard error, after it.
+        std::fputs(core::fatal_message(e.number).c_str(), stdout);
+        std::fflush(stdout);
+        std::fputs(core::fatal_reason_line(e.reason).c_str(), stderr);
+        // Usually started in the wrong directory rather than a damaged install;
+        // a theatre.dat that is there but unusable has its reason instead.
+        if (e.number == 8 && e.reason.empty()) std::fputs(kWhereToStart, stderr);
+        std::fflush(stderr);
+        print_seeds();
+        return 255;
     } catch (const std::exception& e) {
         hand_back();
         std::fprintf(stderr, "zebmuster: internal error: %s\n", e.what());

@@ -116,14 +116,10 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
 
     std::optional<core::FatalError> fatal;
     std::vector<core::DrawOutcome> chosen;
+    // A fatal error comes out of the file's writing once the file is as it was.
     const auto reports = [&](std::FILE* f) {
-        try {
-            return write_reports(session, options.count, run_seed, options.format, kept,
-                                 options.choose ? &chosen : nullptr, f);
-        } catch (const core::FatalError& e) {
-            fatal = e;
-            return false;
-        }
+        return write_reports(session, options.count, run_seed, options.format, kept, options.choose ? &chosen : nullptr,
+                             f);
     };
     files::WriteResult written = files::WriteResult::failed;
     try {

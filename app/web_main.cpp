@@ -111,13 +111,8 @@ int main() {
     Forces forces;
     session.purchase_done = [&forces](const core::Purchase& p) { keep_force(forces, p); };
 
-    static con::web::Web web;
+    con::web::Web web;
     con::set_backend(&web);
-    core::set_fatal_handler([](int number, const std::string& reason) {
-        con::flush();  // the page shows what the program drew last
-        con::web::show_end(core::fatal_text(number, reason).c_str());
-        con::web::halt();
-    });
 
     const double asked = zeb_js_seed();
     app::RunSeeds seeds(asked >= 0 ? static_cast<std::uint32_t>(asked) : session.seeds(),
@@ -129,6 +124,10 @@ int main() {
     int status;
     try {
         status = app::run(page_actions(seeded, forces));
+    } catch (const core::FatalError& e) {
+        con::flush();  // the page shows what the program drew last
+        con::web::show_end(core::fatal_text(e.number, e.reason).c_str());
+        con::web::halt();
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

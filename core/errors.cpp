@@ -24,14 +24,8 @@ const char* const ErrorMessages[12] = {
     "Use Option 3 to reconfigure board table!",
 };
 
-namespace {
-FatalHandler handler;
-}  // namespace
-
 FatalError::FatalError(int n, std::string why)
     : std::runtime_error(fatal_text(n, why)), number(n), reason(std::move(why)) {}
-
-void set_fatal_handler(FatalHandler h) { handler = std::move(h); }
 
 std::string fatal_message(int number) {
     if (number < 0 || number > 11) number = 0;
@@ -47,7 +41,6 @@ std::string fatal_text(int number, const std::string& reason) {
 void error_fun(int number) { error_fun(number, {}); }
 
 void error_fun(int number, const std::string& reason) {
-    if (handler) handler(number, reason);
     throw FatalError(number, reason);
 }
 

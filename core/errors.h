@@ -1,9 +1,7 @@
-// The numbered fatal errors. Raising one ends the program through the
-// handler the application installs (restore the terminal, print, exit 255);
-// without one it throws FatalError, which is what tests see.
+// The numbered fatal errors. Raising one throws FatalError; the program's
+// entry points catch it and end the run with its message (status 255).
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -16,10 +14,6 @@ struct FatalError : std::runtime_error {
     std::string reason;  // the real cause, when one is known
     explicit FatalError(int n, std::string why = {});
 };
-
-// A handler must not return. `reason` is the real cause, when one is known.
-using FatalHandler = std::function<void(int number, const std::string& reason)>;
-void set_fatal_handler(FatalHandler h);
 
 [[noreturn]] void error_fun(int number);
 // The same error with its real cause ("German.dat: larger than ..."), which

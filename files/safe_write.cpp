@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,6 @@
 namespace files {
 
 namespace {
-
-WriteCall write_call = nullptr;
 
 // Old content kept in memory while a file is rewritten in place.
 constexpr off_t kMaxInPlaceBytes = off_t{64} << 20;
@@ -200,15 +199,10 @@ Lock lock_file(int fd, std::chrono::milliseconds limit) {
 #endif
 }
 
-ssize_t write_some(int fd, const char* p, std::size_t n, off_t at) {
-    if (write_call) return write_call(fd, p, n, at);
-    return ::pwrite(fd, p, n, at);
-}
-
 // Writes all of it at `at`.
-bool write_all(int fd, const char* p, std::size_t n, off_t at) {
+bool write_all(WriteCall put, int fd, const char* p, std::size_t n, off_t at) {
     while (n > 0) {
-        const ssize_t w = write_some(fd, p, n, at);
+        const ssize_t w = put(fd, p, n, at);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) return false;
         p += w;
@@ -219,12 +213,12 @@ bool write_all(int fd, const char* p, std::size_t n, off_t at) {
 }
 
 // Copies bytes [from, to) of `src` to the same place in `fd`.
-bool copy_range(std::FILE* src, int fd, off_t from, off_t to, const HeldSignals& held) {
+bool copy_range(WriteCall put, std::FILE* src, int fd, off_t from, off_t to, const HeldSignals& held) {
     char buf[1 << 14];
     if (::fseeko(src, from, SEEK_SET) != 0) return false;
     for (off_t at = from; at < to;) {
         const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - at, off_t{sizeof buf}));
-        if (held.pending() || std::fread(buf, 1, want, src) != want || !write_all(fd, buf, want, at)) return false;
+        if (held.pending() || std::fread(buf, 1, want, src) != want || !write_all(put, fd, buf, want, at)) return false;
         at += static_cast<off_t>(want);
     }
     return true;
@@ -357,7 +351,7 @@ WriteResult write_device(const std::string& target, const Writer& write) {
 // mode, everything). The new text is made aside first; it grows the file,
 // then overwrites the old text only once that worked; any failure puts the
 // old content back.
-bool write_in_place(int fd, const struct stat& st, const HeldSignals& held, const Writer& write) {
+bool write_in_place(int fd, const struct stat& st, const HeldSignals& held, const Writer& write, WriteCall put) {
     if (st.st_size > kMaxInPlaceBytes) return false;
     std::vector<char> old(static_cast<std::size_t>(st.st_size));
     for (std::size_t got = 0; got < old.size();) {
@@ -374,14 +368,14 @@ bool write_in_place(int fd, const struct stat& st, const HeldSignals& held, cons
     if (size < 0) return false;
 
     const off_t shared = std::min(size, st.st_size);
-    if (size > st.st_size && !copy_range(text.get(), fd, shared, size, held)) {
+    if (size > st.st_size && !copy_range(put, text.get(), fd, shared, size, held)) {
         cut_back(fd, st.st_size);
         return false;
     }
-    if (copy_range(text.get(), fd, 0, shared, held) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0 &&
+    if (copy_range(put, text.get(), fd, 0, shared, held) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0 &&
         !held.pending())
         return true;
-    write_all(fd, old.data(), old.size(), 0);
+    write_all(put, fd, old.data(), old.size(), 0);
     cut_back(fd, st.st_size);
     ::fsync(fd);
     return false;
@@ -392,7 +386,8 @@ bool write_in_place(int fd, const struct stat& st, const HeldSignals& held, cons
 // links or nothing can be made beside it. The old file stays locked until
 // then: a writer appending to it finishes first, and one that comes later
 // appends to the new file.
-WriteResult replace(const std::string& target, const Writer& write, std::chrono::milliseconds lock_wait) {
+WriteResult replace(const std::string& target, const Writer& write, std::chrono::milliseconds lock_wait,
+                    WriteCall put) {
     Fd fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0 && errno == EACCES) fd.reset(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return WriteResult::failed;
@@ -401,7 +396,7 @@ WriteResult replace(const std::string& target, const Writer& write, std::chrono:
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return WriteResult::failed;
     const HeldSignals held;
     const auto in_place = [&] {
-        return write_in_place(fd.get(), st, held, write) ? WriteResult::written : WriteResult::failed;
+        return write_in_place(fd.get(), st, held, write, put) ? WriteResult::written : WriteResult::failed;
     };
     if (st.st_nlink > 1 || !may_create_in(folder_of(target))) return in_place();
     std::string tmp = target + ".XXXXXX";
@@ -419,23 +414,39 @@ WriteResult replace(const std::string& target, const Writer& write, std::chrono:
     return WriteResult::failed;
 }
 
-}  // namespace
-
-void set_write_call(WriteCall call) { write_call = call; }
-
-WriteResult write_file(const char* name, bool replace_it, const std::function<bool(std::FILE*)>& write,
-                       std::chrono::milliseconds lock_wait) {
+WriteResult write_target(const char* name, bool replace_it, const Writer& write, std::chrono::milliseconds lock_wait,
+                         WriteCall put) {
     std::string target;
     if (!final_target(name, target)) return WriteResult::failed;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return write_device(target, write);
         if (!may_write(target, st)) return WriteResult::failed;
-        if (replace_it) return replace(target, write, lock_wait);
+        if (replace_it) return replace(target, write, lock_wait, put);
     } else if (errno != ENOENT) {
         return WriteResult::failed;
     }
     return append(target, write, lock_wait);
+}
+
+}  // namespace
+
+WriteResult write_file(const char* name, bool replace_it, const std::function<bool(std::FILE*)>& write,
+                       std::chrono::milliseconds lock_wait, WriteCall put) {
+    // What the writer throws (a fatal error of the data) fails the write
+    // like any failure, so that the file is put back first, and then goes on.
+    std::exception_ptr raised;
+    const Writer guarded = [&](std::FILE* f) {
+        try {
+            return write(f);
+        } catch (...) {
+            raised = std::current_exception();
+            return false;
+        }
+    };
+    const WriteResult result = write_target(name, replace_it, guarded, lock_wait, put);
+    if (raised) std::rethrow_exception(raised);
+    return result;
 }
 
 bool write_file_safely(const char* name, bool replace_it, const std::function<bool(std::FILE*)>& write) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,19 +31,18 @@ namespace files {
 //   enough), and a failed append takes away only what it added itself;
 // - a signal that would end the process meanwhile is held back until the
 //   file is as it was (or complete), and then ends it; a pipe whose reader
-//   stopped reading holds the write up only until such a signal.
+//   stopped reading holds the write up only until such a signal;
+// - what `write` throws (a fatal error) fails the write the same way, and
+//   comes out of here once the file is as it was.
+// The writes of an in-place rewrite go through `put` (pwrite's shape), so
+// that tests can make a failure happen at any of them.
 enum class WriteResult { written, failed, busy };
 constexpr std::chrono::milliseconds kLockWait{10000};
+using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size, off_t offset);
 WriteResult write_file(const char* name, bool replace, const std::function<bool(std::FILE*)>& write,
-                       std::chrono::milliseconds lock_wait = kLockWait);
+                       std::chrono::milliseconds lock_wait = kLockWait, WriteCall put = ::pwrite);
 
 // True only when everything reached the file.
 bool write_file_safely(const char* name, bool replace, const std::function<bool(std::FILE*)>& write);
-
-// For tests: the writes of an in-place rewrite go through this call, so
-// that a failure can be made to happen at any of them. nullptr for the
-// system's pwrite.
-using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size, off_t offset);
-void set_write_call(WriteCall call);
 
 }  // namespace files

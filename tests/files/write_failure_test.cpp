@@ -26,6 +26,7 @@
 #include "console/headless.h"
 #include "core/config.h"
 #include "core/dice.h"
+#include "core/errors.h"
 #include "core/generator.h"
 #include "core/theatre_data.h"
 #include "files/config_file.h"
@@ -144,6 +145,49 @@ TEST_F(WriteFailure, ReportCutOffKeepsTheFileAsItWas) {
     EXPECT_EQ(listing(), "scen.txt ");
 }
 
+// A fatal error raised by the writer, after more than a buffer of text
+// went out: the error comes through, and every kind of file is left exactly
+// as it was, with no temporary beside it and the signals as before.
+TEST_F(WriteFailure, FatalErrorInTheWriterLeavesTheFileAsItWas) {
+    const auto raising = [](std::FILE* f) -> bool {
+        const std::string text(100000, 'x');
+        std::fwrite(text.data(), 1, text.size(), f);
+        core::error_fun(10);
+    };
+    struct Case {
+        const char* what;
+        bool exists, linked, replace;
+    };
+    for (const Case& c : {Case{"new, append", false, false, false}, Case{"new, replace", false, false, true},
+                          Case{"append", true, false, false}, Case{"replace", true, false, true},
+                          Case{"replace in place", true, true, true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove("scen.txt");
+        fs::remove("copy.txt");
+        if (c.exists) std::ofstream("scen.txt", std::ios::binary) << kOld;
+        if (c.linked) {
+            ASSERT_EQ(link("scen.txt", "copy.txt"), 0);
+        }
+        const std::string before = listing();
+        sigset_t mask_before, mask_after;
+        ::sigprocmask(SIG_SETMASK, nullptr, &mask_before);
+        int number = -1;
+        try {
+            files::write_file("scen.txt", c.replace, raising);
+        } catch (const core::FatalError& e) {
+            number = e.number;
+        }
+        EXPECT_EQ(number, 10);
+        EXPECT_EQ(listing(), before);
+        if (c.exists) {
+            EXPECT_EQ(slurp("scen.txt"), kOld);
+        }
+        ::sigprocmask(SIG_SETMASK, nullptr, &mask_after);
+        for (int sig = 1; sig < NSIG; ++sig)
+            EXPECT_EQ(sigismember(&mask_after, sig), sigismember(&mask_before, sig)) << "signal " << sig;
+    }
+}
+
 TEST_F(WriteFailure, ReplacedFileKeepsItsPermissionsAndLinks) {
     std::ofstream("real.txt") << kOld;
     fs::permissions("real.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -254,22 +298,21 @@ bool write_text(const char* name, bool replace, const std::string& text) {
     return files::write_file_safely(name, replace, [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; });
 }
 
-// The n-th write from now on fails as a full disk would.
+// Replaces `name` by `text` with the n-th write of an in-place rewrite
+// failing as a full disk would.
 int writes_before_failure = -1;
-ssize_t failing_write(int fd, const void* p, std::size_t n, off_t at) {
-    if (writes_before_failure-- == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return at < 0 ? ::write(fd, p, n) : ::pwrite(fd, p, n, at);
+bool write_text_failing_at(const char* name, const std::string& text, int n) {
+    writes_before_failure = n;
+    const auto failing_write = [](int fd, const void* p, std::size_t size, off_t at) -> ssize_t {
+        if (writes_before_failure-- == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::pwrite(fd, p, size, at);
+    };
+    return files::write_file(name, true, [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; },
+                             files::kLockWait, failing_write) == files::WriteResult::written;
 }
-struct InjectedFailure {
-    explicit InjectedFailure(int after) {
-        writes_before_failure = after;
-        files::set_write_call(failing_write);
-    }
-    ~InjectedFailure() { files::set_write_call(nullptr); }
-};
 
 }  // namespace
 
@@ -323,14 +366,8 @@ TEST_F(WriteFailure, HardLinkedFileIsWrittenInPlace) {
         FileSizeLimit limit(kOld.size() + 5);  // the longer text cannot be completed
         EXPECT_FALSE(write_text("scen.txt", true, longer));
     }
-    {
-        InjectedFailure fail(0);  // the shorter text fails on its way in
-        EXPECT_FALSE(write_text("scen.txt", true, "NEW\n"));
-    }
-    {
-        InjectedFailure fail(1);  // grown, then the overwrite fails
-        EXPECT_FALSE(write_text("scen.txt", true, longer));
-    }
+    EXPECT_FALSE(write_text_failing_at("scen.txt", "NEW\n", 0));  // the shorter text fails on its way in
+    EXPECT_FALSE(write_text_failing_at("scen.txt", longer, 1));   // grown, then the overwrite fails
     EXPECT_EQ(slurp("copy.txt"), kOld);
     EXPECT_EQ(listing(), "copy.txt scen.txt ");
 
