@@ -15,13 +15,13 @@ void load_data(Session& s) {
     load_config(s);
     load_theatre_data(s);
 }
-void generate_scenario(Session& s, core::ScenarioRecord& rec) { scr::zebgen(rec, s.edition, s.config, s.theatres, s.seeds); }
-void generate_each_seeded(Session& s, core::ScenarioRecord& rec, const std::function<void()>& before_each) {
-    scr::zebgen(rec, s.edition, s.config, s.theatres, s.seeds, before_each);
+void generate_scenario(Session& s) { scr::zebgen(s.scenario, s.edition, s.config, s.theatres, s.seeds); }
+void generate_each_seeded(Session& s, const std::function<void()>& before_each) {
+    scr::zebgen(s.scenario, s.edition, s.config, s.theatres, s.seeds, before_each);
 }
-int check_pre_existing(Session& s, core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec, s.edition); }
-void purchase_forces(Session& s, core::ScenarioRecord& rec, int side) {
-    scr::dyo(rec, side, s.edition, s.theatres, s.seeds, s.purchase_done);
+int check_pre_existing(Session& s) { return scr::CheckPreExisting(s.scenario, s.edition); }
+void purchase_forces(Session& s, int side) {
+    scr::dyo(s.scenario, side, s.edition, s.theatres, s.seeds, s.purchase_done);
 }
 void change_configuration(Session& s) { scr::zeb_config(s.config, s.edition); }
 

@@ -33,12 +33,12 @@ std::uint32_t entropy_seed() {
 
 namespace {
 
-// Rolls and writes every report, or every card after `kept` (the cards of a
-// document written before, or its head) and before the document's tail;
-// false when a write failed. A fatal error of the data comes out as
+// Rolls each scenario as the session's and writes every report, or every
+// card after `kept` (the cards of a document written before, or its head)
+// and before the document's tail; false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
 // `chosen`: the outcomes to draw from, or none for the whole draw.
-bool write_reports(const Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
+bool write_reports(Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,
                    std::string_view kept, const std::vector<core::DrawOutcome>* chosen, std::FILE* f) {
     // One thread writes; whole buffers go out at a time.
     __fsetlocking(f, FSETLOCKING_BYCALLER);
@@ -46,7 +46,7 @@ bool write_reports(const Session& session, std::uint64_t count, std::uint32_t ru
     const bool html = format == ScenarioFormat::Html;
     if (html && !(kept.empty() ? files::write_card_head(f) : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
         return false;
-    core::ScenarioRecord r;
+    core::ScenarioRecord& r = session.scenario;
     for (std::uint64_t index = 0; index < count; ++index) {
         // Each scenario is a generation run of its own, seeded as one.
         core::seed_for_run([&] { return scenario_seed(run_seed, index); }, 0);
