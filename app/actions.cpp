@@ -1,6 +1,8 @@
 // What the main menu calls, in the layers below.
 #include "app/actions.h"
 
+#include <utility>
+
 #include "files/config_file.h"
 #include "files/theatre_file.h"
 #include "screens/config_screens.h"
@@ -9,8 +11,10 @@
 
 namespace app {
 
-void load_config(Session& s) { files::read_config_file(s.config); }
-void load_theatre_data(Session& s) { files::load_theatre_data(s.theatres); }
+void load_config(Session& s) {
+    if (auto read = files::read_config_file(s.config)) s.config = std::move(*read);
+}
+void load_theatre_data(Session& s) { s.theatres = files::load_theatre_data(); }
 void load_data(Session& s) {
     load_config(s);
     load_theatre_data(s);

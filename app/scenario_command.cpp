@@ -68,9 +68,8 @@ bool write_reports(Session& session, std::uint64_t count, std::uint32_t run_seed
 std::optional<std::string> card_file_refusal(const std::string& name, bool& replace, std::string& kept) {
     // Far beyond any run a user would keep in one file.
     constexpr std::size_t kMaxCardFileBytes = std::size_t{1} << 28;
-    std::vector<char> old;
-    std::string reason;
-    switch (files::read_regular_file(name, kMaxCardFileBytes, old, reason)) {
+    const files::FileRead old = files::read_regular_file(name, kMaxCardFileBytes);
+    switch (old.result) {
     case files::ReadResult::missing:
     case files::ReadResult::refused:  // a pipe or device: written to as it is
         return std::nullopt;
@@ -79,8 +78,8 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
     case files::ReadResult::ok:
         break;
     }
-    if (old.empty()) return std::nullopt;
-    const std::string_view text(old.data(), old.size());
+    if (old.bytes.empty()) return std::nullopt;
+    const std::string_view text(old.bytes.data(), old.bytes.size());
     const std::size_t end = files::card_document_end(text);
     if (end == std::string_view::npos)
         return name + " is not a card file of zebmuster; HTML cards are written to a new or empty file only";

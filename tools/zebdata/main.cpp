@@ -40,13 +40,12 @@ int usage(bool asked = false) {
 // A source or a binary, read as the program reads its files: regular files
 // only, without waiting on a FIFO, within a size; prints why not.
 bool read_file(const std::string& path, std::string& out) {
-    std::vector<char> bytes;
-    std::string reason;
-    switch (files::read_regular_file(path, files::kMaxNatFileBytes, bytes, reason)) {
-    case files::ReadResult::ok: out.assign(bytes.begin(), bytes.end()); return true;
+    const files::FileRead got = files::read_regular_file(path, files::kMaxNatFileBytes);
+    switch (got.result) {
+    case files::ReadResult::ok: out.assign(got.bytes.begin(), got.bytes.end()); return true;
     case files::ReadResult::missing: std::fprintf(stderr, "%s: no such file\n", path.c_str()); return false;
     case files::ReadResult::refused:
-    case files::ReadResult::too_big: std::fprintf(stderr, "%s\n", reason.c_str()); return false;
+    case files::ReadResult::too_big: std::fprintf(stderr, "%s\n", got.reason.c_str()); return false;
     }
     return false;
 }
