@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -90,16 +91,16 @@ bool load(const std::string& path, files::NatData& data, std::vector<files::Prob
         }
         return true;
     }
-    std::string failure;
-    std::vector<files::NatFile::Note> raw;
+    files::Decoded decoded;
     try {
-        data = files::decode(std::vector<std::uint8_t>(text.begin(), text.end()), &failure, &raw);
+        decoded = files::decode(std::vector<std::uint8_t>(text.begin(), text.end()));
     } catch (const core::FatalError& e) {
-        std::fprintf(stderr, "%s: %s (the program stops with error %d: %s)\n", path.c_str(), failure.c_str(),
+        std::fprintf(stderr, "%s: %s (the program stops with error %d: %s)\n", path.c_str(), e.reason.c_str(),
                      e.number, core::ErrorMessages[e.number]);
         return false;
     }
-    for (const auto& n : raw) notes.push_back({n.error, "", n.text});
+    data = std::move(decoded.data);
+    for (const auto& n : decoded.notes) notes.push_back({n.error, "", n.text});
     return true;
 }
 
