@@ -33,9 +33,9 @@ std::uint32_t entropy_seed() {
 
 namespace {
 
-// Rolls each scenario as the session's and writes every report, or every
-// card after `kept` (the cards of a document written before, or its head)
-// and before the document's tail; false when a write failed. A fatal error of the data comes out as
+// Rolls and writes every report, or every card after `kept` (the cards of a
+// document written before, or its head) and before the document's tail;
+// false when a write failed. A fatal error of the data comes out as
 // core::FatalError.
 // `chosen`: the outcomes to draw from, or none for the whole draw.
 bool write_reports(Session& session, std::uint64_t count, std::uint32_t run_seed, ScenarioFormat format,

@@ -53,7 +53,8 @@ void read_number_into(std::FILE* f, std::int16_t& value) {
     if (const auto n = read_number(f)) value = *n;
 }
 
-// The section `name` of `text` read over `set`: 0 read, 1 no such section.
+// The section `name` of `text` read over `set`: 0 read, 1 no such section,
+// -1 the text cannot be read.
 std::int16_t read_section(std::vector<char>& text, const char* name, core::BoardSet& set) {
     FilePtr f = memory_stream(text);
     if (!f) return -1;
