@@ -1,6 +1,8 @@
 // What the main menu calls, in the layers below.
 #include "app/actions.h"
 
+#include <utility>
+
 #include "files/config_file.h"
 #include "files/theatre_file.h"
 #include "screens/config_screens.h"
@@ -9,21 +11,21 @@
 
 namespace app {
 
-void load_config(Session& s) { files::read_config_file(s.config); }
-void load_theatre_data(Session& s) { files::load_theatre_data(s.theatres); }
+void load_config(Session& s) {
+    if (auto read = files::read_config_file(s.config)) s.config = std::move(*read);
+}
+void load_theatre_data(Session& s) { s.theatres = files::load_theatre_data(); }
 void load_data(Session& s) {
     load_config(s);
     load_theatre_data(s);
 }
-void generate_scenario(Session& s, core::ScenarioRecord& rec) {
-    scr::zebgen(rec, s.edition, s.config, s.theatres, s.rng, s.seeds);
+void generate_scenario(Session& s) { scr::zebgen(s.scenario, s.edition, s.config, s.theatres, s.rng, s.seeds); }
+void generate_each_seeded(Session& s, const std::function<void()>& before_each) {
+    scr::zebgen(s.scenario, s.edition, s.config, s.theatres, s.rng, s.seeds, before_each);
 }
-void generate_each_seeded(Session& s, core::ScenarioRecord& rec, const std::function<void()>& before_each) {
-    scr::zebgen(rec, s.edition, s.config, s.theatres, s.rng, s.seeds, before_each);
-}
-int check_pre_existing(Session& s, core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec, s.edition); }
-void purchase_forces(Session& s, core::ScenarioRecord& rec, int side) {
-    scr::dyo(rec, side, s.edition, s.theatres, s.rng, s.seeds, s.purchase_done);
+int check_pre_existing(Session& s) { return scr::CheckPreExisting(s.scenario, s.edition); }
+void purchase_forces(Session& s, int side) {
+    scr::dyo(s.scenario, side, s.edition, s.theatres, s.rng, s.seeds, s.purchase_done);
 }
 void change_configuration(Session& s) { scr::zeb_config(s.config, s.edition); }
 

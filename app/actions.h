@@ -4,17 +4,17 @@
 #include <functional>
 
 #include "app/session.h"
-#include "core/scenario.h"
 
 namespace app {
 
-void generate_scenario(Session& session, core::ScenarioRecord& rec);
+// Each works on the session's scenario.
+void generate_scenario(Session& session);
 // The same, calling `before_each` before each scenario is rolled.
-void generate_each_seeded(Session& session, core::ScenarioRecord& rec, const std::function<void()>& before_each);
+void generate_each_seeded(Session& session, const std::function<void()>& before_each);
 // The scenario query: -10 back to the menu, -20 erase the scenario,
 // 0 Axis, 1 Allied, -1 a different scenario.
-int check_pre_existing(Session& session, core::ScenarioRecord& rec);
-void purchase_forces(Session& session, core::ScenarioRecord& rec, int side);
+int check_pre_existing(Session& session);
+void purchase_forces(Session& session, int side);
 void change_configuration(Session& session);
 
 }  // namespace app

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     con::set_backend(terminal.get());
     int status;
     try {
-        status = app::run(seeds.actions(session, app::real_actions(session)));
+        status = app::run(session, seeds.actions(session, app::real_actions(session)));
     } catch (const core::FatalError& e) {
         // The message must land on the user's own screen, so the terminal
         // goes back first.

@@ -22,8 +22,8 @@ std::string RunSeeds::lines() const {
 
 Actions RunSeeds::actions(Session& session, const Actions& base, std::function<void()> seeded) {
     Actions a = base;
-    a.generate = [this, &session, seeded = std::move(seeded)](core::ScenarioRecord& rec) {
-        generate_each_seeded(session, rec, [this, &session, &seeded] {
+    a.generate = [this, &session, seeded = std::move(seeded)] {
+        generate_each_seeded(session, [this, &session, &seeded] {
             seed_next(session.rng);
             if (seeded) seeded();
         });

@@ -46,7 +46,7 @@ bool write_reports(Session& session, std::uint64_t count, std::uint32_t run_seed
     const bool html = format == ScenarioFormat::Html;
     if (html && !(kept.empty() ? files::write_card_head(f) : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
         return false;
-    core::ScenarioRecord r;
+    core::ScenarioRecord& r = session.scenario;
     core::Dice dice(session.rng);
     for (std::uint64_t index = 0; index < count; ++index) {
         // Each scenario is a generation run of its own, seeded as one.
@@ -69,9 +69,8 @@ bool write_reports(Session& session, std::uint64_t count, std::uint32_t run_seed
 std::optional<std::string> card_file_refusal(const std::string& name, bool& replace, std::string& kept) {
     // Far beyond any run a user would keep in one file.
     constexpr std::size_t kMaxCardFileBytes = std::size_t{1} << 28;
-    std::vector<char> old;
-    std::string reason;
-    switch (files::read_regular_file(name, kMaxCardFileBytes, old, reason)) {
+    const files::FileRead old = files::read_regular_file(name, kMaxCardFileBytes);
+    switch (old.result) {
     case files::ReadResult::missing:
     case files::ReadResult::refused:  // a pipe or device: written to as it is
         return std::nullopt;
@@ -80,8 +79,8 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
     case files::ReadResult::ok:
         break;
     }
-    if (old.empty()) return std::nullopt;
-    const std::string_view text(old.data(), old.size());
+    if (old.bytes.empty()) return std::nullopt;
+    const std::string_view text(old.bytes.data(), old.bytes.size());
     const std::size_t end = files::card_document_end(text);
     if (end == std::string_view::npos)
         return name + " is not a card file of zebmuster; HTML cards are written to a new or empty file only";

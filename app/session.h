@@ -1,6 +1,6 @@
 // What one run of the program works on, built by one start-up for the
 // terminal, the web page and `zebmuster scenario`, and passed down to the
-// screens and the generator. The current scenario is the shell's.
+// screens and the generator.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "core/dice.h"
 #include "core/edition.h"
 #include "core/purchase.h"
+#include "core/scenario.h"
 #include "core/theatre_data.h"
 
 namespace app {
@@ -22,6 +23,8 @@ struct Session {
     core::Lcg15 rng;                // every roll of the run is drawn from it
     core::Configuration config;     // the built-ins until zeb.cfg is read
     core::TheatreTables theatres;   // empty until theatre.dat is read
+    core::ScenarioRecord scenario;  // the one generated last, or a fresh one
+    bool scenario_current = false;  // true once generated, until erased
     // Shown each completed purchase; the web page's card keeps the forces.
     std::function<void(const core::Purchase&)> purchase_done;
 };

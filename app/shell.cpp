@@ -13,9 +13,9 @@ const char* const choices[4] = {"Generate a Random Scenario", "Purchase Forces",
 Actions real_actions(Session& s) {
     return Actions{[&s] { load_config(s); },
                    [&s] { load_theatre_data(s); },
-                   [&s](core::ScenarioRecord& rec) { generate_scenario(s, rec); },
-                   [&s](core::ScenarioRecord& rec) { return check_pre_existing(s, rec); },
-                   [&s](core::ScenarioRecord& rec, int side) { purchase_forces(s, rec, side); },
+                   [&s] { generate_scenario(s); },
+                   [&s] { return check_pre_existing(s); },
+                   [&s](int side) { purchase_forces(s, side); },
                    [&s] { change_configuration(s); }};
 }
 
@@ -70,9 +70,8 @@ void draw_zeb_screen(scr::WindowSpec& menu_window) {
     }
 }
 
-int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Actions& actions) {
+int main_menu(Session& session, scr::WindowSpec& menu_window, const Actions& actions) {
     int item = 0;
-    int scenario_state = -1;  // 0: a generated scenario is current
     int purchase_side = -1;
     scr::Question menu(scr::Question::Kind::Menu);
     for (;;) {
@@ -104,22 +103,22 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
 
         switch (chosen) {
         case 0:
-            actions.generate(rec);
-            scenario_state = 0;
+            actions.generate();
+            session.scenario_current = true;
             break;
         case 1:
-            if (scenario_state == 0) {
-                const int r = actions.check_pre_existing(rec);
+            if (session.scenario_current) {
+                const int r = actions.check_pre_existing();
                 if (r == -20) {
-                    core::Init(rec);
-                    scenario_state = -1;
+                    core::Init(session.scenario);
+                    session.scenario_current = false;
                     purchase_side = -1;
                 } else if (r != -10) {
                     purchase_side = r;
-                    actions.purchase(rec, r);
+                    actions.purchase(r);
                 }
             } else {
-                actions.purchase(rec, purchase_side);
+                actions.purchase(purchase_side);
             }
             break;
         case 2: actions.configure(); break;
@@ -135,19 +134,19 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
     }
 }
 
-int run(Session& session) { return run(real_actions(session)); }
+int run(Session& session) { return run(session, real_actions(session)); }
 
-int run(const Actions& actions) {
+int run(Session& session, const Actions& actions) {
     const int saved_attr = con::gettextattr();
     scr::CursorOff();
-    core::ScenarioRecord rec;  // extras start out null
     PopCreditScreen();
-    core::Init(rec);
+    session.scenario = core::ScenarioRecord{};  // extras start out null
+    session.scenario_current = false;
     actions.load_config();
     actions.load_theatre_data();
     scr::WindowSpec menu_window;
     draw_zeb_screen(menu_window);
-    const int status = main_menu(rec, menu_window, actions);
+    const int status = main_menu(session, menu_window, actions);
 
     con::window(1, 1, con::kCols, con::kRows);
     con::textattr(saved_attr);

@@ -74,18 +74,18 @@ void keep_force(Forces& forces, const core::Purchase& purchase) {
 }
 
 // The program's own actions, each telling the page when it starts and ends.
-app::Actions page_actions(const app::Actions& base, Forces& forces) {
+app::Actions page_actions(const app::Session& session, const app::Actions& base, Forces& forces) {
     app::Actions a = base;
-    a.generate = [generate = base.generate, &forces](core::ScenarioRecord& rec) {
+    a.generate = [generate = base.generate, &session, &forces] {
         zeb_js_work(1);
         zeb_js_card("");  // no card of a scenario being replaced
         forces = {};
-        generate(rec);
-        offer_card(rec, forces);
+        generate();
+        offer_card(session.scenario, forces);
         zeb_js_work(0);
     };
-    a.check_pre_existing = [check = base.check_pre_existing, &forces](core::ScenarioRecord& rec) {
-        const int r = check(rec);
+    a.check_pre_existing = [check = base.check_pre_existing, &forces] {
+        const int r = check();
         if (r == -20) {  // the scenario erased: nothing left to lose, nothing to print
             zeb_js_work(-1);
             zeb_js_card("");
@@ -93,12 +93,12 @@ app::Actions page_actions(const app::Actions& base, Forces& forces) {
         }
         return r;
     };
-    a.purchase = [purchase = a.purchase, &forces](core::ScenarioRecord& rec, int side) {
+    a.purchase = [purchase = a.purchase, &session, &forces](int side) {
         zeb_js_work(1);
         const Forces before = forces;
-        purchase(rec, side);
+        purchase(side);
         // Only a purchase for the current scenario changes its card.
-        if (forces != before) offer_card(rec, forces);
+        if (forces != before) offer_card(session.scenario, forces);
         zeb_js_work(0);
     };
     return a;
@@ -123,7 +123,7 @@ int main() {
 
     int status;
     try {
-        status = app::run(page_actions(seeded, forces));
+        status = app::run(session, page_actions(session, seeded, forces));
     } catch (const core::FatalError& e) {
         con::flush();  // the page shows what the program drew last
         con::web::show_end(core::fatal_text(e.number, e.reason).c_str());

@@ -20,8 +20,7 @@ void BM_GenerateScenario(benchmark::State& state) {
         return;
     }
     const core::Configuration config;
-    core::TheatreTables theatres;
-    files::load_theatre_data(theatres, path.c_str());
+    const core::TheatreTables theatres = files::load_theatre_data(path.c_str());
     core::Lcg15 rng(17);
     core::Dice dice(rng);
     core::ScenarioRecord r;

@@ -35,63 +35,72 @@ bool write_section(std::FILE* f, const char* marker, const core::TerrainNames& n
 
 // The file's start, as far as any configuration goes, or nothing when it is
 // missing or no regular file. A word cut at the end is left out.
-bool read_config_text(const std::string& path, std::vector<char>& text) {
-    std::string reason;
+std::optional<std::vector<char>> read_config_text(const std::string& path) {
     // One byte more tells whether the file goes on, and a word with it.
-    if (read_regular_file(path, kConfigReadBytes + 1, text, reason, Beyond::cut) != ReadResult::ok) return false;
+    FileRead read = read_regular_file(path, kConfigReadBytes + 1, Beyond::cut);
+    if (read.result != ReadResult::ok) return std::nullopt;
+    std::vector<char>& text = read.bytes;
     if (text.size() > kConfigReadBytes) {
         const bool in_word = !std::isspace(static_cast<unsigned char>(text[kConfigReadBytes]));
         text.resize(kConfigReadBytes);
         while (in_word && !text.empty() && !std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     }
-    return true;
+    return std::move(text);
 }
 
-std::int16_t read_section(std::vector<char>& text, const char* name, core::BoardTable& table,
-                          core::TerrainNames& names) {
+// A number read where there is one; the value stays where there is none.
+void read_number_into(std::FILE* f, std::int16_t& value) {
+    if (const auto n = read_number(f)) value = *n;
+}
+
+// The section `name` of `text` read over `set`: 0 read, 1 no such section,
+// -1 the text cannot be read.
+std::int16_t read_section(std::vector<char>& text, const char* name, core::BoardSet& set) {
     FilePtr f = memory_stream(text);
     if (!f) return -1;
-    std::string word;
     for (;;) {
-        if (!read_word(f.get(), word)) return 1;
-        if (word != "_") continue;
-        if (!read_word(f.get(), word)) return 1;
-        if (word == name) break;
+        const auto word = read_word(f.get());
+        if (!word) return 1;
+        if (*word != "_") continue;
+        const auto code = read_word(f.get());
+        if (!code) return 1;
+        if (*code == name) break;
     }
     for (int i = 0; i < 5; ++i) {
-        if (!read_word(f.get(), word)) continue;
+        auto word = read_word(f.get());
+        if (!word) continue;
         // A NUL in a damaged file would end the name early, even make it
         // empty, and an empty name is lost on the next save, shifting the
         // table's numbers into the names. A word of only NULs keeps the slot.
-        word.erase(std::remove(word.begin(), word.end(), '\0'), word.end());
-        if (!word.empty()) core::set_terrain_name(names, i, word.c_str());
+        word->erase(std::remove(word->begin(), word->end(), '\0'), word->end());
+        if (!word->empty()) core::set_terrain_name(set.names, i, word->c_str());
     }
-    for (auto& row : table)
-        for (auto& v : row) read_number(f.get(), v);
+    for (auto& row : set.table)
+        for (auto& v : row) read_number_into(f.get(), v);
     return 0;
 }
 
 }  // namespace
 
-std::int16_t read_config_file(core::Configuration& config, const std::string& path) {
-    std::vector<char> text;
-    if (!read_config_text(path, text)) return -1;
+std::optional<core::Configuration> read_config_file(core::Configuration config, const std::string& path) {
+    auto text = read_config_text(path);
+    if (!text) return std::nullopt;
     {
-        FilePtr f = memory_stream(text);
-        if (!f) return -1;
-        for (auto* field : config_fields(config.record)) read_number(f.get(), *field);
+        FilePtr f = memory_stream(*text);
+        if (!f) return std::nullopt;
+        for (auto* field : config_fields(config.record)) read_number_into(f.get(), *field);
     }
-    read_section(text, "b_norm", config.norm.table, config.norm.names);
-    read_section(text, "b_na", config.na.table, config.na.names);
-    read_section(text, "b_pac", config.pac.table, config.pac.names);
-    return 0;
+    read_section(*text, "b_norm", config.norm);
+    read_section(*text, "b_na", config.na);
+    read_section(*text, "b_pac", config.pac);
+    return config;
 }
 
-std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
-                              const std::string& path) {
-    std::vector<char> text;
-    if (!read_config_text(path, text)) return -1;
-    return read_section(text, name, table, names);
+BoardTableRead read_board_table(const char* name, core::BoardSet set, const std::string& path) {
+    auto text = read_config_text(path);
+    if (!text) return {-1, std::move(set)};
+    const std::int16_t result = read_section(*text, name, set);
+    return {result, std::move(set)};
 }
 
 bool write_board_table(std::FILE* f, const core::Configuration& config) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/config.h"
@@ -13,24 +14,26 @@ namespace files {
 
 inline constexpr const char* kConfigFile = "zeb.cfg";
 
-// Reads the record and the three tables with their names into config, the
-// values as they are (the configuration screens' limits are the screens'
-// own). A file
-// that is missing or no regular file changes nothing (-1); of a long one
-// the first kConfigReadBytes are read. Numbers that cannot be read keep
-// their fields, a missing section keeps its table. 0 when the file was read.
-std::int16_t read_config_file(core::Configuration& config, const std::string& path = kConfigFile);
+// The record and the three tables with their names as read over `config`,
+// the values as they are (the configuration screens' limits are the
+// screens' own). Nothing when the file is missing or no regular file; of a
+// long one the first kConfigReadBytes are read. Numbers that cannot be read
+// keep their fields of `config`, a missing section keeps its table.
+std::optional<core::Configuration> read_config_file(core::Configuration config,
+                                                    const std::string& path = kConfigFile);
 
 // Writes the configuration. The old file is replaced only once the new one
 // is completely written, so a failure keeps it intact.
 // 0 when written, -1 when nothing was replaced.
 std::int16_t write_config_file(const core::Configuration& config, const std::string& path = kConfigFile);
 
-// Reads the section `name` (searched from the start of the file): five names
-// (cut to 9 characters), then 55 numbers row by row, as they are. 0 read,
-// 1 no such section (nothing changed), -1 file cannot be read.
-std::int16_t read_board_table(const char* name, core::BoardTable& table, core::TerrainNames& names,
-                              const std::string& path = kConfigFile);
+struct BoardTableRead {
+    std::int16_t result;  // 0 read, 1 no such section, -1 file cannot be read
+    core::BoardSet set;   // as given, but for what a section read gave
+};
+// Reads the section `name` (searched from the start of the file) over `set`:
+// five names (cut to 9 characters), then 55 numbers row by row, as they are.
+BoardTableRead read_board_table(const char* name, core::BoardSet set, const std::string& path = kConfigFile);
 
 // Writes the sections normal, desert, Pacific to an open file. false when a
 // write failed.

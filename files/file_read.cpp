@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "core/errors.h"
 
@@ -37,34 +38,23 @@ private:
 
 }  // namespace
 
-ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
-                             std::string& reason, Beyond beyond) {
-    out.clear();
-    reason.clear();
-    auto system_reason = [&](int err) {
-        reason = path + ": " + std::strerror(err);
-        return ReadResult::refused;
-    };
+FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyond beyond) {
+    auto refused = [](std::string reason) { return FileRead{ReadResult::refused, {}, std::move(reason)}; };
+    auto system_reason = [&](int err) { return refused(path + ": " + std::strerror(err)); };
+    const FileRead missing{ReadResult::missing, {}, {}};
     // Looked at before it is opened: opening a device may do something.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? ReadResult::missing : system_reason(errno);
-    if (!S_ISREG(st.st_mode)) {
-        reason = path + ": not a regular file (" + kind_of(st.st_mode) + ")";
-        return ReadResult::refused;
-    }
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? missing : system_reason(errno);
+    if (!S_ISREG(st.st_mode)) return refused(path + ": not a regular file (" + kind_of(st.st_mode) + ")");
     const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT ? ReadResult::missing : system_reason(errno);
+    if (fd.get() < 0) return errno == ENOENT ? missing : system_reason(errno);
     // It may have been swapped for something else since the look.
     if (::fstat(fd.get(), &st) != 0) return system_reason(errno);
-    if (!S_ISREG(st.st_mode)) {
-        reason = path + ": not a regular file (" + kind_of(st.st_mode) + ")";
-        return ReadResult::refused;
-    }
+    if (!S_ISREG(st.st_mode)) return refused(path + ": not a regular file (" + kind_of(st.st_mode) + ")");
     auto too_big = [&] {
-        out.clear();
-        reason = path + ": larger than " + std::to_string(max_bytes) + " bytes";
-        return ReadResult::too_big;
+        return FileRead{ReadResult::too_big, {}, path + ": larger than " + std::to_string(max_bytes) + " bytes"};
     };
+    std::vector<char> out;
     if (beyond == Beyond::refuse && static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
     // Read to the end, not to the size seen: the file may still be growing.
     char buf[8192];
@@ -73,7 +63,6 @@ ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            out.clear();
             return system_reason(errno);
         }
         if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
@@ -83,20 +72,19 @@ ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std
         }
         out.insert(out.end(), buf, buf + n);
     }
-    return ReadResult::ok;
+    return FileRead{ReadResult::ok, std::move(out), {}};
 }
 
 std::vector<char> read_data_file(const std::string& path, std::size_t max_bytes, int missing_error,
                                  int too_big_error) {
-    std::vector<char> bytes;
-    std::string reason;
-    switch (read_regular_file(path, max_bytes, bytes, reason)) {
+    FileRead read = read_regular_file(path, max_bytes);
+    switch (read.result) {
     case ReadResult::ok: break;
     case ReadResult::missing: core::error_fun(missing_error);
-    case ReadResult::refused: core::error_fun(missing_error, reason);
-    case ReadResult::too_big: core::error_fun(too_big_error, reason);
+    case ReadResult::refused: core::error_fun(missing_error, read.reason);
+    case ReadResult::too_big: core::error_fun(too_big_error, read.reason);
     }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 FilePtr memory_stream(std::vector<char>& text) {

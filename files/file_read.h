@@ -32,11 +32,15 @@ enum class Beyond {
     cut,     // ok, its first max_bytes
 };
 
-// Reads the whole of `path` into `out`. Except for ok and missing, `reason`
-// says why in the system's words, starting with the file name
-// ("theatre.dat: not a regular file (a FIFO)").
-ReadResult read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<char>& out,
-                             std::string& reason, Beyond beyond = Beyond::refuse);
+struct FileRead {
+    ReadResult result;
+    std::vector<char> bytes;  // the whole file when ok, else empty
+    // Except for ok and missing, why in the system's words, starting with
+    // the file name ("theatre.dat: not a regular file (a FIFO)").
+    std::string reason;
+};
+// Reads the whole of `path`.
+FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyond beyond = Beyond::refuse);
 
 // A file the program cannot do without: its bytes, or the fatal error
 // `missing_error` (with the reason, unless the file simply is not there)

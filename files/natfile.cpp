@@ -371,34 +371,30 @@ std::vector<core::SwRecord> NatFile::read_sw_data() {
     return out;
 }
 
-NatData decode(std::vector<std::uint8_t> bytes, std::string* failure, std::vector<NatFile::Note>* notes) {
+Decoded decode(std::vector<std::uint8_t> bytes) {
     NatFile nf(std::move(bytes));
-    nf.collect_notes(notes);
-    NatData d;
-    try {
-        d.infantry = nf.read_infantry();
-        d.vehicles = as_vector(nf.read_units(core::UnitKind::vehicle));
-        d.ordnance = as_vector(nf.read_units(core::UnitKind::ordnance));
-        d.armor_drm = nf.read_armor_drms();
-        d.oba = nf.read_oba_data();
-        d.leader_ratio = nf.read_leader_ratio();
-        // The purchase tells ratios apart only by tenths, and a source holds
-        // tenths: keep the file's divisor as the float a source gives it.
-        const int tenths = core::leader_divisor(d.leader_ratio);
-        if (const float stored = core::leader_ratio_for(tenths); stored != d.leader_ratio) {
-            char text[128];
-            std::snprintf(text, sizeof text, "leader ratio %.9g is not a whole number of tenths; the purchase counts %d.%d",
-                          static_cast<double>(d.leader_ratio), tenths / 10, tenths % 10);
-            nf.note(false, text);
-            d.leader_ratio = stored;
-        }
-        d.sw = nf.read_sw_data();
-    } catch (const core::FatalError&) {
-        if (failure) *failure = nf.failure();
-        throw;
+    Decoded decoded;
+    nf.collect_notes(&decoded.notes);
+    NatData& d = decoded.data;
+    d.infantry = nf.read_infantry();
+    d.vehicles = as_vector(nf.read_units(core::UnitKind::vehicle));
+    d.ordnance = as_vector(nf.read_units(core::UnitKind::ordnance));
+    d.armor_drm = nf.read_armor_drms();
+    d.oba = nf.read_oba_data();
+    d.leader_ratio = nf.read_leader_ratio();
+    // The purchase tells ratios apart only by tenths, and a source holds
+    // tenths: keep the file's divisor as the float a source gives it.
+    const int tenths = core::leader_divisor(d.leader_ratio);
+    if (const float stored = core::leader_ratio_for(tenths); stored != d.leader_ratio) {
+        char text[128];
+        std::snprintf(text, sizeof text, "leader ratio %.9g is not a whole number of tenths; the purchase counts %d.%d",
+                      static_cast<double>(d.leader_ratio), tenths / 10, tenths % 10);
+        nf.note(false, text);
+        d.leader_ratio = stored;
     }
+    d.sw = nf.read_sw_data();
     if (nf.remaining() > 0) nf.note(false, std::to_string(nf.remaining()) + " bytes after the last section");
-    return d;
+    return decoded;
 }
 
 }  // namespace files

@@ -222,10 +222,14 @@ private:
     std::vector<Note>* notes_ = nullptr;
 };
 
-// Reads a whole file, unfiltered (the data tool). Failures as above.
-// The notes of the reader go to notes, with a last note when bytes follow
-// the last section.
-NatData decode(std::vector<std::uint8_t> bytes, std::string* failure = nullptr,
-               std::vector<NatFile::Note>* notes = nullptr);
+struct Decoded {
+    NatData data;
+    // The notes of the reader, with a last note when bytes follow the last
+    // section.
+    std::vector<NatFile::Note> notes;
+};
+// Reads a whole file, unfiltered (the data tool). Failures as above, the
+// error's reason being the reader's failure().
+Decoded decode(std::vector<std::uint8_t> bytes);
 
 }  // namespace files

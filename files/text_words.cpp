@@ -14,21 +14,21 @@ int skip_space(std::FILE* f) {
 
 }  // namespace
 
-bool read_word(std::FILE* f, std::string& out) {
+std::optional<std::string> read_word(std::FILE* f) {
     int c = skip_space(f);
-    if (c == EOF) return false;
-    out.clear();
+    if (c == EOF) return std::nullopt;
+    std::string out;
     while (c != EOF && !std::isspace(c)) {
         if (out.size() < kMaxWordLength) out.push_back(static_cast<char>(c));
         c = std::getc(f);
     }
     if (c != EOF) std::ungetc(c, f);
-    return true;
+    return out;
 }
 
-bool read_number(std::FILE* f, std::int16_t& out) {
+std::optional<std::int16_t> read_number(std::FILE* f) {
     int c = skip_space(f);
-    if (c == EOF) return false;
+    if (c == EOF) return std::nullopt;
     bool negative = false;
     if (c == '+' || c == '-') {
         // Like %d: a sign not followed by a digit is used up.
@@ -37,7 +37,7 @@ bool read_number(std::FILE* f, std::int16_t& out) {
     }
     if (c == EOF || !std::isdigit(c)) {
         if (c != EOF) std::ungetc(c, f);
-        return false;
+        return std::nullopt;
     }
     long v = 0;
     while (c != EOF && std::isdigit(c)) {
@@ -48,8 +48,7 @@ bool read_number(std::FILE* f, std::int16_t& out) {
     if (negative) v = -v;
     if (v > INT16_MAX) v = INT16_MAX;
     if (v < INT16_MIN) v = INT16_MIN;
-    out = static_cast<std::int16_t>(v);
-    return true;
+    return static_cast<std::int16_t>(v);
 }
 
 }  // namespace files

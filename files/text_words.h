@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace files {
@@ -15,14 +16,14 @@ namespace files {
 // Longest word kept; the program's own words are far shorter.
 inline constexpr std::size_t kMaxWordLength = 255;
 
-// Next word (skipping white space); false at the end. A longer word is
+// Next word (skipping white space); nothing at the end. A longer word is
 // read to its end but only its first kMaxWordLength characters are kept.
-bool read_word(std::FILE* f, std::string& out);
+std::optional<std::string> read_word(std::FILE* f);
 
-// Next decimal integer, optional sign; false (and `out` unchanged) at the
-// end or when the next word does not start with a number. Values beyond the
-// 16-bit range are held at its limits.
-bool read_number(std::FILE* f, std::int16_t& out);
+// Next decimal integer, optional sign; nothing at the end or when the next
+// word does not start with a number. Values beyond the 16-bit range are
+// held at its limits.
+std::optional<std::int16_t> read_number(std::FILE* f);
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }

@@ -11,38 +11,47 @@
 
 namespace files {
 
-std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code, int* unread) {
-    std::string word;
+TheatreSection readinit(std::FILE* file, const char* code) {
+    TheatreSection section{1, {}, 0};
     for (;;) {
-        if (!read_word(file, word)) return 1;
-        if (word != "_") continue;
+        const auto word = read_word(file);
+        if (!word) return section;
+        if (*word != "_") continue;
         // The word after "_" is the code, whether it matches or not.
-        if (!read_word(file, word)) return 1;
-        if (word == code) break;
+        const auto found = read_word(file);
+        if (!found) return section;
+        if (*found == code) break;
     }
-    for (auto& year : table)
+    section.result = 0;
+    for (auto& year : section.table)
         for (int m = 1; m <= 12; ++m)
-            for (auto& v : year[static_cast<std::size_t>(m)])
-                if (!read_number(file, v) && unread) ++*unread;
-    return 0;
+            for (auto& v : year[static_cast<std::size_t>(m)]) {
+                if (const auto n = read_number(file))
+                    v = *n;
+                else
+                    ++section.unread;
+            }
+    return section;
 }
 
-void load_theatre_data(core::TheatreTables& theatres, const char* path) {
+core::TheatreTables load_theatre_data(const char* path) {
+    core::TheatreTables theatres;
     std::vector<char> text = read_data_file(path, kMaxTextFileBytes, 8, 9);
     FilePtr f = memory_stream(text);
     if (!f) core::error_fun(9, std::string(path) + ": " + std::strerror(errno));
     struct Section {
-        core::TheatreData* table;
+        int theatre;
         const char* code;
     };
-    const Section order[] = {{&theatres[0], "ef"}, {&theatres[1], "wf"}, {&theatres[2], "ib"},
-                             {&theatres[4], "na"}, {&theatres[5], "pac"}, {&theatres[3], "china"}};
+    const Section order[] = {{0, "ef"}, {1, "wf"}, {2, "ib"}, {4, "na"}, {5, "pac"}, {3, "china"}};
     std::int16_t result = 1;
     int unread = 0;
     const char* not_found = nullptr;
     for (const auto& s : order) {
-        *s.table = {};
-        result = readinit(f.get(), *s.table, s.code, &unread);
+        const TheatreSection read = readinit(f.get(), s.code);
+        theatres[s.theatre] = read.table;
+        result = read.result;
+        unread += read.unread;
         if (result != 0 && !not_found) not_found = s.code;
     }
     // Each search goes on from where the last ended, so a missing or
@@ -55,6 +64,7 @@ void load_theatre_data(core::TheatreTables& theatres, const char* path) {
                                                                   "\" is missing or out of order"
                                                             : ": a section holds fewer numbers than it must"));
     }
+    return theatres;
 }
 
 }  // namespace files

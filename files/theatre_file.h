@@ -11,18 +11,20 @@
 
 namespace files {
 
+struct TheatreSection {
+    std::int16_t result;      // 0 when the section was found, 1 at the end of the file
+    core::TheatreData table;  // months 1..12; 0 where no number was read
+    int unread;               // numbers that could not be read
+};
 // Searches the open file onward for "_" followed by `code` and reads the
-// section's numbers into table (months 1..12; an unreadable number keeps
-// its entry; counted in *unread when given). 0 when the section was found,
-// 1 at the end of the file.
-std::int16_t readinit(std::FILE* file, core::TheatreData& table, const char* code,
-                      int* unread = nullptr);
+// section's numbers.
+TheatreSection readinit(std::FILE* file, const char* code);
 
-// The start-up load into theatres, sections in the order ef, wf, ib, na,
-// pac, china. Fatal error 8 when the file is missing or is no regular file
-// that can be read, 9 when it is too big, when the last section ("china") is
-// not found or any section holds fewer than its numbers; but for a missing
-// file the error carries its reason.
-void load_theatre_data(core::TheatreTables& theatres, const char* path = "theatre.dat");
+// The start-up load, sections in the order ef, wf, ib, na, pac, china.
+// Fatal error 8 when the file is missing or is no regular file that can be
+// read, 9 when it is too big, when the last section ("china") is not found
+// or any section holds fewer than its numbers; but for a missing file the
+// error carries its reason.
+core::TheatreTables load_theatre_data(const char* path = "theatre.dat");
 
 }  // namespace files

@@ -44,8 +44,9 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzz::input_file("zeb.cfg", data, size);
-    core::Configuration conf;
-    if (files::read_config_file(conf, path) != 0) std::abort();
+    const auto got = files::read_config_file(core::Configuration{}, path);
+    if (!got) std::abort();
+    const core::Configuration& conf = *got;
     // Every name slot stays a terminated word of at most 9 characters.
     for (const auto* names : {&conf.norm.names, &conf.na.names, &conf.pac.names})
         for (const auto& n : *names)
@@ -63,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const NoAlarm quiet;
         if (files::write_config_file(conf, out) != 0) std::abort();
     }
-    core::Configuration again;
-    if (files::read_config_file(again, out) != 0) std::abort();
-    if (!(take(again) == read)) std::abort();
+    const auto again = files::read_config_file(core::Configuration{}, out);
+    if (!again) std::abort();
+    if (!(take(*again) == read)) std::abort();
     return 0;
 }

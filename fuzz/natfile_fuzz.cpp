@@ -38,15 +38,13 @@ void purchase_reads(const std::vector<std::uint8_t>& bytes, core::ForceInfo forc
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
-    std::string failure;
-    std::vector<files::NatFile::Note> notes;
     bool decoded = false;
     files::NatData d;
     try {
-        d = files::decode(bytes, &failure, &notes);
+        d = files::decode(bytes).data;
         decoded = true;
-    } catch (const core::FatalError&) {
-        if (failure.empty()) std::abort();  // every failure says where
+    } catch (const core::FatalError& e) {
+        if (e.reason.empty()) std::abort();  // every failure says where
     }
     if (decoded) {
         fuzz::check_round_trip(d);

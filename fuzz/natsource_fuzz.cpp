@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check_round_trip(d);
     const auto bytes = files::encode(d);
     try {
-        const auto read = files::decode(bytes);
+        const auto read = files::decode(bytes).data;
         if (files::encode(read) != bytes) std::abort();
     } catch (const core::FatalError&) {
         std::abort();  // the checks passed, so the program must read it

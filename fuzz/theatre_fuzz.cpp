@@ -17,13 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         files::FilePtr f(std::fopen(path.c_str(), "r"));
         if (!f) std::abort();
-        std::string word;
-        while (files::read_word(f.get(), word))
-            if (word.empty() || word.size() > files::kMaxWordLength) std::abort();
+        while (const auto word = files::read_word(f.get()))
+            if (word->empty() || word->size() > files::kMaxWordLength) std::abort();
     }
     core::TheatreTables theatres;
     try {
-        files::load_theatre_data(theatres, path.c_str());
+        theatres = files::load_theatre_data(path.c_str());
     } catch (const core::FatalError& e) {
         if (e.number != 9 || e.reason.empty()) std::abort();  // the file exists, so only "corrupt", and why
         return 0;

@@ -1,6 +1,7 @@
 #include "screens/config_screens.h"
 
 #include <cstring>
+#include <utility>
 
 #include "console/console.h"
 #include "core/config.h"
@@ -153,7 +154,9 @@ void zeb_config(core::Configuration& config, const core::Edition& edition) {
             continue;
         case 3: conf_select(config); break;
         case 4: save_config(22, 14, pal::kMenuBox.fg, config); break;
-        case 5: files::read_config_file(config); break;
+        case 5:
+            if (auto read = files::read_config_file(config)) config = std::move(*read);
+            break;
         default: Clear(); return;
         }
         draw_main_screen();

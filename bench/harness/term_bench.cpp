@@ -255,9 +255,9 @@ std::size_t two_changed_rows() {
     scr::WindowSpec menu{};
     app::draw_zeb_screen(menu);
     h.press(con::key::Down);
-    core::ScenarioRecord rec;
+    app::Session session(core::Edition::classic(), {});
     try {
-        app::main_menu(rec, menu, app::Actions{});
+        app::main_menu(session, menu, app::Actions{});
     } catch (const con::OutOfKeys&) {
     }
     return row_bytes(13) + row_bytes(15);

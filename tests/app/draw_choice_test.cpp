@@ -72,7 +72,7 @@ protected:
         dir_ = tmpl;
         fs::copy_file(fs::path(ZEB_PLAY_DIR) / "theatre.dat", dir_ / "theatre.dat");
         fs::current_path(dir_);
-        files::load_theatre_data(theatres);
+        theatres = files::load_theatre_data();
     }
     void TearDown() override {
         fs::current_path(old_);

@@ -27,19 +27,19 @@ protected:
             log.push_back("theatre");
             reading_shown = Headless::text(32, 22, 21) == "Reading Data Files...";
         };
-        actions.generate = [this](core::ScenarioRecord& r) {
+        actions.generate = [this] {
             log.push_back("generate");
-            std::strcpy(r.file_name, "mine.txt");
+            std::strcpy(session.scenario.file_name, "mine.txt");
             scribble();
         };
-        actions.check_pre_existing = [this](core::ScenarioRecord& r) {
+        actions.check_pre_existing = [this] {
             log.push_back("check");
-            last_file_name = r.file_name;
+            last_file_name = session.scenario.file_name;
             return check_result;
         };
-        actions.purchase = [this](core::ScenarioRecord& r, int side) {
+        actions.purchase = [this](int side) {
             log.push_back("purchase " + std::to_string(side));
-            last_file_name = r.file_name;
+            last_file_name = session.scenario.file_name;
             scribble();
         };
         actions.configure = [this] {
@@ -60,6 +60,7 @@ protected:
     }
 
     Headless h;
+    app::Session session{core::Edition::classic(), {}};
     app::Actions actions;
     std::vector<std::string> log;
     bool reading_shown = false;
@@ -94,7 +95,7 @@ TEST_F(ShellTest, TitleScreenAfterEnterSaysReading) {
 
 TEST_F(ShellTest, StartUpOrderAndMainScreen) {
     h.press(key::Enter);
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
     EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre"}));
     EXPECT_TRUE(reading_shown);
     EXPECT_TRUE(main_screen_shown());
@@ -123,7 +124,7 @@ TEST_F(ShellTest, ArrowsWrapAndOnlyOneEntryIsHighlighted) {
     h.press(key::Enter);
     for (const Step& s : steps) h.press(s.key);
     Snapshots snaps(h);
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
     // Key reads: the title screen's Enter, then one per step, then the one that ran out.
     ASSERT_EQ(snaps.at_keys().size(), std::size(steps) + 2);
     for (size_t k = 0; k < std::size(steps); ++k) {
@@ -157,7 +158,7 @@ TEST_F(ShellTest, HotLettersAndEnterCarryOutTheirItems) {
         log.clear();
         hh.press(key::Enter);
         for (int k : c.keys) hh.press(k);
-        EXPECT_THROW(app::run(actions), con::OutOfKeys);
+        EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
         std::vector<std::string> want = {"config", "theatre"};
         want.insert(want.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(log, want);
@@ -191,7 +192,7 @@ TEST_F(ShellTest, ScenarioStateDecidesTheScenarioQuery) {
         check_result = c.check;
         hh.press(key::Enter);
         for (int k : c.keys) hh.press(k);
-        EXPECT_THROW(app::run(actions), con::OutOfKeys);
+        EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
         std::vector<std::string> want = {"config", "theatre"};
         want.insert(want.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(log, want);
@@ -201,8 +202,18 @@ TEST_F(ShellTest, ScenarioStateDecidesTheScenarioQuery) {
 TEST_F(ShellTest, EraseResetsTheRecord) {
     check_result = -20;
     h.press(key::Enter).type("gpp");
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
     EXPECT_EQ(last_file_name, "scen.txt");  // the purchase after the erase sees a fresh record
+}
+
+// A run starts without a scenario, whatever the session held before.
+TEST_F(ShellTest, ARunStartsWithAFreshScenario) {
+    std::strcpy(session.scenario.file_name, "old.txt");
+    session.scenario_current = true;
+    h.press(key::Enter).type("p");
+    EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
+    EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre", "purchase -1"}));
+    EXPECT_EQ(last_file_name, "scen.txt");
 }
 
 TEST_F(ShellTest, EscThenYesLeavesWithStatusOne) {
@@ -211,7 +222,7 @@ TEST_F(ShellTest, EscThenYesLeavesWithStatusOne) {
         Headless hh;
         con::textattr(0x07);
         hh.press(key::Enter).press(key::Down).press(key::Esc).press(answer);
-        EXPECT_EQ(app::run(actions), 1);
+        EXPECT_EQ(app::run(session, actions), 1);
         EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre"}));
         log.clear();
         EXPECT_EQ(Headless::row(1), std::string(80, ' '));
@@ -222,7 +233,7 @@ TEST_F(ShellTest, EscThenYesLeavesWithStatusOne) {
 
 TEST_F(ShellTest, ExitEntryAsksToo) {
     h.press(key::Enter).press(key::Up).press(key::Enter).type("y");
-    EXPECT_EQ(app::run(actions), 1);
+    EXPECT_EQ(app::run(session, actions), 1);
 }
 
 TEST_F(ShellTest, NoAtTheExitQuestionKeepsTheMenuWithoutRedraw) {
@@ -231,7 +242,7 @@ TEST_F(ShellTest, NoAtTheExitQuestionKeepsTheMenuWithoutRedraw) {
         Headless hh;
         hh.press(key::Enter).press(key::Down).press(key::Esc).press(answer).press(key::Down);
         Snapshots snaps(hh);
-        EXPECT_THROW(app::run(actions), con::OutOfKeys);
+        EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
         // Key reads: title Enter, Down, Esc, the answer, Down, the one that ran out.
         ASSERT_EQ(snaps.at_keys().size(), 6u);
         const Shot& before_esc = snaps.at_keys()[2];
@@ -257,6 +268,6 @@ TEST_F(ShellTest, AChoiceDropsTheKeysSentWithItMovesAllCount) {
     h.press(key::Enter);
     h.burst({'c', 'n'}).press(key::Esc);  // "n" would be a letter of the configuration menu
     h.burst({key::Down, key::Down}).press(key::Enter);
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(session, actions), con::OutOfKeys);
     EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre", "configure, Esc", "generate"}));
 }

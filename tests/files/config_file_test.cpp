@@ -37,6 +37,12 @@ protected:
         fs::remove_all(dir);
     }
     void put(const std::string& text) { std::ofstream(cfg, std::ios::binary) << text; }
+    // Reads `path` over conf; false when it gave nothing.
+    bool read(const std::string& path) {
+        auto got = files::read_config_file(conf, path);
+        if (got) conf = *got;
+        return got.has_value();
+    }
     // Whatever a write used on the way must be gone afterwards.
     bool only_cfg_left() const {
         for (const auto& e : fs::directory_iterator(dir))
@@ -81,7 +87,7 @@ TEST_F(ConfigFile, DefaultsWriteTheExactLayoutAndReadBackEqual) {
     conf.record.bpv_mult = 25;
     conf.norm.table[3][2] = 7;
     core::set_terrain_name(conf.pac.names, 4, "Swamp");
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     EXPECT_EQ(conf.record, core::ConfigRecord{});
     EXPECT_EQ(conf.norm.table, core::default_norm_table());
     EXPECT_EQ(conf.na.table, core::default_na_table());
@@ -108,7 +114,7 @@ TEST_F(ConfigFile, EditedValuesSurviveAWriteAndARead) {
     const auto names = conf.norm.names;
     ASSERT_EQ(files::write_config_file(conf, cfg), 0);
     conf = core::Configuration{};
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     EXPECT_EQ(conf.record, config);
     EXPECT_EQ(conf.norm.table, norm);
     EXPECT_EQ(conf.na.table, na);
@@ -126,7 +132,7 @@ TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
     text += "_ b_norm\tN1 N2\nN3 N4 N5\n";
     for (int i = 0; i < 55; ++i) text += std::to_string(33 - i % 33) + "\n";
     put(text);
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     EXPECT_EQ(conf.record.axis_flag[0], 1);
     EXPECT_EQ(conf.record.theatre_flag[5], 26);
     EXPECT_EQ(conf.record.bpv_mult, 29);
@@ -139,15 +145,16 @@ TEST_F(ConfigFile, SectionsAreFoundInAnyOrderAndAnySpacing) {
     EXPECT_EQ(conf.na.table, core::default_na_table());
     EXPECT_EQ(conf.na.names, core::default_na_terrain());
 
-    core::TerrainNames n = core::default_na_terrain();
-    core::BoardTable t = core::default_na_table();
-    EXPECT_EQ(files::read_board_table("b_na", t, n, cfg), 1);
-    EXPECT_EQ(files::read_board_table("b_na", t, n, (dir / "none.cfg").string()), -1);
+    const core::BoardSet na{core::default_na_table(), core::default_na_terrain()};
+    const auto absent = files::read_board_table("b_na", na, cfg);
+    EXPECT_EQ(absent.result, 1);
+    EXPECT_EQ(absent.set, na);
+    EXPECT_EQ(files::read_board_table("b_na", na, (dir / "none.cfg").string()).result, -1);
 }
 
 TEST_F(ConfigFile, OnlyTheNumbersChangeTheRecordAndNoTable) {
     put("10 10 0 0 0 0 10  0 0 0 0 0 0 0 0 0 10  10 0 0  0 0 0 0 0 10  3 9 50");
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     EXPECT_EQ(conf.record.axis_flag[1], 10);
     EXPECT_EQ(conf.record.allied_flag[9], 10);
     EXPECT_EQ(conf.record.special_flag[0], 10);
@@ -159,7 +166,7 @@ TEST_F(ConfigFile, OnlyTheNumbersChangeTheRecordAndNoTable) {
     EXPECT_EQ(conf.pac.names, core::default_pac_terrain());
 
     conf = core::Configuration{};
-    EXPECT_EQ(files::read_config_file(conf, (dir / "missing.cfg").string()), -1);
+    EXPECT_FALSE(read((dir / "missing.cfg").string()));
     EXPECT_EQ(conf.record, core::ConfigRecord{});
 }
 
@@ -168,7 +175,7 @@ TEST_F(ConfigFile, DamagedFilesKeepWhatCouldNotBeRead) {
     // searched from the start of the file.
     put("10 10 10 oops 10 10\n_ b_norm Town Village Farmlandsandmore Hills Woods 5 6 x 8\n"
         "_ b_na A B\n");
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     EXPECT_EQ(conf.record.axis_flag[2], 10);
     EXPECT_EQ(conf.record.axis_flag[3], 0);
     EXPECT_EQ(conf.record.axis_flag[4], 0);
@@ -185,7 +192,7 @@ TEST_F(ConfigFile, DamagedFilesKeepWhatCouldNotBeRead) {
 
     put("");
     conf = core::Configuration{};
-    EXPECT_EQ(files::read_config_file(conf, cfg), 0);
+    EXPECT_TRUE(read(cfg));
     EXPECT_EQ(conf.record, core::ConfigRecord{});
     EXPECT_EQ(conf.norm.names, core::default_norm_terrain());
 }
@@ -250,7 +257,7 @@ TEST_F(ConfigFile, HandEditedValuesAreKeptAsReadAndWrittenBackUnchanged) {
     text += "Town  Village  Desert  Desert  Hills  " + numbers(core::default_na_table()) + "_ b_pac\n";
     text += "Town  Village  Jungle  Hills  Jungle  " + numbers(core::default_pac_table());
     put(text);
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     const auto& c = conf.record;
     EXPECT_EQ(c.axis_flag[0], -10);
     EXPECT_EQ(c.axis_flag[1], 3);
@@ -263,9 +270,9 @@ TEST_F(ConfigFile, HandEditedValuesAreKeptAsReadAndWrittenBackUnchanged) {
     EXPECT_EQ(slurp(cfg), text);
 
     // A section read alone keeps its numbers too.
-    conf.norm.table = core::default_norm_table();
-    ASSERT_EQ(files::read_board_table("b_norm", conf.norm.table, conf.norm.names, cfg), 0);
-    EXPECT_EQ(conf.norm.table, norm);
+    const auto alone = files::read_board_table("b_norm", core::BoardSet{}, cfg);
+    ASSERT_EQ(alone.result, 0);
+    EXPECT_EQ(alone.set.table, norm);
 }
 
 // However long a regular zeb.cfg is, what the configuration is made of is
@@ -277,7 +284,7 @@ TEST_F(ConfigFile, ALongFileIsReadFromItsStart) {
     put(text);
     // A hundred megabytes more, sparse: no room taken on the disk.
     fs::resize_file(cfg, 100u << 20);
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     EXPECT_EQ(conf.record.axis_flag[0], 10);
     EXPECT_EQ(conf.record.max_boards, 5);
     EXPECT_EQ(conf.record.bpv_mult, 33);
@@ -286,7 +293,7 @@ TEST_F(ConfigFile, ALongFileIsReadFromItsStart) {
     conf.record.game_length = 9;
     ASSERT_EQ(files::write_config_file(conf, cfg), 0);
     conf = core::Configuration{};
-    ASSERT_EQ(files::read_config_file(conf, cfg), 0);
+    ASSERT_TRUE(read(cfg));
     EXPECT_EQ(conf.record.axis_flag[0], 10);
     EXPECT_EQ(conf.record.game_length, 9);
     EXPECT_EQ(conf.record.bpv_mult, 33);

@@ -20,8 +20,9 @@ namespace {
 
 int error_of(std::vector<std::uint8_t> bytes, std::string* failure = nullptr) {
     try {
-        files::decode(std::move(bytes), failure);
+        files::decode(std::move(bytes));
     } catch (const core::FatalError& e) {
+        if (failure) *failure = e.reason;
         return e.number;
     }
     return 0;
@@ -247,7 +248,7 @@ TEST(NatFile, RefusesOnlyValuesThePurchaseCannotComputeWith) {
         auto b = good;
         set_i16(b, c.at, c.value);
         try {
-            const auto read = files::decode(b);
+            const auto read = files::decode(b).data;
             EXPECT_EQ(c.error, 0) << c.what << ": accepted";
             EXPECT_EQ(files::encode(read), b) << c.what << ": not read as it stands";
         } catch (const core::FatalError& e) {
@@ -276,7 +277,7 @@ TEST(NatFile, RefusesOnlyValuesThePurchaseCannotComputeWith) {
         auto b = good;
         std::memcpy(&b[o.ratio], &r.ratio, 4);
         try {
-            EXPECT_EQ(files::decode(b).leader_ratio, r.ratio);
+            EXPECT_EQ(files::decode(b).data.leader_ratio, r.ratio);
             EXPECT_EQ(r.reason, nullptr) << r.ratio << ": accepted";
         } catch (const core::FatalError& e) {
             ASSERT_NE(r.reason, nullptr) << r.ratio << ": " << e.reason;
@@ -294,7 +295,7 @@ TEST(NatFile, ReadsSectionsOfAnySizeTheFileHolds) {
     d.vehicles.resize(8000, d.vehicles[2]);
     d.sw.resize(1500, d.sw[0]);
     d.oba.resize(1200, d.oba[0]);
-    const auto read = files::decode(files::encode(d));
+    const auto read = files::decode(files::encode(d)).data;
     EXPECT_EQ(read.vehicles.size(), 8000u);
     EXPECT_EQ(read.sw.size(), 1500u);
     EXPECT_EQ(read.oba.size(), 1200u);

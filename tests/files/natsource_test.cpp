@@ -150,7 +150,7 @@ TEST(NatSource, BinaryToSourceToBinaryKeepsEveryByte) {
     fixture::put(d.ordnance[0].af, "16");
     fixture::put(d.ordnance[0].wgt, "9");  // a vehicle-only field on a gun
     const auto bytes = files::encode(d);
-    const auto source = files::to_toml(files::decode(bytes), "T");
+    const auto source = files::to_toml(files::decode(bytes).data, "T");
     files::NatData back;
     std::vector<std::string> errors;
     ASSERT_TRUE(files::from_toml(source, "T.toml", back, errors)) << joined(errors) << source;
@@ -170,7 +170,7 @@ TEST(NatSource, ShippedSourcesSurviveEveryRoundTrip) {
         const auto bytes = files::encode(src);
 
         // The program's reader sees the records of the source.
-        const auto read = files::decode(bytes);
+        const auto read = files::decode(bytes).data;
         ASSERT_EQ(read.vehicles.size(), src.vehicles.size());
         for (std::size_t i = 0; i < src.vehicles.size(); ++i) {
             EXPECT_STREQ(read.vehicles[i].name, src.vehicles[i].name);
@@ -410,8 +410,7 @@ TEST(NatSource, LeaderRatioOfTheFileIsItsTenths) {
     files::NatData d = fixture::small();
     for (float ratio : {2.847f, 0.1999f, 12345.67f, 199999984.0f, 2e8f}) {
         d.leader_ratio = ratio;
-        std::vector<files::NatFile::Note> notes;
-        const auto read = files::decode(files::encode(d), nullptr, &notes);
+        const auto [read, notes] = files::decode(files::encode(d));
         EXPECT_EQ(core::leader_divisor(read.leader_ratio), core::leader_divisor(ratio)) << ratio;
         const bool exact = core::leader_ratio_for(core::leader_divisor(ratio)) == ratio;
         EXPECT_EQ(notes.empty(), exact) << ratio;

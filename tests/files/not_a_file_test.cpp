@@ -97,11 +97,8 @@ TEST_F(NotAFile, EveryDataFileReaderRefusesAtOnceWithTheReason) {
         int too_big;      // its "corrupt"
     };
     const Reader readers[] = {
-        {"theatre.dat", files::kMaxTextFileBytes, [](const std::string& p) {
-             core::TheatreTables theatres;
-             files::load_theatre_data(theatres, p.c_str());
-         },
-         8, 9},
+        {"theatre.dat", files::kMaxTextFileBytes, [](const std::string& p) { files::load_theatre_data(p.c_str()); }, 8,
+         9},
         {"fort.dat", files::kMaxTextFileBytes, [](const std::string& p) { files::read_fort_file(p); }, 2, 3},
         {"German.dat", files::kMaxNatFileBytes, [](const std::string& p) { files::NatFile::open(p); }, 1, 4},
     };
@@ -136,12 +133,9 @@ TEST_F(NotAFile, ConfigurationThatIsNoFileKeepsTheDefaults) {
     for (Kind k : {Kind::fifo, Kind::dev_zero, Kind::directory}) {
         const std::string p = path("zeb.cfg");
         make(k, p, 0);
-        conf.record.bpv_mult = 33;
-        ASSERT_EQ(in_child([&] { return files::read_config_file(conf, p) == -1 ? 0 : 1; }), 0) << kind_name(k);
-        EXPECT_EQ(files::read_config_file(conf, p), -1) << kind_name(k);
-        EXPECT_EQ(files::read_board_table("b_norm", conf.norm.table, conf.norm.names, p), -1);
-        EXPECT_EQ(conf.record.bpv_mult, 33) << kind_name(k);
-        EXPECT_EQ(conf.norm.table, core::default_norm_table()) << kind_name(k);
+        ASSERT_EQ(in_child([&] { return files::read_config_file(conf, p) ? 1 : 0; }), 0) << kind_name(k);
+        EXPECT_FALSE(files::read_config_file(conf, p)) << kind_name(k);
+        EXPECT_EQ(files::read_board_table("b_norm", conf.norm, p).result, -1) << kind_name(k);
         fs::remove_all(p);
     }
 }
@@ -154,16 +148,11 @@ TEST_F(NotAFile, AnOverlongWordIsCutAndTheNextWordStillFollows) {
     std::ofstream(p) << "_ " << huge << " china 12";
     files::FilePtr f(std::fopen(p.c_str(), "r"));
     ASSERT_NE(f, nullptr);
-    std::string w;
-    ASSERT_TRUE(files::read_word(f.get(), w));
-    EXPECT_EQ(w, "_");
-    ASSERT_TRUE(files::read_word(f.get(), w));
-    EXPECT_EQ(w, huge.substr(0, files::kMaxWordLength));
-    ASSERT_TRUE(files::read_word(f.get(), w));
-    EXPECT_EQ(w, "china");
-    std::int16_t n = 0;
-    ASSERT_TRUE(files::read_number(f.get(), n));
-    EXPECT_EQ(n, 12);
+    EXPECT_EQ(files::read_word(f.get()), "_");
+    EXPECT_EQ(files::read_word(f.get()), huge.substr(0, files::kMaxWordLength));
+    EXPECT_EQ(files::read_word(f.get()), "china");
+    EXPECT_EQ(files::read_number(f.get()), 12);
+    EXPECT_EQ(files::read_word(f.get()), std::nullopt);
 }
 
 // The report dialog's check for an existing file never waits on a FIFO.

@@ -45,7 +45,7 @@ std::string section(int index, const std::string& code) {
 
 int fatal_of(const std::string& path, core::TheatreTables& theatres) {
     try {
-        files::load_theatre_data(theatres, path.c_str());
+        theatres = files::load_theatre_data(path.c_str());
     } catch (const core::FatalError& e) {
         return e.number;
     }
@@ -69,9 +69,7 @@ const char* const kCodes[] = {"ef", "wf", "ib", "na", "pac", "china"};
 TEST(TheatreFile, LoadsSectionsInOrderWithTextAroundThem) {
     std::string text = "Theatre data, 1940 to 1945\n   _x  __ -- 12 34 words b_norm\n";
     for (int i = 0; i < 6; ++i) text += section(i, kCodes[i]) + "end of section " + kCodes[i] + " 77 x\n";
-    core::TheatreTables theatres;
-    theatres[0][0][0][0] = 99;  // left over from an earlier load
-    files::load_theatre_data(theatres, write_temp(text).c_str());
+    const core::TheatreTables theatres = files::load_theatre_data(write_temp(text).c_str());
     for (const auto& l : kOrder) {
         SCOPED_TRACE(kCodes[l.section]);
         const core::TheatreData* table = &theatres[l.theatre_no];
@@ -119,8 +117,7 @@ TEST(TheatreFile, MissingMisplacedOrUnreadableFilesAreFatal) {
 TEST(TheatreFile, TheReasonNamesTheFirstSectionNotFound) {
     auto reason_of = [](const std::string& text) {
         try {
-            core::TheatreTables theatres;
-            files::load_theatre_data(theatres, write_temp(text).c_str());
+            files::load_theatre_data(write_temp(text).c_str());
         } catch (const core::FatalError& e) {
             return e.reason;
         }
@@ -147,56 +144,55 @@ TEST(TheatreFile, TheReasonNamesTheFirstSectionNotFound) {
     }
 }
 
+// Numbers in a section: 6 years x 12 months x 17.
+constexpr int kSectionNumbers = 6 * 12 * 17;
+
 TEST(TheatreFile, ReadinitFindsTheHeaderWordAfterAnUnderscore) {
     struct Case {
         const char* text;
         std::int16_t result;
-        int first;  // value read into year 0, month 1, column 0 (7 = untouched)
+        int first;   // value read into year 0, month 1, column 0
+        int unread;  // numbers of the section not read
     };
     const Case cases[] = {
-        {"_ ef 3", 0, 3},
-        {"x_ ef 1 _ ef 4", 0, 4},            // only a lone "_" starts a header
-        {"_ _ ef 3", 1, 7},                  // the second "_" was taken as the code
-        {"_ _ _ ef 2", 0, 2},
-        {"_ wf 1 2 3 _ ef 5", 0, 5},         // other sections are skipped
+        {"_ ef 3", 0, 3, kSectionNumbers - 1},
+        {"x_ ef 1 _ ef 4", 0, 4, kSectionNumbers - 1},  // only a lone "_" starts a header
+        {"_ _ ef 3", 1, 0, 0},                          // the second "_" was taken as the code
+        {"_ _ _ ef 2", 0, 2, kSectionNumbers - 1},
+        {"_ wf 1 2 3 _ ef 5 6", 0, 5, kSectionNumbers - 2},  // other sections are skipped
         {"averyveryveryverylongwordthatgoesonandonandonandonandonandonandonandonandonandonandonand"
          "onandonandonandonandonandonandonandonandonandonandonandonandonandonandon_ _ ef 6",
-         0, 6},
-        {"_ ef", 0, 7},                      // numbers ran out at once
-        {"", 1, 7},
+         0, 6, kSectionNumbers - 1},
+        {"_ ef", 0, 0, kSectionNumbers},  // numbers ran out at once
+        {"", 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        core::TheatreData t;
-        for (auto& y : t)
-            for (auto& m : y) m.fill(7);
         std::FILE* f = std::fopen(write_temp(c.text).c_str(), "r");
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(files::readinit(f, t, "ef"), c.result);
+        const files::TheatreSection read = files::readinit(f, "ef");
         std::fclose(f);
-        EXPECT_EQ(t[0][1][0], c.first);
-        EXPECT_EQ(t[0][0][0], 7);
+        EXPECT_EQ(read.result, c.result);
+        EXPECT_EQ(read.table[0][1][0], c.first);
+        EXPECT_EQ(read.table[0][0][0], 0) << "month 0 is never read";
+        EXPECT_EQ(read.unread, c.unread);
     }
 }
 
-TEST(TheatreFile, UnreadableNumbersKeepTheirEntries) {
-    core::TheatreData t;
-    for (auto& y : t)
-        for (auto& m : y) m.fill(7);
-    // A word where a number belongs stops the reading of this section: that
-    // word and all after it stay unread, and the next search starts there.
+TEST(TheatreFile, AWordWhereANumberBelongsEndsTheSection) {
+    // That word and all after it stay unread, and the next search starts there.
     std::FILE* f = std::fopen(write_temp("_ ef 3 -4 +2 oops 5 6 _ wf 1").c_str(), "r");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(files::readinit(f, t, "ef"), 0);
-    EXPECT_EQ(t[0][1][0], 3);
-    EXPECT_EQ(t[0][1][1], -4);
-    EXPECT_EQ(t[0][1][2], 2);
-    EXPECT_EQ(t[0][1][3], 7);
-    EXPECT_EQ(t[0][1][4], 7);
-    EXPECT_EQ(t[5][12][16], 7);
-    core::TheatreData w{};
-    EXPECT_EQ(files::readinit(f, w, "wf"), 0);
-    EXPECT_EQ(w[0][1][0], 1);
+    const files::TheatreSection t = files::readinit(f, "ef");
+    EXPECT_EQ(t.result, 0);
+    EXPECT_EQ(t.table[0][1][0], 3);
+    EXPECT_EQ(t.table[0][1][1], -4);
+    EXPECT_EQ(t.table[0][1][2], 2);
+    EXPECT_EQ(t.table[0][1][3], 0);
+    EXPECT_EQ(t.unread, kSectionNumbers - 3);
+    const files::TheatreSection w = files::readinit(f, "wf");
+    EXPECT_EQ(w.result, 0);
+    EXPECT_EQ(w.table[0][1][0], 1);
     std::fclose(f);
 }
 

@@ -241,9 +241,9 @@ TEST_F(WriteFailure, ConfigurationSaveThatFailsKeepsTheOldFile) {
     EXPECT_EQ(listing(), "zeb.cfg ");
     std::ofstream("plain") << "x";
     EXPECT_EQ(files::write_config_file(conf, "plain/zeb.cfg"), -1);
-    conf = core::Configuration{};
-    ASSERT_EQ(files::read_config_file(conf, "zeb.cfg"), 0);
-    EXPECT_EQ(conf.record.bpv_mult, 33);
+    const auto read = files::read_config_file(core::Configuration{}, "zeb.cfg");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->record.bpv_mult, 33);
 }
 
 // On screen: the failure message, the name asked again, the old content kept,
@@ -408,9 +408,9 @@ TEST_F(WriteFailure, ReadOnlyFolderFallsBackToWritingInPlace) {
     }
     EXPECT_EQ(slurp("ro/zeb.cfg"), saved);
     EXPECT_EQ(files::write_config_file(conf, "ro/zeb.cfg"), 0);
-    conf = core::Configuration{};
-    ASSERT_EQ(files::read_config_file(conf, "ro/zeb.cfg"), 0);
-    EXPECT_EQ(conf.record.bpv_mult, 44);
+    const auto read = files::read_config_file(core::Configuration{}, "ro/zeb.cfg");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->record.bpv_mult, 44);
 
     // A new file cannot be made there at all.
     EXPECT_FALSE(write_text("ro/new.txt", false, "NEW\n"));

@@ -241,9 +241,9 @@ TEST_F(ConfigScreens, EscAtIsThisOkAcceptsAndYesSaves) {
     h.press(key::Down).type("n").press(key::Esc).press(key::Esc).type("y");
     EXPECT_TRUE(run(conf_select));
     EXPECT_EQ(conf.record.axis_flag[1], 10);
-    conf.record.axis_flag[1] = 0;
-    files::read_config_file(conf);
-    EXPECT_EQ(conf.record.axis_flag[1], 10);
+    const auto read = files::read_config_file(core::Configuration{});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->record.axis_flag[1], 10);
 }
 
 TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
@@ -405,9 +405,9 @@ TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     EXPECT_EQ(conf.norm.table, core::default_norm_table());
     EXPECT_EQ(highlighted_entry(), 2);  // back in the menu
 
-    conf = core::Configuration{};
-    files::read_config_file(conf);
-    EXPECT_EQ(conf.pac.table, expect);
+    const auto read = files::read_config_file(core::Configuration{});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pac.table, expect);
 }
 
 // Every way of saving says so when zeb.cfg could not be written (here a
@@ -460,7 +460,9 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     for (int i = 1; i < 55; ++i) text += "7 ";
     text += "_ b_na\n";
     std::ofstream("zeb.cfg", std::ios::binary) << text;
-    ASSERT_EQ(files::read_config_file(conf), 0);
+    const auto read = files::read_config_file(conf);
+    ASSERT_TRUE(read);
+    conf = *read;
 
     // Enter over German keeps its "n", then Finnish is set to "n" and back
     // to "y"; Esc, accept, save.

@@ -242,7 +242,7 @@ protected:
             if (e.is_regular_file() && e.path().extension() == ".dat") fs::copy_file(e.path(), dir_ / e.path().filename());
         fs::current_path(dir_);
         if (fs::exists("theatre.dat")) {
-            files::load_theatre_data(theatres);
+            theatres = files::load_theatre_data();
         } else {
             everyone_everywhere(theatres);
         }
@@ -364,10 +364,11 @@ protected:
         ASSERT_EQ(text.back(), ' ') << "edit " << i;
         const core::ConfigRecord config = conf.record;
         const core::BoardTable norm = conf.norm.table;
-        conf = core::Configuration{};
-        ASSERT_EQ(files::read_config_file(conf), 0) << "edit " << i;
-        ASSERT_TRUE(conf.record == config) << "edit " << i;
-        ASSERT_TRUE(conf.norm.table == norm) << "edit " << i;
+        const auto read = files::read_config_file(core::Configuration{});
+        ASSERT_TRUE(read) << "edit " << i;
+        ASSERT_TRUE(read->record == config) << "edit " << i;
+        ASSERT_TRUE(read->norm.table == norm) << "edit " << i;
+        conf = *read;
         ++config_edits_;
     }
 

@@ -119,12 +119,12 @@ bool Campaign::lists(int col) const {
 bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::string& error) {
     out.clear();
     try {
-        std::vector<char> bytes;
-        std::string reason;
-        const auto got = files::read_regular_file(path, files::kMaxTextFileBytes, bytes, reason);
-        if (got != files::ReadResult::ok)
+        const files::FileRead got = files::read_regular_file(path, files::kMaxTextFileBytes);
+        if (got.result != files::ReadResult::ok)
             // The caller names the file.
-            throw std::invalid_argument(got == files::ReadResult::missing ? "no such file" : reason.substr(path.size() + 2));
+            throw std::invalid_argument(got.result == files::ReadResult::missing ? "no such file"
+                                                                                 : got.reason.substr(path.size() + 2));
+        const std::vector<char>& bytes = got.bytes;
         const toml::table root = toml::parse(std::string_view(bytes.data(), bytes.size()), path);
         const toml::array* list = root["campaign"].as_array();
         if (!list) throw std::invalid_argument("no [[campaign]] entries");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -40,13 +41,12 @@ int usage(bool asked = false) {
 // A source or a binary, read as the program reads its files: regular files
 // only, without waiting on a FIFO, within a size; prints why not.
 bool read_file(const std::string& path, std::string& out) {
-    std::vector<char> bytes;
-    std::string reason;
-    switch (files::read_regular_file(path, files::kMaxNatFileBytes, bytes, reason)) {
-    case files::ReadResult::ok: out.assign(bytes.begin(), bytes.end()); return true;
+    const files::FileRead got = files::read_regular_file(path, files::kMaxNatFileBytes);
+    switch (got.result) {
+    case files::ReadResult::ok: out.assign(got.bytes.begin(), got.bytes.end()); return true;
     case files::ReadResult::missing: std::fprintf(stderr, "%s: no such file\n", path.c_str()); return false;
     case files::ReadResult::refused:
-    case files::ReadResult::too_big: std::fprintf(stderr, "%s\n", reason.c_str()); return false;
+    case files::ReadResult::too_big: std::fprintf(stderr, "%s\n", got.reason.c_str()); return false;
     }
     return false;
 }
@@ -91,16 +91,16 @@ bool load(const std::string& path, files::NatData& data, std::vector<files::Prob
         }
         return true;
     }
-    std::string failure;
-    std::vector<files::NatFile::Note> raw;
+    files::Decoded decoded;
     try {
-        data = files::decode(std::vector<std::uint8_t>(text.begin(), text.end()), &failure, &raw);
+        decoded = files::decode(std::vector<std::uint8_t>(text.begin(), text.end()));
     } catch (const core::FatalError& e) {
-        std::fprintf(stderr, "%s: %s (the program stops with error %d: %s)\n", path.c_str(), failure.c_str(),
+        std::fprintf(stderr, "%s: %s (the program stops with error %d: %s)\n", path.c_str(), e.reason.c_str(),
                      e.number, core::ErrorMessages[e.number]);
         return false;
     }
-    for (const auto& n : raw) notes.push_back({n.error, "", n.text});
+    data = std::move(decoded.data);
+    for (const auto& n : decoded.notes) notes.push_back({n.error, "", n.text});
     return true;
 }
 

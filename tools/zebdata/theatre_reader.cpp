@@ -8,14 +8,13 @@
 namespace zebdata {
 
 bool read_theatres(const std::string& path, Theatres& out, std::string& error) {
-    std::vector<char> bytes;
-    std::string reason;
-    const auto got = files::read_regular_file(path, files::kMaxTextFileBytes, bytes, reason);
-    if (got != files::ReadResult::ok) {
+    const files::FileRead got = files::read_regular_file(path, files::kMaxTextFileBytes);
+    if (got.result != files::ReadResult::ok) {
         // The caller names the file.
-        error = got == files::ReadResult::missing ? "no such file" : reason.substr(path.size() + 2);
+        error = got.result == files::ReadResult::missing ? "no such file" : got.reason.substr(path.size() + 2);
         return false;
     }
+    const std::vector<char>& bytes = got.bytes;
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     out = {};
     // Sections in the file's order with their theatre codes.
