@@ -15,14 +15,14 @@ void load_data(Session& s) {
     load_config(s);
     load_theatre_data(s);
 }
-void generate_scenario(Session& s, core::ScenarioRecord& rec) { scr::zebgen(rec, s.edition, s.config, s.theatres, s.seeds); }
+void generate_scenario(Session& s, core::ScenarioRecord& rec) { scr::zebgen(s.screen_buffer, rec, s.edition, s.config, s.theatres, s.seeds); }
 void generate_each_seeded(Session& s, core::ScenarioRecord& rec, const std::function<void()>& before_each) {
-    scr::zebgen(rec, s.edition, s.config, s.theatres, s.seeds, before_each);
+    scr::zebgen(s.screen_buffer, rec, s.edition, s.config, s.theatres, s.seeds, before_each);
 }
-int check_pre_existing(Session& s, core::ScenarioRecord& rec) { return scr::CheckPreExisting(rec, s.edition); }
+int check_pre_existing(Session& s, core::ScenarioRecord& rec) { return scr::CheckPreExisting(s.screen_buffer, rec, s.edition); }
 void purchase_forces(Session& s, core::ScenarioRecord& rec, int side) {
-    scr::dyo(rec, side, s.edition, s.theatres, s.seeds, s.purchase_done);
+    scr::dyo(s.screen_buffer, rec, side, s.edition, s.theatres, s.seeds, s.purchase_done);
 }
-void change_configuration(Session& s) { scr::zeb_config(s.config, s.edition); }
+void change_configuration(Session& s) { scr::zeb_config(s.screen_buffer, s.config, s.edition); }
 
 }  // namespace app

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
 
     int status;
     try {
-        status = app::run(seeds.actions(session, app::real_actions(session)));
+        status = app::run(seeds.actions(session, app::real_actions(session)), session.screen_buffer);
     } catch (const std::exception& e) {
         hand_back();
         std::fprintf(stderr, "zebmuster: internal error: %s\n", e.what());

@@ -11,6 +11,7 @@
 #include "core/edition.h"
 #include "core/purchase.h"
 #include "core/theatre_data.h"
+#include "screens/toolkit/windows.h"
 
 namespace app {
 
@@ -23,6 +24,8 @@ struct Session {
     core::TheatreTables theatres;   // empty until theatre.dat is read
     // Shown each completed purchase; the web page's card keeps the forces.
     std::function<void(const core::Purchase&)> purchase_done;
+    // The background picture the screens paint, made by the title screen.
+    scr::ScreenBuffer screen_buffer;
 };
 
 // The start-up's reading of the data files into the session.

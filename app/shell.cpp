@@ -19,10 +19,10 @@ Actions real_actions(Session& s) {
                    [&s] { change_configuration(s); }};
 }
 
-void PopCreditScreen() {
+void PopCreditScreen(scr::ScreenBuffer& picture) {
     scr::Clear();
-    scr::InitScreenBuffer(178, scr::kLightGray);  // light grey on black
-    scr::PopScreenBuffer();
+    scr::InitScreenBuffer(picture, 178, scr::kLightGray);  // light grey on black
+    scr::PopScreenBuffer(picture);
 
     const scr::WindowSpec w{scr::pal::kBox, 9, 2, 73, 23, "Credits"};
     scr::MakeShadowWindow(&w);
@@ -47,10 +47,10 @@ void PopCreditScreen() {
     con::cprintf("Reading Data Files...");
 }
 
-void draw_zeb_screen(scr::WindowSpec& menu_window) {
+void draw_zeb_screen(const scr::ScreenBuffer& picture, scr::WindowSpec& menu_window) {
     scr::Clear();
-    if (scr::screen_buffer) {
-        scr::PopScreenBuffer();
+    if (picture) {
+        scr::PopScreenBuffer(picture);
     } else {
         con::textbackground(scr::pal::kDesktopBack);
         con::clrscr();
@@ -70,7 +70,8 @@ void draw_zeb_screen(scr::WindowSpec& menu_window) {
     }
 }
 
-int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Actions& actions) {
+int main_menu(const scr::ScreenBuffer& picture, core::ScenarioRecord& rec, scr::WindowSpec& menu_window,
+              const Actions& actions) {
     int item = 0;
     int scenario_state = -1;  // 0: a generated scenario is current
     int purchase_side = -1;
@@ -131,23 +132,23 @@ int main_menu(core::ScenarioRecord& rec, scr::WindowSpec& menu_window, const Act
             }
             return 1;
         }
-        if (redraw) draw_zeb_screen(menu_window);
+        if (redraw) draw_zeb_screen(picture, menu_window);
     }
 }
 
-int run(Session& session) { return run(real_actions(session)); }
+int run(Session& session) { return run(real_actions(session), session.screen_buffer); }
 
-int run(const Actions& actions) {
+int run(const Actions& actions, scr::ScreenBuffer& picture) {
     const int saved_attr = con::gettextattr();
     scr::CursorOff();
     core::ScenarioRecord rec;  // extras start out null
-    PopCreditScreen();
+    PopCreditScreen(picture);
     core::Init(rec);
     actions.load_config();
     actions.load_theatre_data();
     scr::WindowSpec menu_window;
-    draw_zeb_screen(menu_window);
-    const int status = main_menu(rec, menu_window, actions);
+    draw_zeb_screen(picture, menu_window);
+    const int status = main_menu(picture, rec, menu_window, actions);
 
     con::window(1, 1, con::kCols, con::kRows);
     con::textattr(saved_attr);

@@ -128,7 +128,7 @@ int main() {
 
     int status;
     try {
-        status = app::run(page_actions(seeded, forces));
+        status = app::run(page_actions(seeded, forces), session.screen_buffer);
     } catch (const std::exception& e) {
         con::web::show_end((std::string("Internal error: ") + e.what()).c_str());
         return 70;

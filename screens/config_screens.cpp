@@ -104,15 +104,15 @@ void timed_error(int x, const char* text, int hold_ms) {
 
 }  // namespace
 
-void draw_main_screen() {
-    PopScreenBuffer();
+void draw_main_screen(const ScreenBuffer& picture) {
+    PopScreenBuffer(picture);
     const WindowSpec box{pal::kMenuBox, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
     MakeShadowWindow(box);
     for (int i = 0; i < 7; ++i) menu_line(i);
 }
 
-void zeb_config(core::Configuration& config, const core::Edition& edition) {
-    draw_main_screen();
+void zeb_config(const ScreenBuffer& picture, core::Configuration& config, const core::Edition& edition) {
+    draw_main_screen(picture);
     int sel = 0;
     Question menu(Question::Kind::Menu);
     for (;;) {
@@ -141,22 +141,22 @@ void zeb_config(core::Configuration& config, const core::Edition& edition) {
         menu_line(sel);
         sel = action;
         switch (action) {
-        case 0: edit_board("b_norm", config.norm, config); break;
-        case 1: edit_board("b_na", config.na, config); break;
+        case 0: edit_board(picture, "b_norm", config.norm, config); break;
+        case 1: edit_board(picture, "b_na", config.na, config); break;
         case 2:
             if (edition.offers_pacific_table()) {
-                edit_board("b_pac", config.pac, config);
+                edit_board(picture, "b_pac", config.pac, config);
                 break;
             }
             ShowHeld({.x = 24, .y = 14, .clear_x = 22, .colours = pal::kError, .after = pal::kMenuBox},
                      "Option Not Yet Available\a");
             continue;
-        case 3: conf_select(config); break;
+        case 3: conf_select(picture, config); break;
         case 4: save_config(22, 14, pal::kMenuBox.fg, config); break;
         case 5: files::read_config_file(config); break;
         default: Clear(); return;
         }
-        draw_main_screen();
+        draw_main_screen(picture);
     }
 }
 
@@ -262,10 +262,10 @@ void board_error(std::int16_t kind) {
     con::clreol();
 }
 
-void conf_select(core::Configuration& config) {
+void conf_select(const ScreenBuffer& picture, core::Configuration& config) {
     std::int16_t val[kItems];
     for (int n = 0; n < kItems; ++n) val[n] = *item_field(config.record, n);
-    PopScreenBuffer();
+    PopScreenBuffer(picture);
     const WindowSpec box{pal::kBox, 2, 2, 77, 23, "Edit Configuration"};
     MakeShadowWindow(box);
     draw_main_conf_screen(config.record);
@@ -351,8 +351,8 @@ void go_cell(int r, int c) { con::gotoxy(kBoards.cell_x + kBoards.cell_step * c,
 
 }  // namespace
 
-void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
-    PopScreenBuffer();
+void display_boards(const ScreenBuffer& picture, const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
+    PopScreenBuffer(picture);
     const char* title = std::strcmp(name, "b_na") == 0    ? "Edit Desert Board Table"
                         : std::strcmp(name, "b_pac") == 0 ? "Edit Pacific Board Table"
                                                           : "Edit Normal Board Table";
@@ -376,10 +376,10 @@ void display_boards(const char* name, const core::BoardTable& table, const core:
         }
 }
 
-void edit_board(const char* name, core::BoardSet& boards, const core::Configuration& saved) {
+void edit_board(const ScreenBuffer& picture, const char* name, core::BoardSet& boards, const core::Configuration& saved) {
     core::BoardTable& table = boards.table;
     const core::TerrainNames& names = boards.names;
-    display_boards(name, table, names);
+    display_boards(picture, name, table, names);
     const bool desert = std::strcmp(name, "b_na") == 0;
     for (;;) {
         con::gotoxy(1, kBoards.answer_row);

@@ -110,11 +110,11 @@ void show_list(const WindowSpec& w, const ListLayout& l, int n, const std::funct
 
 }  // namespace
 
-void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord> inf,
+void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, std::span<const core::InfRecord> inf,
                    std::span<const core::SwRecord> sw) {
     const int count = static_cast<int>(inf.size());
     const int sw_count = static_cast<int>(sw.size());
-    PopScreenBuffer();
+    PopScreenBuffer(picture);
     con::window(1, 1, con::kCols, con::kRows);
     set(pal::kDarkBox);
     con::gotoxy(1, 1);
@@ -168,8 +168,8 @@ void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord
     wait_key();
 }
 
-void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units, const char* title) {
-    PopScreenBuffer();
+void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force, const core::UnitList& units, const char* title) {
+    PopScreenBuffer(picture);
     const WindowSpec w{pal::kMenuBox, 3, 3, 77, 23, title};
     MakeShadowWindow(w);
     const bool vehicles = std::strcmp(title, "Vehicles") == 0;
@@ -201,8 +201,8 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units
     wait_key();
 }
 
-void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
-    PopScreenBuffer();
+void new_print_oba(const ScreenBuffer& picture, const core::ForceInfo& force, const core::ObaRecord* oba) {
+    PopScreenBuffer(picture);
     if (oba == nullptr || (oba->bombard_boards == 0 && force.oba_modules == 0)) return;
     const WindowSpec w{pal::kBox, 3, 3, 77, 23, "OBA Purchased"};
     MakeShadowWindow(w);
@@ -235,8 +235,8 @@ void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
     wait_key();
 }
 
-void new_print_forts(const core::FortList& forts) {
-    PopScreenBuffer();
+void new_print_forts(const ScreenBuffer& picture, const core::FortList& forts) {
+    PopScreenBuffer(picture);
     const WindowSpec w{pal::kBox, 3, 3, 77, 23, "Purchased Fortifications"};
     MakeShadowWindow(w);
     heading(kFortList, "Type                BPV      Purch");

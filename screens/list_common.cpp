@@ -85,7 +85,7 @@ std::int16_t NotEnough(const char* text) {
     return 0;
 }
 
-void ViewScenario(core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
+void ViewScenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
     if (current == nullptr) {
         ShowHeld({.x = msg_col, .y = 16, .hold_ms = 1500, .colours = pal::kHighlight, .after = pal::kBox},
                  "There is no current scenario.\a");
@@ -93,7 +93,7 @@ void ViewScenario(core::ScenarioRecord* current, int msg_col, const WindowSpec& 
     }
     const con::SavedScreen saved = con::save_screen();
     con::window(1, 1, 80, 25);
-    PrintScreen(*current);
+    PrintScreen(picture, *current);
     con::gotoxy(53, 20);
     set(pal::kHighlight);
     con::cputs("Hit any Key to Continue");

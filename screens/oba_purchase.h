@@ -7,6 +7,7 @@
 
 #include "core/force.h"
 #include "core/units.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
@@ -19,7 +20,7 @@ class PurchaseSession;
 // module_battery[m] and module_ammo[m] give its battery entry and ammunition.
 // With a session the batteries come from its rolls, the module menu takes
 // the keys of session_key, and a new start asked for there ends the step.
-const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,
+const core::ObaRecord* purch_oba(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::ObaRecord> entries,
                                  PurchaseSession* session = nullptr);
 
 // The notes legend in yellow; leaves white.

@@ -159,9 +159,9 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
 
 }  // namespace
 
-WindowSpec OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf) {
+WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf) {
     const WindowSpec w{pal::kBox, 3, 6, 78, 24, title};
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     print_header(force, header_rf);
     MakeShadowWindow(w);
     con::clrscr();
@@ -199,7 +199,7 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 }
 
 template <class Rec>
-std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
+std::int16_t RunPagedList(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
                           PurchaseSession* session) {
     Place<Rec> p{first, first, 0, marks};
@@ -217,7 +217,7 @@ std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::S
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
             case -101: DisplayHelp(window, look.help_info, session != nullptr); break;
-            case -102: ViewScenario(current, 22, window); break;
+            case -102: ViewScenario(picture, current, 22, window); break;
             case 0: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::buy)); break;
             case -1: return bought;
             default: break;
@@ -229,10 +229,10 @@ template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&
                                               const WindowSpec&);
 template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
                                               const WindowSpec&);
-template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
+template std::int16_t RunPagedList(const ScreenBuffer&, core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::UnitRecord>&, PageMarks,
                                    PurchaseSession*);
-template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
+template std::int16_t RunPagedList(const ScreenBuffer&, core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::FortRecord>&, PageMarks,
                                    PurchaseSession*);
 

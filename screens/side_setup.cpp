@@ -197,9 +197,9 @@ void DrawMainNationScreen() {
     for (int e = 0; e < kNations; ++e) draw_nation(e, false);
 }
 
-std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& edition) {
+std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition) {
     print_header(force, HeaderRf::none);
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
 
@@ -209,8 +209,8 @@ std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& editio
     return 0;
 }
 
-std::int16_t get_theatre(core::ForceInfo& force, const core::Edition& edition) {
-    PopDataScreenBuffer();
+std::int16_t get_theatre(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition) {
+    PopDataScreenBuffer(picture);
     print_header(force, HeaderRf::none);
     MakeShadowWindow(theatre_window);
     set(pal::kMenuBox);
@@ -300,19 +300,19 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
+std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
                            const core::Edition& edition, const core::TheatreTables& theatres) {
     const bool own_scenario = side != core::Purchase::kOwnScenario;
     if (!own_scenario) {
-        if (get_nationality(force, edition) != 0) return 1;
-        if (get_theatre(force, edition) != 0) return 1;
+        if (get_nationality(picture, force, edition) != 0) return 1;
+        if (get_theatre(picture, force, edition) != 0) return 1;
     } else {
         const char* name = scenario.nat_name[side];
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
         force.theatre_no = scenario.theatre_no;
     }
     print_header(force, HeaderRf::none);
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     MakeShadowWindow(data_screen);
 
     if (!own_scenario) {

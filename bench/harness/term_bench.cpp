@@ -251,13 +251,14 @@ std::size_t row_bytes(int y) {
 std::size_t two_changed_rows() {
     con::Headless h;
     h.type("\n");
-    app::PopCreditScreen();
+    scr::ScreenBuffer picture;
+    app::PopCreditScreen(picture);
     scr::WindowSpec menu{};
-    app::draw_zeb_screen(menu);
+    app::draw_zeb_screen(picture, menu);
     h.press(con::key::Down);
     core::ScenarioRecord rec;
     try {
-        app::main_menu(rec, menu, app::Actions{});
+        app::main_menu(picture, rec, menu, app::Actions{});
     } catch (const con::OutOfKeys&) {
     }
     return row_bytes(13) + row_bytes(15);

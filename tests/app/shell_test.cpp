@@ -21,7 +21,6 @@ int item_row(int i) { return 13 + 2 * i; }
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::screen_buffer.reset();
         actions.load_config = [this] { log.push_back("config"); };
         actions.load_theatre_data = [this] {
             log.push_back("theatre");
@@ -47,7 +46,6 @@ protected:
             scribble();
         };
     }
-    void TearDown() override { scr::screen_buffer.reset(); }
 
     static void scribble() {
         scr::Clear();
@@ -60,6 +58,7 @@ protected:
     }
 
     Headless h;
+    scr::ScreenBuffer picture;  // what the title screen makes
     app::Actions actions;
     std::vector<std::string> log;
     bool reading_shown = false;
@@ -71,7 +70,7 @@ protected:
 
 TEST_F(ShellTest, TitleScreenWaitsForEnter) {
     h.type("x ").press(key::Esc).press(key::Down);
-    EXPECT_THROW(app::PopCreditScreen(), con::OutOfKeys);
+    EXPECT_THROW(app::PopCreditScreen(picture), con::OutOfKeys);
     EXPECT_EQ(Headless::text(37, 2, 9), " Credits ");
     EXPECT_EQ(Headless::text(21, 5, 32), "Zebmuster - Release Version 1.00");
     EXPECT_EQ(Headless::attr(21, 5), 0x1F);
@@ -79,13 +78,13 @@ TEST_F(ShellTest, TitleScreenWaitsForEnter) {
     EXPECT_EQ(Headless::attr(32, 22), 0x71);
     EXPECT_EQ(Headless::text(1, 1, 3), "\xB2\xB2\xB2");  // the background picture
     EXPECT_EQ(Headless::attr(75, 10), 8);               // shadow
-    ASSERT_TRUE(scr::screen_buffer);
-    EXPECT_EQ((*scr::screen_buffer)[0], (con::Cell{178, 7}));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ((*picture)[0], (con::Cell{178, 7}));
 }
 
 TEST_F(ShellTest, TitleScreenAfterEnterSaysReading) {
     h.press(key::Enter);
-    app::PopCreditScreen();
+    app::PopCreditScreen(picture);
     EXPECT_EQ(Headless::text(32, 22, 21), "Reading Data Files...");
     EXPECT_EQ(Headless::attr(32, 22), 0x74);       // red on light grey
     EXPECT_EQ(Headless::attr(53, 22), 0x14);       // rest of the row cleared red on blue
@@ -94,7 +93,7 @@ TEST_F(ShellTest, TitleScreenAfterEnterSaysReading) {
 
 TEST_F(ShellTest, StartUpOrderAndMainScreen) {
     h.press(key::Enter);
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
     EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre"}));
     EXPECT_TRUE(reading_shown);
     EXPECT_TRUE(main_screen_shown());
@@ -123,7 +122,7 @@ TEST_F(ShellTest, ArrowsWrapAndOnlyOneEntryIsHighlighted) {
     h.press(key::Enter);
     for (const Step& s : steps) h.press(s.key);
     Snapshots snaps(h);
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
     // Key reads: the title screen's Enter, then one per step, then the one that ran out.
     ASSERT_EQ(snaps.at_keys().size(), std::size(steps) + 2);
     for (size_t k = 0; k < std::size(steps); ++k) {
@@ -152,12 +151,12 @@ TEST_F(ShellTest, HotLettersAndEnterCarryOutTheirItems) {
         {{'c', key::Up, key::Up, key::Enter}, {"configure", "generate"}, 0},
     };
     for (const auto& c : cases) {
-        scr::screen_buffer.reset();
+        picture.reset();
         Headless hh;
         log.clear();
         hh.press(key::Enter);
         for (int k : c.keys) hh.press(k);
-        EXPECT_THROW(app::run(actions), con::OutOfKeys);
+        EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
         std::vector<std::string> want = {"config", "theatre"};
         want.insert(want.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(log, want);
@@ -185,13 +184,13 @@ TEST_F(ShellTest, ScenarioStateDecidesTheScenarioQuery) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        scr::screen_buffer.reset();
+        picture.reset();
         Headless hh;
         log.clear();
         check_result = c.check;
         hh.press(key::Enter);
         for (int k : c.keys) hh.press(k);
-        EXPECT_THROW(app::run(actions), con::OutOfKeys);
+        EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
         std::vector<std::string> want = {"config", "theatre"};
         want.insert(want.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(log, want);
@@ -201,17 +200,17 @@ TEST_F(ShellTest, ScenarioStateDecidesTheScenarioQuery) {
 TEST_F(ShellTest, EraseResetsTheRecord) {
     check_result = -20;
     h.press(key::Enter).type("gpp");
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
     EXPECT_EQ(last_file_name, "scen.txt");  // the purchase after the erase sees a fresh record
 }
 
 TEST_F(ShellTest, EscThenYesLeavesWithStatusOne) {
     for (int answer : {int{'y'}, key::Enter}) {
-        scr::screen_buffer.reset();
+        picture.reset();
         Headless hh;
         con::textattr(0x07);
         hh.press(key::Enter).press(key::Down).press(key::Esc).press(answer);
-        EXPECT_EQ(app::run(actions), 1);
+        EXPECT_EQ(app::run(actions, picture), 1);
         EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre"}));
         log.clear();
         EXPECT_EQ(Headless::row(1), std::string(80, ' '));
@@ -222,16 +221,16 @@ TEST_F(ShellTest, EscThenYesLeavesWithStatusOne) {
 
 TEST_F(ShellTest, ExitEntryAsksToo) {
     h.press(key::Enter).press(key::Up).press(key::Enter).type("y");
-    EXPECT_EQ(app::run(actions), 1);
+    EXPECT_EQ(app::run(actions, picture), 1);
 }
 
 TEST_F(ShellTest, NoAtTheExitQuestionKeepsTheMenuWithoutRedraw) {
     for (int answer : {int{'n'}, key::Esc}) {
-        scr::screen_buffer.reset();
+        picture.reset();
         Headless hh;
         hh.press(key::Enter).press(key::Down).press(key::Esc).press(answer).press(key::Down);
         Snapshots snaps(hh);
-        EXPECT_THROW(app::run(actions), con::OutOfKeys);
+        EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
         // Key reads: title Enter, Down, Esc, the answer, Down, the one that ran out.
         ASSERT_EQ(snaps.at_keys().size(), 6u);
         const Shot& before_esc = snaps.at_keys()[2];
@@ -257,6 +256,6 @@ TEST_F(ShellTest, AChoiceDropsTheKeysSentWithItMovesAllCount) {
     h.press(key::Enter);
     h.burst({'c', 'n'}).press(key::Esc);  // "n" would be a letter of the configuration menu
     h.burst({key::Down, key::Down}).press(key::Enter);
-    EXPECT_THROW(app::run(actions), con::OutOfKeys);
+    EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
     EXPECT_EQ(log, (std::vector<std::string>{"config", "theatre", "configure, Esc", "generate"}));
 }

@@ -56,15 +56,14 @@ TEST(YesNo, Answers) {
 class ReallyQuitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::screen_buffer.reset();
-        scr::InitScreenBuffer(0xB2, 7);
-        scr::PopScreenBuffer();
+        scr::InitScreenBuffer(picture, 0xB2, 7);
+        scr::PopScreenBuffer(picture);
         con::gotoxy(1, 5);
         con::cprintf("something under the box");
         before = con::save_screen();
     }
-    void TearDown() override { scr::screen_buffer.reset(); }
     Headless h;
+    scr::ScreenBuffer picture;
     con::SavedScreen before{};
 };
 

@@ -30,7 +30,7 @@ protected:
             table.battery[static_cast<std::size_t>(i)].cost = 100;
         }
     }
-    const core::ObaRecord* run() { return scr::purch_oba(force, std::span(&table, 1)); }
+    const core::ObaRecord* run() { return scr::purch_oba(picture, force, std::span(&table, 1)); }
     void run_out() { until_keys_run_out([this] { run(); }); }
     // The menu line at index l, and the line under the bar.
     static std::string line(int l) { return trim(Headless::text(ox(26), oy(5 + l), 40)); }
