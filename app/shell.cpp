@@ -7,6 +7,25 @@
 
 namespace app {
 
+namespace {
+
+struct Place {
+    int x, y;
+};
+// Where the title screen and the main screen draw; places inside their boxes.
+constexpr scr::WindowSpec kCreditsBox{scr::pal::kBox, 9, 2, 73, 23, "Credits"};
+constexpr Place kReleaseLine{12, 3};
+constexpr Place kCreditsPrompt{23, 20};  // "Hit ENTER to Continue", then the reading notice
+constexpr scr::WindowSpec kTitleBox{scr::pal::kMenuBox, 3, 2, 77, 6, "Zebmuster"};
+constexpr Place kTitleLine{13, 2};
+constexpr scr::WindowSpec kMainMenuBox{scr::pal::kMenuBox, 25, 9, 56, 23, "Main Menu"};
+constexpr int kMenuColumn = 3, kFirstMenuRow = 4, kMenuRowStep = 2;
+
+int menu_row(int item) { return kFirstMenuRow + kMenuRowStep * item; }
+void go(Place p) { con::gotoxy(p.x, p.y); }
+
+}  // namespace
+
 const char* const choices[4] = {"Generate a Random Scenario", "Purchase Forces", "Change Configuration",
                                 "<ESC> Exit Zebmuster"};
 
@@ -24,23 +43,23 @@ void PopCreditScreen(scr::ScreenBuffer& picture) {
     scr::InitScreenBuffer(picture, 178, scr::kLightGray);  // light grey on black
     scr::PopScreenBuffer(picture);
 
-    const scr::WindowSpec w{scr::pal::kBox, 9, 2, 73, 23, "Credits"};
+    const scr::WindowSpec& w = kCreditsBox;
     scr::MakeShadowWindow(&w);
-    con::window(10, 3, 72, 22);
+    con::window(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1);
     con::clrscr();
-    con::gotoxy(12, 3);
+    go(kReleaseLine);
     scr::set(scr::pal::kBox);
     con::cprintf("Zebmuster - Release Version 1.00");
 
     scr::NewWindow(&w);
     scr::set(scr::pal::kHighlight);
-    con::gotoxy(23, 20);
+    go(kCreditsPrompt);
     con::cprintf("Hit ENTER to Continue");
     scr::Question wait;
     while (wait.key() != scr::ch::Enter) {
     }
 
-    con::gotoxy(23, 20);
+    go(kCreditsPrompt);
     scr::set(scr::pal::kErrorOnBox);
     con::clreol();
     scr::set(scr::pal::kErrorBright);
@@ -56,16 +75,15 @@ void draw_zeb_screen(const scr::ScreenBuffer& picture, scr::WindowSpec& menu_win
         con::clrscr();
     }
 
-    const scr::WindowSpec title{scr::pal::kMenuBox, 3, 2, 77, 6, "Zebmuster"};
-    scr::MakeShadowWindow(&title);
-    con::gotoxy(13, 2);
+    scr::MakeShadowWindow(&kTitleBox);
+    go(kTitleLine);
     con::cprintf("Zeberon -  Zebmuster:  Version 1.00");
 
-    menu_window = scr::WindowSpec{scr::pal::kMenuBox, 25, 9, 56, 23, "Main Menu"};
+    menu_window = kMainMenuBox;
     scr::MakeShadowWindow(&menu_window);
     scr::set(scr::pal::kMenuBox);
     for (int i = 0; i < 4; ++i) {
-        con::gotoxy(3, 2 * i + 4);
+        con::gotoxy(kMenuColumn, menu_row(i));
         scr::MenuPrint(choices[i], 0, scr::pal::kMenuHotLetter);
     }
 }
@@ -78,12 +96,12 @@ int main_menu(const scr::ScreenBuffer& picture, core::ScenarioRecord& rec, scr::
     scr::Question menu(scr::Question::Kind::Menu);
     for (;;) {
         int redraw = 1;
-        const int row = 2 * item + 4;
-        con::gotoxy(3, row);
+        const int row = menu_row(item);
+        con::gotoxy(kMenuColumn, row);
         scr::set(scr::pal::kHighlight);
         scr::MenuPrint(choices[item], 0, scr::pal::kMenuHotLetter);
         scr::set(scr::pal::kMenuBox);
-        con::gotoxy(3, row);
+        con::gotoxy(kMenuColumn, row);
 
         int chosen;
         switch (menu.control()) {
