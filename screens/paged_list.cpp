@@ -17,11 +17,17 @@ namespace {
 constexpr int kPromptName = 72 - 42 - 3;
 constexpr int kReturnPromptName = 72 - 40 - 3;
 
+// Where the list draws in its window.
+constexpr WindowSpec kListBox{pal::kBox, 3, 6, 78, 24};  // titled with the list's name
+constexpr int kHeadingRow = 1, kRuleRow = 2;
+constexpr int kFirstEntryRow = 3;
+constexpr int kPromptX = 3;  // on the question row
+
 template <class Rec>
 void draw_highlighted(const PagedLook<Rec>& look, const Rec& r, int index, const WindowSpec& w) {
-    con::gotoxy(look.bar_column, index + 3);
+    con::gotoxy(look.bar_column, kFirstEntryRow + index);
     look.bar();
-    look.entry(r, index + 3);
+    look.entry(r, kFirstEntryRow + index);
     unset(w);
 }
 
@@ -115,9 +121,9 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
         return 0;
     }
     for (;;) {
-        con::gotoxy(1, 17);
+        con::gotoxy(1, kListHelpRow);
         con::clreol();
-        con::gotoxy(3, 16);
+        con::gotoxy(kPromptX, kListQuestionRow);
         if (buying)
             con::cprintf("How many %.*s's would you like to purchase?   ", kPromptName, p.cur->name);
         else
@@ -127,7 +133,7 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
         const std::int16_t rc = GetInt(&qty, 3);
         set(pal::kBox);
         if (rc == -1) {
-            con::gotoxy(3, 16);
+            con::gotoxy(kPromptX, kListQuestionRow);
             con::clreol();
             PrintHelp(w);
             return 0;
@@ -145,7 +151,7 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
             PrintHelp(w);
             continue;
         }
-        con::gotoxy(3, 16);
+        con::gotoxy(kPromptX, kListQuestionRow);
         con::clreol();
         force.points_left += buying ? -cost : cost;
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + (buying ? qty : -qty));
@@ -160,7 +166,8 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
 }  // namespace
 
 WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf) {
-    const WindowSpec w{pal::kBox, 3, 6, 78, 24, title};
+    WindowSpec w = kListBox;
+    w.title = title;
     PopDataScreenBuffer(picture);
     print_header(force, header_rf);
     MakeShadowWindow(w);
@@ -170,10 +177,10 @@ WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, c
 }
 
 void ListHeading(int x, const char* heading, int rule_x, int rule_len) {
-    con::gotoxy(x, 1);
+    con::gotoxy(x, kHeadingRow);
     con::textcolor(pal::kHotLetter);
     con::cputs(heading);
-    con::gotoxy(rule_x, 2);
+    con::gotoxy(rule_x, kRuleRow);
     for (int i = 0; i < rule_len; ++i) con::putch(196);
     con::textcolor(pal::kText);
 }
@@ -184,15 +191,15 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
     const Rec* last_drawn = nullptr;
     for (const Rec* e = top; row < kPageRows && e != nullptr; ++row, e = e->next) {
         if (row == bar) {
-            con::gotoxy(look.bar_column, row + 3);
+            con::gotoxy(look.bar_column, kFirstEntryRow + row);
             look.bar();
         }
-        look.entry(*e, row + 3);
+        look.entry(*e, kFirstEntryRow + row);
         if (row == bar) unset(window);
         last_drawn = e;
     }
     for (int r = row; r < kPageRows; ++r) {
-        con::gotoxy(look.clear_column, r + 3);
+        con::gotoxy(look.clear_column, kFirstEntryRow + r);
         con::clreol();
     }
     return last_drawn;
