@@ -76,6 +76,10 @@ void put_in_window(const char* text) {
 const WindowSpec kInfantryWin{pal::kMenuBox, 2, 3, 47, 23, "Infantry"};
 const WindowSpec kLeadersWin{pal::kAlert, 44, 2, 77, 12, "Leaders"};
 const WindowSpec kSwWin{pal::kSupportBox, 41, 12, 76, 21, "Support Weapons"};
+const WindowSpec kUnitsWin{pal::kMenuBox, 3, 3, 77, 23};  // titled "Vehicles" or "Ordnance"
+const WindowSpec kObaWin{pal::kBox, 3, 3, 77, 23, "OBA Purchased"};
+const WindowSpec kFortsWin{pal::kBox, 3, 3, 77, 23, "Purchased Fortifications"};
+constexpr int kSanX = 1, kSanY = 1;  // on the whole screen, above the infantry box
 
 // A summary list in its box: the heading, the rule under it, and the area
 // its lines are paged in (see show_paged).
@@ -93,7 +97,7 @@ constexpr int kSwCol = 1, kSwTop = 1, kSwRows = 8, kSwWidth = 33;  // no heading
 
 // The infantry box: two heading lines and a rule, then at most kInfLines
 // lines; the notice of more takes the interior's last two rows.
-constexpr int kInfFirstRow = 4, kInfLines = 14, kInfRule = 39, kInfNoticeRow = 18;
+constexpr int kInfHeadingRow = 1, kInfFirstRow = 4, kInfLines = 14, kInfRule = 39, kInfNoticeRow = 18;
 constexpr int kArmorLabelRow = 18, kArmorRow = 19, kArmorX = 4;  // in the vehicle box
 constexpr int kObaNoteX = 3, kPreregRow = 1, kBombardRow = 2;     // in the OBA box
 
@@ -117,13 +121,13 @@ void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, st
     PopScreenBuffer(picture);
     con::window(1, 1, con::kCols, con::kRows);
     set(pal::kDarkBox);
-    con::gotoxy(1, 1);
+    con::gotoxy(kSanX, kSanY);
     con::cprintf("Your SAN is:    %d", force.san);
 
     MakeShadowWindow(kInfantryWin);
-    con::gotoxy(1, 1);
+    con::gotoxy(1, kInfHeadingRow);
     con::cprintf("        %d  Equivalent Squads", force.equiv_squads);
-    con::gotoxy(1, 2);
+    con::gotoxy(1, kInfHeadingRow + 1);
     con::cputs(" Value      Class    Number     Special");
     con::gotoxy(1, kInfFirstRow - 1);
     rule(kInfRule);
@@ -170,7 +174,8 @@ void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, st
 
 void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force, const core::UnitList& units, const char* title) {
     PopScreenBuffer(picture);
-    const WindowSpec w{pal::kMenuBox, 3, 3, 77, 23, title};
+    WindowSpec w = kUnitsWin;
+    w.title = title;
     MakeShadowWindow(w);
     const bool vehicles = std::strcmp(title, "Vehicles") == 0;
     const ListLayout& list = vehicles ? kVehicleList : kOrdnanceList;
@@ -204,7 +209,7 @@ void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force
 void new_print_oba(const ScreenBuffer& picture, const core::ForceInfo& force, const core::ObaRecord* oba) {
     PopScreenBuffer(picture);
     if (oba == nullptr || (oba->bombard_boards == 0 && force.oba_modules == 0)) return;
-    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "OBA Purchased"};
+    const WindowSpec& w = kObaWin;
     MakeShadowWindow(w);
     if (force.oba_modules != 0) {
         print_notes();
@@ -237,7 +242,7 @@ void new_print_oba(const ScreenBuffer& picture, const core::ForceInfo& force, co
 
 void new_print_forts(const ScreenBuffer& picture, const core::FortList& forts) {
     PopScreenBuffer(picture);
-    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "Purchased Fortifications"};
+    const WindowSpec& w = kFortsWin;
     MakeShadowWindow(w);
     heading(kFortList, "Type                BPV      Purch");
     std::vector<const core::FortRecord*> bought;
