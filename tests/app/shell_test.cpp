@@ -91,6 +91,21 @@ TEST_F(ShellTest, TitleScreenAfterEnterSaysReading) {
     EXPECT_EQ(Headless::text(53, 22, 20), std::string(20, ' '));
 }
 
+// The main screen stands on the run's picture; before one is made, on a
+// bare light grey desktop.
+TEST_F(ShellTest, MainScreenOverThePictureOrTheBareDesktop) {
+    scr::WindowSpec menu;
+    app::draw_zeb_screen(picture, menu);
+    EXPECT_EQ(Headless::text(1, 25, 1), " ");
+    EXPECT_EQ(Headless::bg(1, 25), 7);
+    scr::InitScreenBuffer(picture, 0xB0, 0x19);
+    app::draw_zeb_screen(picture, menu);
+    EXPECT_EQ(Headless::text(1, 25, 1), "\xB0");
+    EXPECT_EQ(Headless::attr(1, 25), 0x19);
+    EXPECT_TRUE(main_screen_shown());
+    EXPECT_STREQ(menu.title, "Main Menu");
+}
+
 TEST_F(ShellTest, StartUpOrderAndMainScreen) {
     h.press(key::Enter);
     EXPECT_THROW(app::run(actions, picture), con::OutOfKeys);
