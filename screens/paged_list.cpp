@@ -22,6 +22,7 @@ constexpr WindowSpec kListBox{pal::kBox, 3, 6, 78, 24};  // titled with the list
 constexpr int kHeadingRow = 1, kRuleRow = 2;
 constexpr int kFirstEntryRow = 3;
 constexpr int kPromptX = 3;  // on the question row
+constexpr int kNoScenarioX = 22;  // 'V' without a scenario says so there
 
 template <class Rec>
 void draw_highlighted(const PagedLook<Rec>& look, const Rec& r, int index, const WindowSpec& w) {
@@ -45,10 +46,10 @@ struct Place {
 template <class Rec>
 bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& look, const WindowSpec& w) {
     switch (key) {
-        case -4:
+        case code::Down:
             if (p.cur->next == nullptr) break;
             if (p.index < kPageRows - 1) {
-                look.entry(*p.cur, p.index + 3);
+                look.entry(*p.cur, kFirstEntryRow + p.index);
                 p.cur = p.cur->next;
                 ++p.index;
                 draw_highlighted(look, *p.cur, p.index, w);
@@ -58,10 +59,10 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                 p.cur = p.cur->next;
             }
             break;
-        case -5:
+        case code::Up:
             if (p.cur->prev == nullptr) break;
             if (p.index > 0) {
-                look.entry(*p.cur, p.index + 3);
+                look.entry(*p.cur, kFirstEntryRow + p.index);
                 p.cur = p.cur->prev;
                 --p.index;
                 draw_highlighted(look, *p.cur, p.index, w);
@@ -71,7 +72,7 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                 p.cur = p.cur->prev;
             }
             break;
-        case -2:
+        case code::PgDn:
             if (p.cur->next == nullptr) break;
             for (int i = 0; i < kPageRows && p.cur->next != nullptr; ++i) {
                 p.cur = p.cur->next;
@@ -79,7 +80,7 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
             }
             look.page(p.top, p.index, w, p.marks);
             break;
-        case -3:
+        case code::PgUp:
             if (p.top->prev == nullptr) {
                 p.cur = p.top;
                 p.index = 0;
@@ -91,12 +92,12 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
             }
             look.page(p.top, p.index, w, p.marks);
             break;
-        case -7:
+        case code::Home:
             p.cur = p.top = first;
             p.index = 0;
             look.page(first, 0, w, p.marks);
             break;
-        case -8:
+        case code::End:
             if (p.cur->next == nullptr) break;
             p.cur = p.top = last;
             p.index = 0;
@@ -220,13 +221,13 @@ std::int16_t RunPagedList(const ScreenBuffer& picture, core::ForceInfo& force, R
             case code::Minus:
                 bought = static_cast<std::int16_t>(bought - quantity(force, p, look, window, Way::give_back));
                 break;
-            case -100:
+            case code::I:
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
-            case -101: DisplayHelp(window, look.help_info, session != nullptr); break;
-            case -102: ViewScenario(picture, current, 22, window); break;
-            case 0: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::buy)); break;
-            case -1: return bought;
+            case code::Help: DisplayHelp(window, look.help_info, session != nullptr); break;
+            case code::V: ViewScenario(picture, current, kNoScenarioX, window); break;
+            case code::Enter: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::buy)); break;
+            case code::Esc: return bought;
             default: break;
         }
     }
