@@ -19,14 +19,16 @@ void load_data(Session& s) {
     load_config(s);
     load_theatre_data(s);
 }
-void generate_scenario(Session& s) { scr::zebgen(s.scenario, s.edition, s.config, s.theatres, s.rng, s.seeds); }
+void generate_scenario(Session& s) {
+    scr::zebgen(s.screen_buffer, s.scenario, s.edition, s.config, s.theatres, s.rng, s.seeds);
+}
 void generate_each_seeded(Session& s, const std::function<void()>& before_each) {
-    scr::zebgen(s.scenario, s.edition, s.config, s.theatres, s.rng, s.seeds, before_each);
+    scr::zebgen(s.screen_buffer, s.scenario, s.edition, s.config, s.theatres, s.rng, s.seeds, before_each);
 }
-int check_pre_existing(Session& s) { return scr::CheckPreExisting(s.scenario, s.edition); }
+int check_pre_existing(Session& s) { return scr::CheckPreExisting(s.screen_buffer, s.scenario, s.edition); }
 void purchase_forces(Session& s, int side) {
-    scr::dyo(s.scenario, side, s.edition, s.theatres, s.rng, s.seeds, s.purchase_done);
+    scr::dyo(s.screen_buffer, s.scenario, side, s.edition, s.theatres, s.rng, s.seeds, s.purchase_done);
 }
-void change_configuration(Session& s) { scr::zeb_config(s.config, s.edition); }
+void change_configuration(Session& s) { scr::zeb_config(s.screen_buffer, s.config, s.edition); }
 
 }  // namespace app

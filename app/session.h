@@ -12,6 +12,7 @@
 #include "core/purchase.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
+#include "screens/toolkit/windows.h"
 
 namespace app {
 
@@ -27,6 +28,8 @@ struct Session {
     bool scenario_current = false;  // true once generated, until erased
     // Shown each completed purchase; the web page's card keeps the forces.
     std::function<void(const core::Purchase&)> purchase_done;
+    // The background picture the screens paint, made by the title screen.
+    scr::ScreenBuffer screen_buffer;
 };
 
 // The start-up's reading of the data files into the session.

@@ -7,6 +7,25 @@
 
 namespace app {
 
+namespace {
+
+struct Place {
+    int x, y;
+};
+// Where the title screen and the main screen draw; places inside their boxes.
+constexpr scr::WindowSpec kCreditsBox{scr::pal::kBox, 9, 2, 73, 23, "Credits"};
+constexpr Place kReleaseLine{12, 3};
+constexpr Place kCreditsPrompt{23, 20};  // "Hit ENTER to Continue", then the reading notice
+constexpr scr::WindowSpec kTitleBox{scr::pal::kMenuBox, 3, 2, 77, 6, "Zebmuster"};
+constexpr Place kTitleLine{13, 2};
+constexpr scr::WindowSpec kMainMenuBox{scr::pal::kMenuBox, 25, 9, 56, 23, "Main Menu"};
+constexpr int kMenuColumn = 3, kFirstMenuRow = 4, kMenuRowStep = 2;
+
+int menu_row(int item) { return kFirstMenuRow + kMenuRowStep * item; }
+void go(Place p) { con::gotoxy(p.x, p.y); }
+
+}  // namespace
+
 const char* const choices[4] = {"Generate a Random Scenario", "Purchase Forces", "Change Configuration",
                                 "<ESC> Exit Zebmuster"};
 
@@ -19,53 +38,52 @@ Actions real_actions(Session& s) {
                    [&s] { change_configuration(s); }};
 }
 
-void PopCreditScreen() {
+void PopCreditScreen(scr::ScreenBuffer& picture) {
     scr::Clear();
-    scr::InitScreenBuffer(178, scr::kLightGray);  // light grey on black
-    scr::PopScreenBuffer();
+    scr::InitScreenBuffer(picture, 178, scr::kLightGray);  // light grey on black
+    scr::PopScreenBuffer(picture);
 
-    const scr::WindowSpec w{scr::pal::kBox, 9, 2, 73, 23, "Credits"};
+    const scr::WindowSpec& w = kCreditsBox;
     scr::MakeShadowWindow(&w);
-    con::window(10, 3, 72, 22);
+    con::window(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1);
     con::clrscr();
-    con::gotoxy(12, 3);
+    go(kReleaseLine);
     scr::set(scr::pal::kBox);
     con::cprintf("Zebmuster - Release Version 1.00");
 
     scr::NewWindow(&w);
     scr::set(scr::pal::kHighlight);
-    con::gotoxy(23, 20);
+    go(kCreditsPrompt);
     con::cprintf("Hit ENTER to Continue");
     scr::Question wait;
     while (wait.key() != scr::ch::Enter) {
     }
 
-    con::gotoxy(23, 20);
+    go(kCreditsPrompt);
     scr::set(scr::pal::kErrorOnBox);
     con::clreol();
     scr::set(scr::pal::kErrorBright);
     con::cprintf("Reading Data Files...");
 }
 
-void draw_zeb_screen(scr::WindowSpec& menu_window) {
+void draw_zeb_screen(const scr::ScreenBuffer& picture, scr::WindowSpec& menu_window) {
     scr::Clear();
-    if (scr::screen_buffer) {
-        scr::PopScreenBuffer();
+    if (picture) {
+        scr::PopScreenBuffer(picture);
     } else {
         con::textbackground(scr::pal::kDesktopBack);
         con::clrscr();
     }
 
-    const scr::WindowSpec title{scr::pal::kMenuBox, 3, 2, 77, 6, "Zebmuster"};
-    scr::MakeShadowWindow(&title);
-    con::gotoxy(13, 2);
+    scr::MakeShadowWindow(&kTitleBox);
+    go(kTitleLine);
     con::cprintf("Zeberon -  Zebmuster:  Version 1.00");
 
-    menu_window = scr::WindowSpec{scr::pal::kMenuBox, 25, 9, 56, 23, "Main Menu"};
+    menu_window = kMainMenuBox;
     scr::MakeShadowWindow(&menu_window);
     scr::set(scr::pal::kMenuBox);
     for (int i = 0; i < 4; ++i) {
-        con::gotoxy(3, 2 * i + 4);
+        con::gotoxy(kMenuColumn, menu_row(i));
         scr::MenuPrint(choices[i], 0, scr::pal::kMenuHotLetter);
     }
 }
@@ -76,12 +94,12 @@ int main_menu(Session& session, scr::WindowSpec& menu_window, const Actions& act
     scr::Question menu(scr::Question::Kind::Menu);
     for (;;) {
         int redraw = 1;
-        const int row = 2 * item + 4;
-        con::gotoxy(3, row);
+        const int row = menu_row(item);
+        con::gotoxy(kMenuColumn, row);
         scr::set(scr::pal::kHighlight);
         scr::MenuPrint(choices[item], 0, scr::pal::kMenuHotLetter);
         scr::set(scr::pal::kMenuBox);
-        con::gotoxy(3, row);
+        con::gotoxy(kMenuColumn, row);
 
         int chosen;
         switch (menu.control()) {
@@ -130,7 +148,7 @@ int main_menu(Session& session, scr::WindowSpec& menu_window, const Actions& act
             }
             return 1;
         }
-        if (redraw) draw_zeb_screen(menu_window);
+        if (redraw) draw_zeb_screen(session.screen_buffer, menu_window);
     }
 }
 
@@ -139,13 +157,14 @@ int run(Session& session) { return run(session, real_actions(session)); }
 int run(Session& session, const Actions& actions) {
     const int saved_attr = con::gettextattr();
     scr::CursorOff();
-    PopCreditScreen();
     session.scenario = core::ScenarioRecord{};  // extras start out null
     session.scenario_current = false;
+    PopCreditScreen(session.screen_buffer);
+    core::Init(session.scenario);
     actions.load_config();
     actions.load_theatre_data();
     scr::WindowSpec menu_window;
-    draw_zeb_screen(menu_window);
+    draw_zeb_screen(session.screen_buffer, menu_window);
     const int status = main_menu(session, menu_window, actions);
 
     con::window(1, 1, con::kCols, con::kRows);

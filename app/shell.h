@@ -24,14 +24,16 @@ Actions real_actions(Session& session);
 
 // The terminal is set up by the caller. Shows the title screen, resets the
 // session's scenario, reads the configuration and the theatre data and runs
-// the main menu; returns the exit status, 1, when the user leaves.
+// the main menu; returns the exit status, 1, when the user leaves. The title
+// screen makes the session's background picture, the one the actions hand
+// to the screens.
 int run(Session& session);
 int run(Session& session, const Actions& actions);
 
 // The title screen; also creates and paints the background picture.
-void PopCreditScreen();
+void PopCreditScreen(scr::ScreenBuffer& picture);
 // The main screen; fills menu_window with the "Main Menu" box.
-void draw_zeb_screen(scr::WindowSpec& menu_window);
+void draw_zeb_screen(const scr::ScreenBuffer& picture, scr::WindowSpec& menu_window);
 // The menu loop on an already drawn main screen; returns 1 on leaving.
 int main_menu(Session& session, scr::WindowSpec& menu_window, const Actions& actions);
 

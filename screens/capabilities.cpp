@@ -116,8 +116,8 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
     NewWindow(data_screen);
 }
 
-void PrintSpecial(core::ForceInfo& force) {
-    PopScreenBuffer();
+void PrintSpecial(const ScreenBuffer& picture, core::ForceInfo& force) {
+    PopScreenBuffer(picture);
     MakeShadowWindow(kSpecialBox);
     int y = kSpecialFirstY;
     auto line = [&y](const char* fmt, int v = 0) {

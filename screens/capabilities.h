@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/force.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
@@ -21,7 +22,7 @@ void CheckWinterCamInf(core::ForceInfo& force);
 void CheckPara(core::ForceInfo& force, std::int16_t elite);
 
 // The "Special Purchases & Capabilities" window until a key.
-void PrintSpecial(core::ForceInfo& force);
+void PrintSpecial(const ScreenBuffer& picture, core::ForceInfo& force);
 
 // When the driver makes the offers, by the scenario's weather: skis and both
 // winter camouflages in snow and winter weather (5, or above 7), parachutes

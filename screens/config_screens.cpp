@@ -25,7 +25,11 @@ constexpr MenuEntry kMenu[7] = {
     {"Write Configuration File", 0},     {"Read Configuration File", 0},
     {"<ESC> Exit to Main Menu", 0},
 };
+constexpr WindowSpec kMenuBox{pal::kMenuBox, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
 constexpr int kMenuX = 23, kMenuY = 3;
+// A failed save and the refused Pacific table are told on one row of the
+// menu; the refusal starts two columns further in.
+constexpr int kMenuNoticeX = 22, kMenuNoticeY = 14, kRefusalX = 24;
 
 void menu_line(int i) {
     con::gotoxy(kMenuX, kMenuY + i);
@@ -39,13 +43,31 @@ constexpr int kItems = 29, kFirstNumber = 26;
 struct Place {
     int x, y;
 };
+// The parameter editor, in its box: five groups, each a heading over its
+// names, one a row, with the values at value_x; below them a hint and the
+// question row, where the refusals of a value are told too.
+constexpr WindowSpec kEditorBox{pal::kBox, 2, 2, 77, 23, "Edit Configuration"};
+struct Group {
+    Place heading;
+    int value_x;
+    int first_row() const { return heading.y + 1; }
+};
+constexpr Group kAxisGroup{{6, 1}, 18}, kAlliedGroup{{6, 10}, 18}, kTheatreGroup{{26, 1}, 40},
+                kSpecialGroup{{26, 11}, 40}, kParameterGroup{{50, 1}, 73};
+constexpr Place kExitHint{45, 19};
+constexpr Place kEditorQuestion{40, 20};
+constexpr int kErrorRow = 20;
+constexpr int kValueErrorX = 31, kBoardErrorX = 16;
+
 Place item_place(int n) {
-    if (n < 7) return {18, 2 + n};
-    if (n < 17) return {18, 11 + (n - 7)};
-    if (n < 23) return {40, 2 + (n - 17)};
-    if (n < 26) return {40, 12 + (n - 23)};
-    return {73, 2 + (n - 26)};
+    if (n < 7) return {kAxisGroup.value_x, kAxisGroup.first_row() + n};
+    if (n < 17) return {kAlliedGroup.value_x, kAlliedGroup.first_row() + (n - 7)};
+    if (n < 23) return {kTheatreGroup.value_x, kTheatreGroup.first_row() + (n - 17)};
+    if (n < 26) return {kSpecialGroup.value_x, kSpecialGroup.first_row() + (n - 23)};
+    return {kParameterGroup.value_x, kParameterGroup.first_row() + (n - 26)};
 }
+
+void go(Place p) { con::gotoxy(p.x, p.y); }
 
 constexpr core::Range kNumberRange[3] = {core::kMaxBoardsRange, core::kGameLengthRange, core::kBpvMultRange};
 
@@ -93,7 +115,7 @@ int sideways(int n, std::int16_t dir) {
 }
 
 void timed_error(int x, const char* text, int hold_ms) {
-    con::gotoxy(x, 20);
+    con::gotoxy(x, kErrorRow);
     con::sound(1440);
     set(pal::kErrorBright);
     con::cprintf("%s", text);
@@ -105,15 +127,14 @@ void timed_error(int x, const char* text, int hold_ms) {
 
 }  // namespace
 
-void draw_main_screen() {
-    PopScreenBuffer();
-    const WindowSpec box{pal::kMenuBox, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
-    MakeShadowWindow(box);
+void draw_main_screen(const ScreenBuffer& picture) {
+    PopScreenBuffer(picture);
+    MakeShadowWindow(kMenuBox);
     for (int i = 0; i < 7; ++i) menu_line(i);
 }
 
-void zeb_config(core::Configuration& config, const core::Edition& edition) {
-    draw_main_screen();
+void zeb_config(const ScreenBuffer& picture, core::Configuration& config, const core::Edition& edition) {
+    draw_main_screen(picture);
     int sel = 0;
     Question menu(Question::Kind::Menu);
     for (;;) {
@@ -142,66 +163,72 @@ void zeb_config(core::Configuration& config, const core::Edition& edition) {
         menu_line(sel);
         sel = action;
         switch (action) {
-        case 0: edit_board("b_norm", config.norm, config); break;
-        case 1: edit_board("b_na", config.na, config); break;
+        case 0: edit_board(picture, "b_norm", config.norm, config); break;
+        case 1: edit_board(picture, "b_na", config.na, config); break;
         case 2:
             if (edition.offers_pacific_table()) {
-                edit_board("b_pac", config.pac, config);
+                edit_board(picture, "b_pac", config.pac, config);
                 break;
             }
-            ShowHeld({.x = 24, .y = 14, .clear_x = 22, .colours = pal::kError, .after = pal::kMenuBox},
+            ShowHeld({.x = kRefusalX, .y = kMenuNoticeY, .clear_x = kMenuNoticeX, .colours = pal::kError, .after = pal::kMenuBox},
                      "Option Not Yet Available\a");
             continue;
-        case 3: conf_select(config); break;
-        case 4: save_config(22, 14, pal::kMenuBox.fg, config); break;
+        case 3: conf_select(picture, config); break;
+        case 4: save_config(kMenuNoticeX, kMenuNoticeY, pal::kMenuBox.fg, config); break;
         case 5:
             if (auto read = files::read_config_file(config)) config = std::move(*read);
             break;
         default: Clear(); return;
         }
-        draw_main_screen();
+        draw_main_screen(picture);
     }
 }
 
 void draw_main_conf_screen(const core::ConfigRecord& c) {
-    auto heading = [](int x, int y, const char* text) {
+    auto heading = [](const Group& g, const char* text) {
         set(pal::kMenuBox);
-        con::gotoxy(x, y);
+        con::gotoxy(g.heading.x, g.heading.y);
         con::cprintf("%s", text);
         set(pal::kBox);
     };
-    auto line = [](int x, int y, const char* text) {
-        con::gotoxy(x, y);
+    // Entry i of a group: its name, and its value where it has one apart.
+    auto line = [](const Group& g, int i, const char* text) {
+        con::gotoxy(g.heading.x, g.first_row() + i);
         con::cprintf("%s", text);
     };
-    heading(6, 1, "AXIS NATIONS");
+    auto value = [](const Group& g, int i, const char* text) {
+        con::gotoxy(g.value_x, g.first_row() + i);
+        con::cprintf("%s", text);
+    };
+    heading(kAxisGroup, "AXIS NATIONS");
     for (int i = 0; i < 7; ++i) {
-        line(6, 2 + i, core::axis_nat[i]);
-        line(18, 2 + i, yn(c.axis_flag[i]));
+        line(kAxisGroup, i, core::axis_nat[i]);
+        value(kAxisGroup, i, yn(c.axis_flag[i]));
     }
-    heading(6, 10, "ALLIED NATIONS");
+    heading(kAlliedGroup, "ALLIED NATIONS");
     for (int i = 0; i < 10; ++i) {
-        line(6, 11 + i, core::allied_nat[i]);
-        line(18, 11 + i, yn(c.allied_flag[i]));
+        line(kAlliedGroup, i, core::allied_nat[i]);
+        value(kAlliedGroup, i, yn(c.allied_flag[i]));
     }
-    heading(26, 1, "THEATRES");
+    heading(kTheatreGroup, "THEATRES");
     for (int i = 0; i < 6; ++i) {
-        line(26, 2 + i, core::theatre[i]);
-        line(40, 2 + i, yn(c.theatre_flag[i]));
+        line(kTheatreGroup, i, core::theatre[i]);
+        value(kTheatreGroup, i, yn(c.theatre_flag[i]));
     }
-    heading(26, 11, "SPECIAL SCENARIOS");
+    heading(kSpecialGroup, "SPECIAL SCENARIOS");
     const char* special[3] = {"Airborne", "Night", "River"};
     for (int i = 0; i < 3; ++i) {
-        line(26, 12 + i, special[i]);
-        line(40, 12 + i, yn(c.special_flag[i]));
+        line(kSpecialGroup, i, special[i]);
+        value(kSpecialGroup, i, yn(c.special_flag[i]));
     }
-    heading(50, 1, "SPECIAL PARAMETERS");
-    con::gotoxy(50, 2);
+    // The parameters' values follow their names on the same line.
+    heading(kParameterGroup, "SPECIAL PARAMETERS");
+    con::gotoxy(kParameterGroup.heading.x, kParameterGroup.first_row());
     // A hand-edited value wider than its field is shown cut to it.
     con::cprintf("Maximum Boards [2-6]   %s", clipped_number(c.max_boards, 2).c_str());
-    con::gotoxy(50, 3);
+    con::gotoxy(kParameterGroup.heading.x, kParameterGroup.first_row() + 1);
     con::cprintf("Avg Game Length [6-12] %s", clipped_number(c.game_length, 2).c_str());
-    con::gotoxy(50, 4);
+    con::gotoxy(kParameterGroup.heading.x, kParameterGroup.first_row() + 2);
     con::cprintf("BPV Multiplier [25-50] %s", clipped_number(c.bpv_mult, 2).c_str());
 }
 
@@ -251,8 +278,8 @@ std::int16_t cyes_no(std::int16_t value) {
 }
 
 void conf_error() {
-    timed_error(31, "Illegal Value Entered", 1300);
-    con::gotoxy(31, 20);
+    timed_error(kValueErrorX, "Illegal Value Entered", 1300);
+    con::gotoxy(kValueErrorX, kErrorRow);
     con::cprintf("%21s", "");
 }
 
@@ -260,25 +287,24 @@ void board_error(std::int16_t kind) {
     const char* text = kind == 1   ? "Sorry, board 33 is highest board available!"
                        : kind == 2 ? "Sorry, desert board not allowed here!"
                                    : "Illegal Entry";
-    timed_error(16, text, 1500);
-    con::gotoxy(1, 20);
+    timed_error(kBoardErrorX, text, 1500);
+    con::gotoxy(1, kErrorRow);
     con::clreol();
 }
 
-void conf_select(core::Configuration& config) {
+void conf_select(const ScreenBuffer& picture, core::Configuration& config) {
     std::int16_t val[kItems];
     for (int n = 0; n < kItems; ++n) val[n] = *item_field(config.record, n);
-    PopScreenBuffer();
-    const WindowSpec box{pal::kBox, 2, 2, 77, 23, "Edit Configuration"};
-    MakeShadowWindow(box);
+    PopScreenBuffer(picture);
+    MakeShadowWindow(kEditorBox);
     draw_main_conf_screen(config.record);
 
     int item = 0;
     for (;;) {
-        con::gotoxy(40, 20);
+        go(kEditorQuestion);
         con::clreol();
         set(pal::kMenuBox);
-        con::gotoxy(45, 19);
+        go(kExitHint);
         con::cprintf("<ESC> to Exit");
         set(pal::kBox);
         for (bool editing = true; editing;) {
@@ -324,16 +350,16 @@ void conf_select(core::Configuration& config) {
             val[item] = v;
             item = next;
         }
-        con::gotoxy(40, 19);
+        con::gotoxy(kEditorQuestion.x, kExitHint.y);
         con::clreol();
-        con::gotoxy(40, 20);
+        go(kEditorQuestion);
         con::cprintf("Is this OK? (y/n) ");
         if (yes_no(0) != 1) break;
     }
     for (int n = 0; n < kItems; ++n) *item_field(config.record, n) = val[n];
-    con::gotoxy(40, 20);
+    go(kEditorQuestion);
     con::cprintf("Save Configuration? (y/n) ");
-    if (yes_no(0) == 0) save_config(40, 20, pal::kBox.fg, config);
+    if (yes_no(0) == 0) save_config(kEditorQuestion.x, kEditorQuestion.y, pal::kBox.fg, config);
 }
 
 namespace {
@@ -349,17 +375,19 @@ struct BoardEditorLayout {
     int answer_row, question_x, save_x;
 };
 constexpr BoardEditorLayout kBoards{2, 1, 5, 13, 5, 14, 7, 10, 20, 25, 21};
+constexpr WindowSpec kBoardBox{pal::kBox, 5, 2, 75, 23};  // titled with the table's name
 
 void go_cell(int r, int c) { con::gotoxy(kBoards.cell_x + kBoards.cell_step * c, kBoards.cell_y + r); }
 
 }  // namespace
 
-void display_boards(const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
-    PopScreenBuffer();
+void display_boards(const ScreenBuffer& picture, const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
+    PopScreenBuffer(picture);
     const char* title = std::strcmp(name, "b_na") == 0    ? "Edit Desert Board Table"
                         : std::strcmp(name, "b_pac") == 0 ? "Edit Pacific Board Table"
                                                           : "Edit Normal Board Table";
-    const WindowSpec box{pal::kBox, 5, 2, 75, 23, title};
+    WindowSpec box = kBoardBox;
+    box.title = title;
     MakeShadowWindow(box);
     set(pal::kMenuBox);
     con::gotoxy(kBoards.instructions_x, kBoards.instructions_y);
@@ -379,10 +407,10 @@ void display_boards(const char* name, const core::BoardTable& table, const core:
         }
 }
 
-void edit_board(const char* name, core::BoardSet& boards, const core::Configuration& saved) {
+void edit_board(const ScreenBuffer& picture, const char* name, core::BoardSet& boards, const core::Configuration& saved) {
     core::BoardTable& table = boards.table;
     const core::TerrainNames& names = boards.names;
-    display_boards(name, table, names);
+    display_boards(picture, name, table, names);
     const bool desert = std::strcmp(name, "b_na") == 0;
     for (;;) {
         con::gotoxy(1, kBoards.answer_row);

@@ -56,10 +56,10 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
     }
 }
 
-std::int16_t WriteReport(core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
+std::int16_t WriteReport(const ScreenBuffer& picture, core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
                          const ReportStyle& style) {
     for (;;) {
-        if (style.repaint_data_area) PopDataScreenBuffer();
+        if (style.repaint_data_area) PopDataScreenBuffer(picture);
         const std::int16_t r = GetFilename(rec);
         if (r == -1) return -1;
         if (r != 0 && r != -2) continue;

@@ -76,6 +76,10 @@ void put_in_window(const char* text) {
 const WindowSpec kInfantryWin{pal::kMenuBox, 2, 3, 47, 23, "Infantry"};
 const WindowSpec kLeadersWin{pal::kAlert, 44, 2, 77, 12, "Leaders"};
 const WindowSpec kSwWin{pal::kSupportBox, 41, 12, 76, 21, "Support Weapons"};
+const WindowSpec kUnitsWin{pal::kMenuBox, 3, 3, 77, 23};  // titled "Vehicles" or "Ordnance"
+const WindowSpec kObaWin{pal::kBox, 3, 3, 77, 23, "OBA Purchased"};
+const WindowSpec kFortsWin{pal::kBox, 3, 3, 77, 23, "Purchased Fortifications"};
+constexpr int kSanX = 1, kSanY = 1;  // on the whole screen, above the infantry box
 
 // A summary list in its box: the heading, the rule under it, and the area
 // its lines are paged in (see show_paged).
@@ -93,7 +97,7 @@ constexpr int kSwCol = 1, kSwTop = 1, kSwRows = 8, kSwWidth = 33;  // no heading
 
 // The infantry box: two heading lines and a rule, then at most kInfLines
 // lines; the notice of more takes the interior's last two rows.
-constexpr int kInfFirstRow = 4, kInfLines = 14, kInfRule = 39, kInfNoticeRow = 18;
+constexpr int kInfHeadingRow = 1, kInfFirstRow = 4, kInfLines = 14, kInfRule = 39, kInfNoticeRow = 18;
 constexpr int kArmorLabelRow = 18, kArmorRow = 19, kArmorX = 4;  // in the vehicle box
 constexpr int kObaNoteX = 3, kPreregRow = 1, kBombardRow = 2;     // in the OBA box
 
@@ -110,20 +114,20 @@ void show_list(const WindowSpec& w, const ListLayout& l, int n, const std::funct
 
 }  // namespace
 
-void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord> inf,
+void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, std::span<const core::InfRecord> inf,
                    std::span<const core::SwRecord> sw) {
     const int count = static_cast<int>(inf.size());
     const int sw_count = static_cast<int>(sw.size());
-    PopScreenBuffer();
+    PopScreenBuffer(picture);
     con::window(1, 1, con::kCols, con::kRows);
     set(pal::kDarkBox);
-    con::gotoxy(1, 1);
+    con::gotoxy(kSanX, kSanY);
     con::cprintf("Your SAN is:    %d", force.san);
 
     MakeShadowWindow(kInfantryWin);
-    con::gotoxy(1, 1);
+    con::gotoxy(1, kInfHeadingRow);
     con::cprintf("        %d  Equivalent Squads", force.equiv_squads);
-    con::gotoxy(1, 2);
+    con::gotoxy(1, kInfHeadingRow + 1);
     con::cputs(" Value      Class    Number     Special");
     con::gotoxy(1, kInfFirstRow - 1);
     rule(kInfRule);
@@ -168,9 +172,10 @@ void new_print_inf(const core::ForceInfo& force, std::span<const core::InfRecord
     wait_key();
 }
 
-void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units, const char* title) {
-    PopScreenBuffer();
-    const WindowSpec w{pal::kMenuBox, 3, 3, 77, 23, title};
+void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force, const core::UnitList& units, const char* title) {
+    PopScreenBuffer(picture);
+    WindowSpec w = kUnitsWin;
+    w.title = title;
     MakeShadowWindow(w);
     const bool vehicles = std::strcmp(title, "Vehicles") == 0;
     const ListLayout& list = vehicles ? kVehicleList : kOrdnanceList;
@@ -201,10 +206,10 @@ void PrintFinalRecords(const core::ForceInfo& force, const core::UnitList& units
     wait_key();
 }
 
-void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
-    PopScreenBuffer();
+void new_print_oba(const ScreenBuffer& picture, const core::ForceInfo& force, const core::ObaRecord* oba) {
+    PopScreenBuffer(picture);
     if (oba == nullptr || (oba->bombard_boards == 0 && force.oba_modules == 0)) return;
-    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "OBA Purchased"};
+    const WindowSpec& w = kObaWin;
     MakeShadowWindow(w);
     if (force.oba_modules != 0) {
         print_notes();
@@ -235,9 +240,9 @@ void new_print_oba(const core::ForceInfo& force, const core::ObaRecord* oba) {
     wait_key();
 }
 
-void new_print_forts(const core::FortList& forts) {
-    PopScreenBuffer();
-    const WindowSpec w{pal::kBox, 3, 3, 77, 23, "Purchased Fortifications"};
+void new_print_forts(const ScreenBuffer& picture, const core::FortList& forts) {
+    PopScreenBuffer(picture);
+    const WindowSpec& w = kFortsWin;
     MakeShadowWindow(w);
     heading(kFortList, "Type                BPV      Purch");
     std::vector<const core::FortRecord*> bought;

@@ -35,16 +35,16 @@ void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& w
     }
 }
 
-std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
+std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
                                 HeaderRf header_rf, core::ScenarioRecord* current, PurchaseSession* session) {
-    const WindowSpec w = OpenListWindow(force, "Fortification Purchase", header_rf);
+    const WindowSpec w = OpenListWindow(picture, force, "Fortification Purchase", header_rf);
     if (first == nullptr) return 0;
     ListHeading(12, " Name                            BPV   Purchased", 10, 52);
     PageMarks marks;
     UpdateFortDisplay(first, 0, w, marks);
     NewWindow(w);
 
-    return RunPagedList(force, first, last, current, w, fort_look, marks, session);
+    return RunPagedList(picture, force, first, last, current, w, fort_look, marks, session);
 }
 
 }  // namespace scr

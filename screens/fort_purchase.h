@@ -17,7 +17,7 @@ class PurchaseSession;
 // header_rf is passed to print_header at set-up. Returns the
 // fortifications bought during the call, less those returned with '-'; a
 // session adds the keys of session_key.
-std::int16_t PurchaseFortRecord(core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
+std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
                                 HeaderRf header_rf, core::ScenarioRecord* current,
                                 PurchaseSession* session = nullptr);
 

@@ -18,8 +18,9 @@ namespace {
 constexpr int kQuestionX = 55, kQuestionY = 21;
 }  // namespace
 
-void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-            const core::TheatreTables& theatres, core::RandomSource& rng, const core::SeedSource& seeds,
+void zebgen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
+            const core::Configuration& config, const core::TheatreTables& theatres, core::RandomSource& rng,
+            const core::SeedSource& seeds,
             const std::function<void()>& before_each) {
     core::seed_for_run(rng, seeds, static_cast<long long>(con::now()));
     core::Dice dice(rng);
@@ -30,15 +31,16 @@ void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::C
         con::clrscr();
         if (before_each) before_each();
         core::reset_for_generation(r);
-        result = rand_scen(r, edition, config, theatres, dice, paint);
+        result = rand_scen(picture, r, edition, config, theatres, dice, paint);
         paint = Paint::Again;  // the next scenario reuses the box already on screen
     } while (result == 1);
 }
 
-std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-                       const core::TheatreTables& theatres, core::Dice& dice, Paint paint) {
+std::int16_t rand_scen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
+                       const core::Configuration& config, const core::TheatreTables& theatres, core::Dice& dice,
+                       Paint paint) {
     core::generate_scenario(r, edition, config, theatres, dice);
-    PrintScreen(r, paint);
+    PrintScreen(picture, r, paint);
 
     con::gotoxy(kQuestionX, kQuestionY);
     set(pal::kHighlight);
@@ -54,15 +56,15 @@ std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, co
     con::cprintf("Print to file? ");
     const std::int16_t answer = yes_no(1);
     if (answer == code::Yes) {
-        file_write(r);
+        file_write(picture, r);
         return 0;
     }
     if (answer == code::No || answer == code::Esc) return 0;
     return 1;
 }
 
-void file_write(core::ScenarioRecord& r) {
-    WriteReport(
+void file_write(const ScreenBuffer& picture, core::ScenarioRecord& r) {
+    WriteReport(picture,
         r,
         [&r](std::FILE* f) {
             con::clrscr();

@@ -18,16 +18,18 @@ namespace scr {
 // scenarios into r until one is kept or the user leaves; r then holds the
 // last scenario shown. `before_each`, when given, is called before each
 // scenario is rolled (to seed it on its own).
-void zebgen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-            const core::TheatreTables& theatres, core::RandomSource& rng, const core::SeedSource& seeds,
+void zebgen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
+            const core::Configuration& config, const core::TheatreTables& theatres, core::RandomSource& rng,
+            const core::SeedSource& seeds,
             const std::function<void()>& before_each = {});
 
 // Generates, shows and settles one scenario: 1 when another is wanted, 0
 // when the run ends.
-std::int16_t rand_scen(core::ScenarioRecord& r, const core::Edition& edition, const core::Configuration& config,
-                       const core::TheatreTables& theatres, core::Dice& dice, Paint paint = Paint::Fresh);
+std::int16_t rand_scen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
+                       const core::Configuration& config, const core::TheatreTables& theatres, core::Dice& dice,
+                       Paint paint = Paint::Fresh);
 
 // Asks for the file name and writes the scenario report to it.
-void file_write(core::ScenarioRecord& r);
+void file_write(const ScreenBuffer& picture, core::ScenarioRecord& r);
 
 }  // namespace scr

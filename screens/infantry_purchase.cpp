@@ -76,9 +76,10 @@ int squads_of(const core::InfRecord& r) {
 
 class InfScreen {
 public:
-    InfScreen(const WindowSpec& window, core::ForceInfo& force, core::InfRecord* inf, int count,
-              std::int16_t surcharge, core::ScenarioRecord* current, PurchaseSession* session)
-        : window_(window),
+    InfScreen(const ScreenBuffer& picture, const WindowSpec& window, core::ForceInfo& force, core::InfRecord* inf,
+              int count, std::int16_t surcharge, core::ScenarioRecord* current, PurchaseSession* session)
+        : picture_(picture),
+          window_(window),
           force_(force),
           inf_(inf),
           count_(count),
@@ -127,6 +128,7 @@ private:
     void purchase();
     void give_back();
 
+    const ScreenBuffer& picture_;
     WindowSpec window_;
     core::ForceInfo& force_;
     core::InfRecord* inf_;
@@ -284,7 +286,7 @@ std::int16_t InfScreen::run() {
                 if (cur_ < count_ - 1) move_to(count_ - 1);
                 break;
             case -101: DisplayHelp(w, 0, session_ != nullptr); break;
-            case -102: ViewScenario(current_, 20, w); break;
+            case -102: ViewScenario(picture_, current_, 20, w); break;
             default: break;
         }
     }
@@ -350,14 +352,14 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std
     return choose_class(record, surcharge, row, allowed, 0);
 }
 
-std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
+std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
                       core::ScenarioRecord* current, PurchaseSession* session) {
     const WindowSpec w{pal::kBox, 3, 6, 77, 24, "Infantry Purchase"};
     print_header(force, HeaderRf::none);
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     MakeShadowWindow(w);
     if (inf.empty()) return 0;
-    InfScreen screen(w, force, inf.data(), static_cast<int>(inf.size()), surcharge, current, session);
+    InfScreen screen(picture, w, force, inf.data(), static_cast<int>(inf.size()), surcharge, current, session);
     return screen.run();
 }
 

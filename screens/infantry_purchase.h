@@ -19,7 +19,7 @@ class PurchaseSession;
 // the squads bought during this call (all classes), less those returned
 // with '-'. With a session it also takes the keys of session_key and ends
 // at once when a new start is asked for.
-std::int16_t PurchInf(core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
+std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
                       core::ScenarioRecord* current, PurchaseSession* session = nullptr);
 
 // One list row in the current colours; "NA" in red where a class is not

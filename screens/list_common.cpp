@@ -10,6 +10,27 @@
 
 namespace scr {
 
+namespace {
+
+struct Place {
+    int x, y;
+};
+// Where the shared list routines draw: places in the list window unless
+// said otherwise.
+constexpr int kHelpHintWidth = 10;  // "? for Help"
+constexpr WindowSpec kHelpBox{pal::kQueryBox, 20, 5, 60, 22, "Help Screen"};
+constexpr Place kHelpHeading{14, 1};  // in the help box, as the two below
+constexpr Place kHelpLines{1, 3};
+constexpr Place kHelpContinue{10, 15};
+constexpr int kPointErrorX = 21, kReturnErrorX = 25;
+constexpr Place kMoreAt{33, 15};
+constexpr int kCapabilityRow = 6, kCapabilityWidth = 72;  // the message centred across it
+constexpr Place kViewContinue{53, 20};  // on the scenario screen
+
+void go(Place p) { con::gotoxy(p.x, p.y); }
+
+}  // namespace
+
 void set_inf_line() {
     con::textbackground(pal::kBarBack);
     con::clreol();
@@ -24,7 +45,7 @@ void unset(const WindowSpec& window) {
 }
 
 void PrintHelp(const WindowSpec& window) {
-    con::gotoxy((window.x2 - window.x1 - 10) / 2, 17);
+    con::gotoxy((window.x2 - window.x1 - kHelpHintWidth) / 2, kListHelpRow);
     con::textcolor(pal::kHotLetter);
     con::cputs("? for Help");
     con::textcolor(pal::kText);
@@ -33,11 +54,10 @@ void PrintHelp(const WindowSpec& window) {
 void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
     const int cx = con::wherex(), cy = con::wherey();
     const con::SavedScreen saved = con::save_screen();
-    const WindowSpec help{pal::kQueryBox, 20, 5, 60, 22, "Help Screen"};
-    MakeShadowWindow(help);
-    con::gotoxy(14, 1);
+    MakeShadowWindow(kHelpBox);
+    go(kHelpHeading);
     con::cputs("-Commands-");
-    con::gotoxy(1, 3);
+    go(kHelpLines);
     con::cprintf("   'V'   = View Current Scenario\n\r");
     if (with_info == 1) {
         con::cprintf("   'I'   = Give More Info on the Item\n\r");
@@ -52,7 +72,7 @@ void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
     con::cprintf("  <ESC>  = Exit\n\r");
     if (purchase_keys) con::cprintf("%s\n\r", kPurchaseKeysHelp);
     set(pal::kDimDark);
-    con::gotoxy(10, 15);
+    go(kHelpContinue);
     con::cputs("Hit Any Key to Continue");
     mygetchar();
     con::restore_screen(saved);
@@ -61,18 +81,18 @@ void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
 }
 
 void PointError() {
-    ShowHeld({.x = 21, .y = 17, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
+    ShowHeld({.x = kPointErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
              "Not Enough Points for Purchase\a");
 }
 
 void ReturnError() {
-    ShowHeld({.x = 25, .y = 17, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
+    ShowHeld({.x = kReturnErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
              "Not That Many Purchased\a");
 }
 
 void PrintMore() {
     const int cx = con::wherex(), cy = con::wherey();
-    con::gotoxy(33, 15);
+    go(kMoreAt);
     con::textcolor(pal::kHotLetter);
     con::cputs("-more-");
     con::textcolor(pal::kText);
@@ -81,20 +101,20 @@ void PrintMore() {
 
 std::int16_t NotEnough(const char* text) {
     const std::string msg = std::string("***Not enough points remaining for ") + text + " capability***";
-    ShowHeld({.x = (72 - static_cast<int>(msg.size())) / 2, .y = 6, .hold_ms = 1500}, msg);
+    ShowHeld({.x = (kCapabilityWidth - static_cast<int>(msg.size())) / 2, .y = kCapabilityRow, .hold_ms = 1500}, msg);
     return 0;
 }
 
-void ViewScenario(core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
+void ViewScenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
     if (current == nullptr) {
-        ShowHeld({.x = msg_col, .y = 16, .hold_ms = 1500, .colours = pal::kHighlight, .after = pal::kBox},
+        ShowHeld({.x = msg_col, .y = kListQuestionRow, .hold_ms = 1500, .colours = pal::kHighlight, .after = pal::kBox},
                  "There is no current scenario.\a");
         return;
     }
     const con::SavedScreen saved = con::save_screen();
-    con::window(1, 1, 80, 25);
-    PrintScreen(*current);
-    con::gotoxy(53, 20);
+    con::window(1, 1, con::kCols, con::kRows);
+    PrintScreen(picture, *current);
+    go(kViewContinue);
     set(pal::kHighlight);
     con::cputs("Hit any Key to Continue");
     mygetchar();

@@ -18,6 +18,11 @@ void set_line();
 // Back to the window's own colours.
 void unset(const WindowSpec& window);
 
+// The row of a list window where "? for Help" and the refusals stand, and
+// the one above it, where the lists ask their questions.
+inline constexpr int kListHelpRow = 17;
+inline constexpr int kListQuestionRow = 16;
+
 // "? for Help" in yellow on row 17, centred for the window; leaves white.
 void PrintHelp(const WindowSpec& window);
 
@@ -46,6 +51,6 @@ std::int16_t NotEnough(const char* text);
 // The 'V' key: the current scenario over the whole screen until a key, then
 // back to the list window; without a current scenario (null) a message at
 // (msg_col, 16) instead.
-void ViewScenario(core::ScenarioRecord* current, int msg_col, const WindowSpec& back);
+void ViewScenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back);
 
 }  // namespace scr

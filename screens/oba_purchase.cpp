@@ -173,15 +173,15 @@ void print_notes() {
     con::textcolor(pal::kText);
 }
 
-const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,
-                                 core::Dice& dice, PurchaseSession* session) {
+const core::ObaRecord* purch_oba(const ScreenBuffer& picture, core::ForceInfo& force,
+                                 std::span<core::ObaRecord> entries, core::Dice& dice, PurchaseSession* session) {
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     print_header(force, HeaderRf::none);
     const int found = core::find_oba_table(entries, force.year, force.month);
     if (found < 0) {
-        PostNoneWindow(force.nationality, "OBA");
+        PostNoneWindow(picture, force.nationality, "OBA");
         return nullptr;
     }
     core::ObaRecord& table = entries[static_cast<std::size_t>(found)];

@@ -8,6 +8,7 @@
 #include "core/dice.h"
 #include "core/force.h"
 #include "core/units.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
@@ -20,8 +21,9 @@ class PurchaseSession;
 // module_battery[m] and module_ammo[m] give its battery entry and ammunition.
 // With a session the batteries come from its rolls, the module menu takes
 // the keys of session_key, and a new start asked for there ends the step.
-const core::ObaRecord* purch_oba(core::ForceInfo& force, std::span<core::ObaRecord> entries,
-                                 core::Dice& dice, PurchaseSession* session = nullptr);
+const core::ObaRecord* purch_oba(const ScreenBuffer& picture, core::ForceInfo& force,
+                                 std::span<core::ObaRecord> entries, core::Dice& dice,
+                                 PurchaseSession* session = nullptr);
 
 // The notes legend in yellow; leaves white.
 void print_notes();

@@ -17,11 +17,18 @@ namespace {
 constexpr int kPromptName = 72 - 42 - 3;
 constexpr int kReturnPromptName = 72 - 40 - 3;
 
+// Where the list draws in its window.
+constexpr WindowSpec kListBox{pal::kBox, 3, 6, 78, 24};  // titled with the list's name
+constexpr int kHeadingRow = 1, kRuleRow = 2;
+constexpr int kFirstEntryRow = 3;
+constexpr int kPromptX = 3;  // on the question row
+constexpr int kNoScenarioX = 22;  // 'V' without a scenario says so there
+
 template <class Rec>
 void draw_highlighted(const PagedLook<Rec>& look, const Rec& r, int index, const WindowSpec& w) {
-    con::gotoxy(look.bar_column, index + 3);
+    con::gotoxy(look.bar_column, kFirstEntryRow + index);
     look.bar();
-    look.entry(r, index + 3);
+    look.entry(r, kFirstEntryRow + index);
     unset(w);
 }
 
@@ -39,10 +46,10 @@ struct Place {
 template <class Rec>
 bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& look, const WindowSpec& w) {
     switch (key) {
-        case -4:
+        case code::Down:
             if (p.cur->next == nullptr) break;
             if (p.index < kPageRows - 1) {
-                look.entry(*p.cur, p.index + 3);
+                look.entry(*p.cur, kFirstEntryRow + p.index);
                 p.cur = p.cur->next;
                 ++p.index;
                 draw_highlighted(look, *p.cur, p.index, w);
@@ -52,10 +59,10 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                 p.cur = p.cur->next;
             }
             break;
-        case -5:
+        case code::Up:
             if (p.cur->prev == nullptr) break;
             if (p.index > 0) {
-                look.entry(*p.cur, p.index + 3);
+                look.entry(*p.cur, kFirstEntryRow + p.index);
                 p.cur = p.cur->prev;
                 --p.index;
                 draw_highlighted(look, *p.cur, p.index, w);
@@ -65,7 +72,7 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
                 p.cur = p.cur->prev;
             }
             break;
-        case -2:
+        case code::PgDn:
             if (p.cur->next == nullptr) break;
             for (int i = 0; i < kPageRows && p.cur->next != nullptr; ++i) {
                 p.cur = p.cur->next;
@@ -73,7 +80,7 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
             }
             look.page(p.top, p.index, w, p.marks);
             break;
-        case -3:
+        case code::PgUp:
             if (p.top->prev == nullptr) {
                 p.cur = p.top;
                 p.index = 0;
@@ -85,12 +92,12 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
             }
             look.page(p.top, p.index, w, p.marks);
             break;
-        case -7:
+        case code::Home:
             p.cur = p.top = first;
             p.index = 0;
             look.page(first, 0, w, p.marks);
             break;
-        case -8:
+        case code::End:
             if (p.cur->next == nullptr) break;
             p.cur = p.top = last;
             p.index = 0;
@@ -115,9 +122,9 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
         return 0;
     }
     for (;;) {
-        con::gotoxy(1, 17);
+        con::gotoxy(1, kListHelpRow);
         con::clreol();
-        con::gotoxy(3, 16);
+        con::gotoxy(kPromptX, kListQuestionRow);
         if (buying)
             con::cprintf("How many %.*s's would you like to purchase?   ", kPromptName, p.cur->name);
         else
@@ -127,7 +134,7 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
         const std::int16_t rc = GetInt(&qty, 3);
         set(pal::kBox);
         if (rc == -1) {
-            con::gotoxy(3, 16);
+            con::gotoxy(kPromptX, kListQuestionRow);
             con::clreol();
             PrintHelp(w);
             return 0;
@@ -145,7 +152,7 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
             PrintHelp(w);
             continue;
         }
-        con::gotoxy(3, 16);
+        con::gotoxy(kPromptX, kListQuestionRow);
         con::clreol();
         force.points_left += buying ? -cost : cost;
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + (buying ? qty : -qty));
@@ -159,9 +166,10 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
 
 }  // namespace
 
-WindowSpec OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf) {
-    const WindowSpec w{pal::kBox, 3, 6, 78, 24, title};
-    PopDataScreenBuffer();
+WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf) {
+    WindowSpec w = kListBox;
+    w.title = title;
+    PopDataScreenBuffer(picture);
     print_header(force, header_rf);
     MakeShadowWindow(w);
     con::clrscr();
@@ -170,10 +178,10 @@ WindowSpec OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf he
 }
 
 void ListHeading(int x, const char* heading, int rule_x, int rule_len) {
-    con::gotoxy(x, 1);
+    con::gotoxy(x, kHeadingRow);
     con::textcolor(pal::kHotLetter);
     con::cputs(heading);
-    con::gotoxy(rule_x, 2);
+    con::gotoxy(rule_x, kRuleRow);
     for (int i = 0; i < rule_len; ++i) con::putch(196);
     con::textcolor(pal::kText);
 }
@@ -184,22 +192,22 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
     const Rec* last_drawn = nullptr;
     for (const Rec* e = top; row < kPageRows && e != nullptr; ++row, e = e->next) {
         if (row == bar) {
-            con::gotoxy(look.bar_column, row + 3);
+            con::gotoxy(look.bar_column, kFirstEntryRow + row);
             look.bar();
         }
-        look.entry(*e, row + 3);
+        look.entry(*e, kFirstEntryRow + row);
         if (row == bar) unset(window);
         last_drawn = e;
     }
     for (int r = row; r < kPageRows; ++r) {
-        con::gotoxy(look.clear_column, r + 3);
+        con::gotoxy(look.clear_column, kFirstEntryRow + r);
         con::clreol();
     }
     return last_drawn;
 }
 
 template <class Rec>
-std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
+std::int16_t RunPagedList(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
                           PurchaseSession* session) {
     Place<Rec> p{first, first, 0, marks};
@@ -213,13 +221,13 @@ std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::S
             case code::Minus:
                 bought = static_cast<std::int16_t>(bought - quantity(force, p, look, window, Way::give_back));
                 break;
-            case -100:
+            case code::I:
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
-            case -101: DisplayHelp(window, look.help_info, session != nullptr); break;
-            case -102: ViewScenario(current, 22, window); break;
-            case 0: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::buy)); break;
-            case -1: return bought;
+            case code::Help: DisplayHelp(window, look.help_info, session != nullptr); break;
+            case code::V: ViewScenario(picture, current, kNoScenarioX, window); break;
+            case code::Enter: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::buy)); break;
+            case code::Esc: return bought;
             default: break;
         }
     }
@@ -229,10 +237,10 @@ template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&
                                               const WindowSpec&);
 template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
                                               const WindowSpec&);
-template std::int16_t RunPagedList(core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
+template std::int16_t RunPagedList(const ScreenBuffer&, core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::UnitRecord>&, PageMarks,
                                    PurchaseSession*);
-template std::int16_t RunPagedList(core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
+template std::int16_t RunPagedList(const ScreenBuffer&, core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::FortRecord>&, PageMarks,
                                    PurchaseSession*);
 

@@ -38,7 +38,7 @@ struct PagedLook {
 
 // Opens the list window over the data area below the header and returns
 // it; ends with "? for Help" written.
-WindowSpec OpenListWindow(core::ForceInfo& force, const char* title, HeaderRf header_rf);
+WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf);
 
 // Row 1: the column heading in yellow from column x; row 2: a rule of
 // rule_len line characters from column rule_x; then white text.
@@ -52,7 +52,7 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 // The key loop of a built list screen, until Esc (or a new start asked for
 // through the session). Returns the number bought less the number returned.
 template <class Rec>
-std::int16_t RunPagedList(core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
+std::int16_t RunPagedList(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
                           PurchaseSession* session);
 

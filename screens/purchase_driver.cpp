@@ -63,10 +63,10 @@ bool side_refused(const char* nationality, const core::Edition& edition) {
     return nationality && edition.offers_nationality(nationality) && nation_refused(nationality, edition);
 }
 
-void show_scenario(core::ScenarioRecord& scenario) {
+void show_scenario(const ScreenBuffer& picture, core::ScenarioRecord& scenario) {
     const con::SavedScreen saved = con::save_screen();
     con::window(1, 1, 80, 25);
-    PrintScreen(scenario);
+    PrintScreen(picture, scenario);
     set(pal::kHighlight);
     con::gotoxy(55, 20);
     con::cprintf("Hit a Key to Continue");
@@ -87,8 +87,8 @@ const char* theatre_preposition(int theatre_no) {
     }
 }
 
-std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Edition& edition) {
-    PopScreenBuffer();
+std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord& scenario, const core::Edition& edition) {
+    PopScreenBuffer(picture);
     MakeShadowWindow(query_window);
     set(pal::kQueryBox);
     const char* axis = name_or_empty(scenario.nat_name[0]);
@@ -144,7 +144,7 @@ std::int16_t CheckPreExisting(core::ScenarioRecord& scenario, const core::Editio
                 }
                 return static_cast<std::int16_t>(chosen);
             case 2: return -1;
-            case 3: show_scenario(scenario); break;
+            case 3: show_scenario(picture, scenario); break;
             case 4: return -20;
             case 5: return -10;
             default: break;
@@ -208,20 +208,21 @@ bool winter_offers(const core::Purchase& purchase, const core::ScenarioRecord& s
 // The purchase screens from the first infantry pass to the capabilities,
 // in their fixed order. False when a new start was asked for on one of
 // them; the force is then left as it was at that moment.
-bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::ScenarioRecord* current,
-         files::NatFile& nat, Stock& stock, PurchaseSession& session, core::Dice& dice) {
+bool buy(const ScreenBuffer& picture, core::Purchase& purchase, core::ScenarioRecord& scenario,
+         core::ScenarioRecord* current, files::NatFile& nat, Stock& stock, PurchaseSession& session,
+         core::Dice& dice) {
     core::ForceInfo& force = purchase.force;
     std::vector<core::InfRecord>& infantry = purchase.infantry;
 
     std::int32_t before = force.points_left;
-    force.inf_purchased = PurchInf(force, infantry, purchase.surcharge, current, &session);
+    force.inf_purchased = PurchInf(picture, force, infantry, purchase.surcharge, current, &session);
     if (session.restart_requested()) return false;
     const std::int32_t first_pass_spent = before - force.points_left;
 
     core::UnitList& vehicles = purchase.vehicles;
     core::UnitList& ordnance = purchase.ordnance;
     if (!stock.units_read) {
-        PopDataScreenBuffer();
+        PopDataScreenBuffer(picture);
         MakeShadowWindow(data_screen);
         con::gotoxy(16, 6);
         con::cprintf("Reading %s Vehicle Data...", force.nationality);
@@ -237,24 +238,24 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
 
     {
         const Spent san(force);
-        det_san(force, scenario);
+        det_san(picture, force, scenario);
         if (san.points() != 0) session.add_spending("SAN", "raised to " + std::to_string(force.san), san.points());
     }
 
     if (ordnance.empty()) {
         print_header(force, HeaderRf::ordnance);
-        PostNoneWindow(force.nationality, "ordnance");
+        PostNoneWindow(picture, force.nationality, "ordnance");
     } else {
         force.ord_purchased =
-            PurchRecord(force, ordnance.first(), ordnance.last(), core::UnitKind::ordnance, current, &session);
+            PurchRecord(picture, force, ordnance.first(), ordnance.last(), core::UnitKind::ordnance, current, &session);
         if (session.restart_requested()) return false;
     }
     if (vehicles.empty()) {
         print_header(force, HeaderRf::vehicle);
-        PostNoneWindow(force.nationality, "vehicles");
+        PostNoneWindow(picture, force.nationality, "vehicles");
     } else {
         force.veh_purchased =
-            PurchRecord(force, vehicles.first(), vehicles.last(), core::UnitKind::vehicle, current, &session);
+            PurchRecord(picture, force, vehicles.first(), vehicles.last(), core::UnitKind::vehicle, current, &session);
         if (session.restart_requested()) return false;
     }
 
@@ -276,7 +277,7 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
         stock.oba_read = true;
     }
     if (!purchase.oba.empty()) {
-        purchase.oba_used = purch_oba(force, purchase.oba, dice, &session);
+        purchase.oba_used = purch_oba(picture, force, purchase.oba, dice, &session);
         if (session.restart_requested()) return false;
     } else {
         force.oba_modules = 0;
@@ -287,12 +288,12 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
         stock.forts_read = true;
         session.sources.forts = purchase.forts.first();
     }
-    force.forts_purchased = PurchaseFortRecord(force, purchase.forts.first(), purchase.forts.last(), HeaderRf::none,
+    force.forts_purchased = PurchaseFortRecord(picture, force, purchase.forts.first(), purchase.forts.last(), HeaderRf::none,
                                                current, &session);
     if (session.restart_requested()) return false;
 
     before = force.points_left;
-    const std::int16_t second = PurchInf(force, infantry, purchase.surcharge, current, &session);
+    const std::int16_t second = PurchInf(picture, force, infantry, purchase.surcharge, current, &session);
     if (session.restart_requested()) return false;
     force.inf_purchased = static_cast<std::int16_t>(force.inf_purchased + second);
     const std::int32_t second_pass_spent = before - force.points_left;
@@ -304,8 +305,8 @@ bool buy(core::Purchase& purchase, core::ScenarioRecord& scenario, core::Scenari
 
 }  // namespace
 
-void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition, const core::TheatreTables& theatres,
-         core::RandomSource& rng, const core::SeedSource& seeds,
+void dyo(const ScreenBuffer& picture, core::ScenarioRecord& scenario, int side, const core::Edition& edition,
+         const core::TheatreTables& theatres, core::RandomSource& rng, const core::SeedSource& seeds,
          const std::function<void(const core::Purchase&)>& done) {
     core::seed_for_run(rng, seeds, static_cast<long long>(con::now()));
     core::Dice dice(rng);
@@ -315,10 +316,10 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     // The scenario the 'V' key shows, none for a scenario of one's own.
     core::ScenarioRecord* const current = purchase.for_scenario() ? &scenario : nullptr;
 
-    PopScreenBuffer();
+    PopScreenBuffer(picture);
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    if (get_main_info(force, scenario, purchase.side, edition, theatres, dice) != 0) {
+    if (get_main_info(picture, force, scenario, purchase.side, edition, theatres, dice) != 0) {
         con::textbackground(pal::kScreenBack);
         return;
     }
@@ -338,7 +339,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     session.keep_spending_so_far();
     const core::ForceInfo after_setup = force;
     Stock stock;
-    while (!buy(purchase, scenario, current, nat, stock, session, dice)) {
+    while (!buy(picture, purchase, scenario, current, nat, stock, session, dice)) {
         force = after_setup;
         // A fresh header: the RFs written by the list screens go.
         MakeShadowWindow(header_screen);
@@ -351,7 +352,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     const core::UnitList& ordnance = purchase.ordnance;
     const core::FortList& forts = purchase.forts;
 
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     const bool finnish = std::strcmp(force.nationality, "Finnish") == 0;
     const std::int16_t elite = finnish ? 0 : core::DetTotElite(force, infantry);
 
@@ -370,8 +371,8 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     }
     if (para_weather(scenario.weather_no) && elite != 0) CheckPara(force, elite);
 
-    PopDataScreenBuffer();
-    det_bonus_inf(force, infantry, purchase.side, scenario);
+    PopDataScreenBuffer(picture);
+    det_bonus_inf(picture, force, infantry, purchase.side, scenario);
     core::det_equiv(force, infantry);
 
     force.leader_ratio = nat.read_leader_ratio();
@@ -386,15 +387,15 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     core::det_sw(force, purchase.sw);
 
     CursorOff();
-    if (force.equiv_squads != 0 || force.ae_equiv != 0) new_print_inf(force, infantry, sw);
-    if (force.ord_purchased != 0) PrintFinalRecords(force, ordnance, "Ordnance");
-    if (force.veh_purchased != 0) PrintFinalRecords(force, vehicles, "Vehicles");
-    new_print_oba(force, purchase.oba_used);
-    if (force.forts_purchased != 0) new_print_forts(forts);
-    if (special_bought(force)) PrintSpecial(force);
+    if (force.equiv_squads != 0 || force.ae_equiv != 0) new_print_inf(picture, force, infantry, sw);
+    if (force.ord_purchased != 0) PrintFinalRecords(picture, force, ordnance, "Ordnance");
+    if (force.veh_purchased != 0) PrintFinalRecords(picture, force, vehicles, "Vehicles");
+    new_print_oba(picture, force, purchase.oba_used);
+    if (force.forts_purchased != 0) new_print_forts(picture, forts);
+    if (special_bought(force)) PrintSpecial(picture, force);
     if (done) done(purchase);
 
-    PopScreenBuffer();
+    PopScreenBuffer(picture);
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
     print_header(force, HeaderRf::both);
@@ -404,7 +405,7 @@ void dyo(core::ScenarioRecord& scenario, int side, const core::Edition& edition,
     set(pal::kMenuBox);
     con::cprintf("Print to file? ");
     if (yes_no(1) == 0) {
-        WriteReport(
+        WriteReport(picture,
             scenario,
             [&](std::FILE* file) {
                 return files::write_force_report(file, purchase);

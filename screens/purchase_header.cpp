@@ -67,9 +67,9 @@ int san_cost(const core::ScenarioRecord& scenario) {
     return scenario.scen_type && std::strcmp(scenario.scen_type, "Night Assault") == 0 ? 20 : 10;
 }
 
-std::int16_t det_san(core::ForceInfo& force, core::ScenarioRecord& scenario) {
+std::int16_t det_san(const ScreenBuffer& picture, core::ForceInfo& force, core::ScenarioRecord& scenario) {
     force.san = 2;
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     const int cost = san_cost(scenario);
     for (;;) {
         MakeShadowWindow(data_screen);
@@ -106,8 +106,8 @@ std::int16_t det_san(core::ForceInfo& force, core::ScenarioRecord& scenario) {
     }
 }
 
-void PostNoneWindow(const char* nationality, const char* what) {
-    PopDataScreenBuffer();
+void PostNoneWindow(const ScreenBuffer& picture, const char* nationality, const char* what) {
+    PopDataScreenBuffer(picture);
     const WindowSpec none{pal::kAlert, 5, 10, 75, 15, "None Available"};
     MakeShadowWindow(none);
     con::gotoxy(15, 3);

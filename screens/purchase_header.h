@@ -7,6 +7,7 @@
 #include "core/force.h"
 #include "core/scenario.h"
 #include "core/units.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
@@ -27,11 +28,11 @@ void print_header(core::ForceInfo& force, HeaderRf rf);
 
 // The SAN step: sets san (2 unless another level is bought) and takes its
 // price from points_left. Returns 0.
-std::int16_t det_san(core::ForceInfo& force, core::ScenarioRecord& scenario);
+std::int16_t det_san(const ScreenBuffer& picture, core::ForceInfo& force, core::ScenarioRecord& scenario);
 
 // Tells for 2.5 s that the nationality has no units of a kind ("vehicles",
 // "ordnance", "OBA") at this date. The window stays until the next repaint.
-void PostNoneWindow(const char* nationality, const char* what);
+void PostNoneWindow(const ScreenBuffer& picture, const char* nationality, const char* what);
 
 // Price of one SAN step: 20 in a "Night Assault", else 10.
 int san_cost(const core::ScenarioRecord& scenario);

@@ -47,7 +47,7 @@ void not_entitled(int col) {
 
 }  // namespace
 
-void det_bonus_inf(core::ForceInfo& force, std::span<core::InfRecord> inf, int side,
+void det_bonus_inf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, int side,
                    core::ScenarioRecord& scenario) {
     const std::int32_t total = core::bonus_weighted_total(inf);
     const std::int16_t target = core::bonus_target(inf);
@@ -103,7 +103,7 @@ void det_bonus_inf(core::ForceInfo& force, std::span<core::InfRecord> inf, int s
         con::cputs("You are entitled to no bonus infantry.");
     }
     con::delay(2500);
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
 }
 
 }  // namespace scr

@@ -80,9 +80,9 @@ void edge(int x, int y, int n, int tee, int corner) {
 
 }  // namespace
 
-void PrintScreen(const core::ScenarioRecord& r, Paint paint) {
+void PrintScreen(const ScreenBuffer& picture, const core::ScenarioRecord& r, Paint paint) {
     if (paint == Paint::Fresh) {
-        PopScreenBuffer();
+        PopScreenBuffer(picture);
         MakeShadowWindow(scenario_screen);
     } else {
         NewWindow(scenario_screen);

@@ -17,7 +17,7 @@ enum class Paint { Fresh, Again };
 extern const WindowSpec scenario_screen;
 
 // The whole screen; leaves the box selected in light grey on blue.
-void PrintScreen(const core::ScenarioRecord& r, Paint paint = Paint::Fresh);
+void PrintScreen(const ScreenBuffer& picture, const core::ScenarioRecord& r, Paint paint = Paint::Fresh);
 // Labels and board diagram, in the current colours.
 void DrawMainPrintScreen(const core::ScenarioRecord& r);
 // The board diagram at the cursor (six rows, 4 columns per board plus the

@@ -32,17 +32,35 @@ const std::array<std::int16_t, kNations> nation_flag = {0, 0, 0, 1, 0, 2, 0,    
 
 namespace {
 
+struct Place {
+    int x, y;
+};
+
+// Where the set-up draws; places inside the box they are in.
 const WindowSpec nation_window{pal::kMenuBox, 10, 6, 70, 23, "Nationalities"};
 const WindowSpec theatre_window{pal::kMenuBox, 25, 9, 55, 19, "Theatres"};
+// The nationality menu: the Axis column, then the Allied one from entry 7.
+constexpr Place kAxisHeading{7, 1};
+constexpr Place kAlliedHeading{42, 1};
+constexpr int kAxisEntries = 7;
+constexpr int kAxisColumn = 6, kAlliedColumn = 41, kFirstNationRow = 3;
+constexpr Place kNationRefusal{18, 16};
+// The theatre menu, one entry a row.
+constexpr int kTheatreColumn = 9, kFirstTheatreRow = 2;
+constexpr Place kTheatreRefusal{5, 8};
+// The questions in the data window.
+constexpr Place kDateQuestion{10, 5};
+constexpr Place kNotListed{8, 6};           // two rows
+constexpr Place kContinueQuestion{20, 10};  // also cleared before the month
+constexpr Place kPointsQuestion{20, 6};
+constexpr Place kRfQuestion{10, 6};  // two rows
+
+void go(Place p, int rows_down = 0) { con::gotoxy(p.x, p.y + rows_down); }
 
 void nation_position(int entry, int& x, int& y) {
-    if (entry < 7) {
-        x = 6;
-        y = 3 + entry;
-    } else {
-        x = 41;
-        y = entry < 17 ? entry - 4 : 13;
-    }
+    const bool axis = entry < kAxisEntries;
+    x = axis ? kAxisColumn : kAlliedColumn;
+    y = kFirstNationRow + (axis ? entry : entry - kAxisEntries);
 }
 
 void draw_nation(int entry, bool highlighted) {
@@ -95,7 +113,7 @@ int theatre_for_key(int k) {
 }
 
 void draw_theatre(int code, bool highlighted) {
-    con::gotoxy(9, code + 2);
+    con::gotoxy(kTheatreColumn, kFirstTheatreRow + code);
     if (highlighted)
         set(pal::kHighlight);
     else
@@ -161,10 +179,10 @@ int nation_sideways(int cur, int key) {
 
 const Menu nation_menu{kNations, draw_nation, nation_for_key, nation_sideways,
                        [](int e, const core::Edition& edition) { return nation_refused(nations[e], edition); },
-                       18, 16};
+                       kNationRefusal.x, kNationRefusal.y};
 const Menu theatre_menu{6, draw_theatre, theatre_for_key, nullptr,
                         [](int t, const core::Edition& edition) { return !edition.offers_theatre(t); },
-                        5, 8};
+                        kTheatreRefusal.x, kTheatreRefusal.y};
 
 // A number field in the input colours, back to the data window's colours.
 std::int16_t read_number(std::int16_t& value, int width) {
@@ -190,16 +208,16 @@ bool nation_refused(const char* nationality, const core::Edition& edition) {
 
 void DrawMainNationScreen() {
     set(pal::kBox);
-    con::gotoxy(7, 1);
+    go(kAxisHeading);
     con::cprintf("AXIS");
-    con::gotoxy(42, 1);
+    go(kAlliedHeading);
     con::cprintf("ALLIES");
     for (int e = 0; e < kNations; ++e) draw_nation(e, false);
 }
 
-std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& edition) {
+std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition) {
     print_header(force, HeaderRf::none);
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
 
@@ -209,8 +227,8 @@ std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& editio
     return 0;
 }
 
-std::int16_t get_theatre(core::ForceInfo& force, const core::Edition& edition) {
-    PopDataScreenBuffer();
+std::int16_t get_theatre(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition) {
+    PopDataScreenBuffer(picture);
     print_header(force, HeaderRf::none);
     MakeShadowWindow(theatre_window);
     set(pal::kMenuBox);
@@ -227,7 +245,7 @@ int last_month(int year) { return year == 45 ? 8 : 12; }
 
 std::int16_t get_date(core::ForceInfo& force) {
     for (;;) {
-        con::gotoxy(10, 5);
+        go(kDateQuestion);
         con::cprintf("In what year does the scenario take place?  19");
         std::int16_t year = 0;
         if (read_number(year, 2) == -1) return 1;
@@ -236,14 +254,14 @@ std::int16_t get_date(core::ForceInfo& force) {
             break;
         }
     }
-    con::gotoxy(20, 10);
+    go(kContinueQuestion);
     con::clreol();
     const int lo = first_month(force.year);
     const int hi = last_month(force.year);
     for (;;) {
-        con::gotoxy(10, 5);
+        go(kDateQuestion);
         con::clreol();
-        con::gotoxy(10, 5);
+        go(kDateQuestion);
         con::cprintf(" What month [%d through %d]? ", lo, hi);
         force.month = 0;
         if (read_number(force.month, 2) == -1) return 1;
@@ -273,11 +291,11 @@ std::int16_t CheckValid(const core::ForceInfo& force, const core::TheatreTables&
 
 std::int16_t CheckContinue(const core::ForceInfo& force) {
     con::clrscr();
-    con::gotoxy(8, 6);
+    go(kNotListed);
     con::cprintf("The program does not list this nationality (%s) as", force.nationality);
-    con::gotoxy(8, 7);
+    go(kNotListed, 1);
     con::cprintf("active on this date in this theatre.");
-    con::gotoxy(20, 10);
+    go(kContinueQuestion);
     con::cprintf("Would you like to continue? (y/n) ");
     CursorOn();
     Question q;
@@ -300,19 +318,20 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
-                           const core::Edition& edition, const core::TheatreTables& theatres, core::Dice& dice) {
+std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, core::ScenarioRecord& scenario,
+                           int side, const core::Edition& edition, const core::TheatreTables& theatres,
+                           core::Dice& dice) {
     const bool own_scenario = side != core::Purchase::kOwnScenario;
     if (!own_scenario) {
-        if (get_nationality(force, edition) != 0) return 1;
-        if (get_theatre(force, edition) != 0) return 1;
+        if (get_nationality(picture, force, edition) != 0) return 1;
+        if (get_theatre(picture, force, edition) != 0) return 1;
     } else {
         const char* name = scenario.nat_name[side];
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
         force.theatre_no = scenario.theatre_no;
     }
     print_header(force, HeaderRf::none);
-    PopDataScreenBuffer();
+    PopDataScreenBuffer(picture);
     MakeShadowWindow(data_screen);
 
     if (!own_scenario) {
@@ -324,7 +343,7 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
 
     NewWindow(data_screen);
     con::clrscr();
-    con::gotoxy(20, 6);
+    go(kPointsQuestion);
     if (!own_scenario) {
         con::cprintf("What is your Total Point Value? ");
         force.points_left = 0;
@@ -346,9 +365,9 @@ std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenari
 
     if (std::strcmp(force.nationality, "Partisan") != 0) {
         const std::int32_t price = force.points_left / 10;
-        con::gotoxy(10, 6);
+        go(kRfQuestion);
         con::cprintf("Would you like to spend %d points to increase your", static_cast<int>(price));
-        con::gotoxy(10, 7);
+        go(kRfQuestion, 1);
         con::cprintf("vehicle rarity factor by 0.2? (y/n) ");
         const std::int16_t answer = yes_no(1);
         if (answer == -1) return 1;

@@ -10,6 +10,7 @@
 #include "core/force.h"
 #include "core/scenario.h"
 #include "core/theatre_data.h"
+#include "screens/toolkit/windows.h"
 
 namespace scr {
 
@@ -22,12 +23,13 @@ extern const std::array<std::int16_t, kNations> nation_flag;
 // The whole set-up for side (0 Axis, 1 Allied of the current scenario, or
 // core::Purchase::kOwnScenario). 0: the record is complete; 1: the user
 // gave up.
-std::int16_t get_main_info(core::ForceInfo& force, core::ScenarioRecord& scenario, int side,
-                           const core::Edition& edition, const core::TheatreTables& theatres, core::Dice& dice);
+std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, core::ScenarioRecord& scenario,
+                           int side, const core::Edition& edition, const core::TheatreTables& theatres,
+                           core::Dice& dice);
 
 // The "Nationalities" menu: 0 with nationality set, 1 on Esc; refuses what
 // nation_refused says.
-std::int16_t get_nationality(core::ForceInfo& force, const core::Edition& edition);
+std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition);
 void DrawMainNationScreen();
 
 // The refusal of a choice not offered (yet): the message at (x, y) for a
@@ -40,7 +42,7 @@ bool nation_refused(const char* nationality, const core::Edition& edition);
 
 // The "Theatres" menu: 0 with theatre_no set, 1 on Esc. Refuses the theatres
 // the edition does not offer.
-std::int16_t get_theatre(core::ForceInfo& force, const core::Edition& edition);
+std::int16_t get_theatre(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition);
 
 // Year and month in the data window: 0 with year and month set, 1 on Esc.
 std::int16_t get_date(core::ForceInfo& force);

@@ -129,18 +129,18 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
     detail(core::gun_detail(), r, window, 14);
 }
 
-std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
+std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
                          core::UnitKind kind, core::ScenarioRecord* current, PurchaseSession* session) {
     const bool vehicles = kind == core::UnitKind::vehicle;
     const WindowSpec w =
-        OpenListWindow(force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
+        OpenListWindow(picture, force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
     if (first == nullptr) return 0;
     ListHeading(3, "Note        Name                    Type        BPV         Purchased", 3, 70);
     PageMarks marks;
     UpdateRecordDisplay(first, 0, w, marks);
     NewWindow(w);
 
-    return RunPagedList(force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo),
+    return RunPagedList(picture, force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo),
                         marks, session);
 }
 

@@ -17,7 +17,7 @@ class PurchaseSession;
 // current: the scenario the 'V' key shows, null when there is none.
 // Returns the units bought during the call, less those returned with '-';
 // a session adds the keys of session_key.
-std::int16_t PurchRecord(core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
+std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
                          core::UnitKind kind, core::ScenarioRecord* current, PurchaseSession* session = nullptr);
 
 // The page from `top` (12 rows) with the bar on page row `bar` (0..11);

@@ -251,11 +251,11 @@ std::size_t row_bytes(int y) {
 std::size_t two_changed_rows() {
     con::Headless h;
     h.type("\n");
-    app::PopCreditScreen();
-    scr::WindowSpec menu{};
-    app::draw_zeb_screen(menu);
-    h.press(con::key::Down);
     app::Session session(core::Edition::classic(), {});
+    app::PopCreditScreen(session.screen_buffer);
+    scr::WindowSpec menu{};
+    app::draw_zeb_screen(session.screen_buffer, menu);
+    h.press(con::key::Down);
     try {
         app::main_menu(session, menu, app::Actions{});
     } catch (const con::OutOfKeys&) {

@@ -10,8 +10,9 @@ namespace scr {
 
 // Codes returned by control() and by the prompts and fields of input.h.
 namespace code {
-constexpr std::int16_t Enter = 0;  // also the answer yes
-constexpr std::int16_t Yes = 0;
+// Enter is the yes answer: a yes/no question takes Enter for yes.
+constexpr std::int16_t Enter = 0;
+constexpr std::int16_t Yes = Enter;
 constexpr std::int16_t No = 1;
 constexpr std::int16_t Esc = -1;
 constexpr std::int16_t PgDn = -2;
@@ -26,15 +27,31 @@ constexpr std::int16_t Tab = -10;  // input fields only, never from control()
 constexpr std::int16_t Left = -11;
 constexpr std::int16_t Minus = -12;  // '-': the purchase lists return with it, menus ignore it
 // Board fields left sideways (GetBoardInt, the configuration's yes/no).
-constexpr std::int16_t SideLeft = -6;
-constexpr std::int16_t SideRight = -7;
-constexpr std::int16_t TooWide = -100;  // GetInt refused a field wider than 5
+constexpr std::int16_t SideLeft = -13;
+constexpr std::int16_t SideRight = -14;
+constexpr std::int16_t TooWide = -15;  // GetInt refused a field wider than 5
 
 // Letters, the same code for either case.
 constexpr std::int16_t I = -100, H = -101, V = -102, C = -103, P = -104, G = -105, R = -106,
                        W = -107, D = -108, N = -109, E = -110, F = -111, U = -112, L = -113,
                        J = -114, A = -115, B = -116, K = -117, O = -118, X = -119, S = -120;
 constexpr std::int16_t Help = H;  // H, h and ?
+
+// Apart from the pairs above that are one meaning, no two codes are equal,
+// so a caller's switch can never take one key for another.
+constexpr std::int16_t kAll[] = {Enter, No,   Esc,      PgDn,      PgUp,    Down, Up, Space, Home, End, Right,
+                                 Tab,   Left, Minus,    SideLeft,  SideRight, TooWide, I, H, V, C, P, G, R,
+                                 W,     D,    N,        E,        F,       U,    L,  J,     A,    B,   K,
+                                 O,     X,    S};
+consteval bool all_distinct() {
+    for (std::int16_t a : kAll) {
+        int same = 0;
+        for (std::int16_t b : kAll) same += a == b;
+        if (same != 1) return false;
+    }
+    return true;
+}
+static_assert(all_distinct());
 }  // namespace code
 
 // Ordinary characters the readers compare with.

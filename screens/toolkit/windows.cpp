@@ -5,8 +5,6 @@
 
 namespace scr {
 
-std::unique_ptr<ScreenPicture> screen_buffer;
-
 void set(std::int16_t fg, std::int16_t bg) {
     con::textcolor(fg);
     con::textbackground(bg);
@@ -88,20 +86,19 @@ void CursorOff() { setcursor(20, 0); }
 void CursorOn() { setcursor(7, 8); }
 void BlockCursor() { setcursor(0, 10); }
 
-void InitScreenBuffer(std::int16_t ch, std::int16_t attr) {
-    if (!screen_buffer) screen_buffer = std::make_unique<ScreenPicture>();
+void InitScreenBuffer(ScreenBuffer& buffer, std::int16_t ch, std::int16_t attr) {
     const con::Cell cell{static_cast<std::uint8_t>(ch & 0xFF), static_cast<std::uint8_t>(attr & 0xFF)};
-    screen_buffer->fill(cell);
+    buffer.emplace().fill(cell);
 }
 
-void PopScreenBuffer() {
-    if (!screen_buffer) return;
-    con::puttext(1, 1, con::kCols, con::kRows, screen_buffer->data());
+void PopScreenBuffer(const ScreenBuffer& buffer) {
+    if (!buffer) return;
+    con::puttext(1, 1, con::kCols, con::kRows, buffer->data());
 }
 
-void PopDataScreenBuffer() {
-    if (!screen_buffer) return;
-    con::puttext(1, 6, con::kCols, con::kRows, screen_buffer->data());
+void PopDataScreenBuffer(const ScreenBuffer& buffer) {
+    if (!buffer) return;
+    con::puttext(1, 6, con::kCols, con::kRows, buffer->data());
 }
 
 }  // namespace scr

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "console/console.h"
 #include "screens/toolkit/palette.h"
@@ -56,16 +56,17 @@ void CursorOff();    // hidden
 void CursorOn();     // underline: overwrite mode, yes/no answers
 void BlockCursor();  // block: insert mode
 
-// The background picture: 80 x 25 cells row by row, created once by
-// InitScreenBuffer and kept for the whole run. Null until then.
+// The background picture: 80 x 25 cells row by row. The shell owns one for
+// the whole run and hands it to every screen that paints it; it holds no
+// picture until InitScreenBuffer fills it, and painting it then draws nothing.
 using ScreenPicture = std::array<con::Cell, con::kCols * con::kRows>;
-extern std::unique_ptr<ScreenPicture> screen_buffer;
+using ScreenBuffer = std::optional<ScreenPicture>;
 
 // Creates the picture on the first call and fills every cell with ch in attr.
-void InitScreenBuffer(std::int16_t ch, std::int16_t attr);
+void InitScreenBuffer(ScreenBuffer& buffer, std::int16_t ch, std::int16_t attr);
 // Paints the whole picture; window, colours and cursor stay as they are.
-void PopScreenBuffer();
+void PopScreenBuffer(const ScreenBuffer& buffer);
 // Paints rows 6..25 from the start of the picture, keeping the header rows.
-void PopDataScreenBuffer();
+void PopDataScreenBuffer(const ScreenBuffer& buffer);
 
 }  // namespace scr

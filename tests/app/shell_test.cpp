@@ -21,7 +21,6 @@ int item_row(int i) { return 13 + 2 * i; }
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::screen_buffer.reset();
         actions.load_config = [this] { log.push_back("config"); };
         actions.load_theatre_data = [this] {
             log.push_back("theatre");
@@ -47,7 +46,6 @@ protected:
             scribble();
         };
     }
-    void TearDown() override { scr::screen_buffer.reset(); }
 
     static void scribble() {
         scr::Clear();
@@ -72,25 +70,40 @@ protected:
 
 TEST_F(ShellTest, TitleScreenWaitsForEnter) {
     h.type("x ").press(key::Esc).press(key::Down);
-    EXPECT_THROW(app::PopCreditScreen(), con::OutOfKeys);
+    EXPECT_THROW(app::PopCreditScreen(session.screen_buffer), con::OutOfKeys);
     EXPECT_EQ(Headless::text(37, 2, 9), " Credits ");
     EXPECT_EQ(Headless::text(21, 5, 32), "Zebmuster - Release Version 1.00");
     EXPECT_EQ(Headless::attr(21, 5), 0x1F);
     EXPECT_EQ(Headless::text(32, 22, 21), "Hit ENTER to Continue");
     EXPECT_EQ(Headless::attr(32, 22), 0x71);
-    EXPECT_EQ(Headless::text(1, 1, 3), "\xB2\xB2\xB2");  // the background picture
+    EXPECT_EQ(Headless::text(1, 1, 3), "\xB2\xB2\xB2");  // the background session.screen_buffer
     EXPECT_EQ(Headless::attr(75, 10), 8);               // shadow
-    ASSERT_TRUE(scr::screen_buffer);
-    EXPECT_EQ((*scr::screen_buffer)[0], (con::Cell{178, 7}));
+    ASSERT_TRUE(session.screen_buffer);
+    EXPECT_EQ((*session.screen_buffer)[0], (con::Cell{178, 7}));
 }
 
 TEST_F(ShellTest, TitleScreenAfterEnterSaysReading) {
     h.press(key::Enter);
-    app::PopCreditScreen();
+    app::PopCreditScreen(session.screen_buffer);
     EXPECT_EQ(Headless::text(32, 22, 21), "Reading Data Files...");
     EXPECT_EQ(Headless::attr(32, 22), 0x74);       // red on light grey
     EXPECT_EQ(Headless::attr(53, 22), 0x14);       // rest of the row cleared red on blue
     EXPECT_EQ(Headless::text(53, 22, 20), std::string(20, ' '));
+}
+
+// The main screen stands on the run's session.screen_buffer; before one is made, on a
+// bare light grey desktop.
+TEST_F(ShellTest, MainScreenOverThePictureOrTheBareDesktop) {
+    scr::WindowSpec menu;
+    app::draw_zeb_screen(session.screen_buffer, menu);
+    EXPECT_EQ(Headless::text(1, 25, 1), " ");
+    EXPECT_EQ(Headless::bg(1, 25), 7);
+    scr::InitScreenBuffer(session.screen_buffer, 0xB0, 0x19);
+    app::draw_zeb_screen(session.screen_buffer, menu);
+    EXPECT_EQ(Headless::text(1, 25, 1), "\xB0");
+    EXPECT_EQ(Headless::attr(1, 25), 0x19);
+    EXPECT_TRUE(main_screen_shown());
+    EXPECT_STREQ(menu.title, "Main Menu");
 }
 
 TEST_F(ShellTest, StartUpOrderAndMainScreen) {
@@ -153,7 +166,7 @@ TEST_F(ShellTest, HotLettersAndEnterCarryOutTheirItems) {
         {{'c', key::Up, key::Up, key::Enter}, {"configure", "generate"}, 0},
     };
     for (const auto& c : cases) {
-        scr::screen_buffer.reset();
+        session.screen_buffer.reset();
         Headless hh;
         log.clear();
         hh.press(key::Enter);
@@ -186,7 +199,7 @@ TEST_F(ShellTest, ScenarioStateDecidesTheScenarioQuery) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        scr::screen_buffer.reset();
+        session.screen_buffer.reset();
         Headless hh;
         log.clear();
         check_result = c.check;
@@ -218,7 +231,7 @@ TEST_F(ShellTest, ARunStartsWithAFreshScenario) {
 
 TEST_F(ShellTest, EscThenYesLeavesWithStatusOne) {
     for (int answer : {int{'y'}, key::Enter}) {
-        scr::screen_buffer.reset();
+        session.screen_buffer.reset();
         Headless hh;
         con::textattr(0x07);
         hh.press(key::Enter).press(key::Down).press(key::Esc).press(answer);
@@ -238,7 +251,7 @@ TEST_F(ShellTest, ExitEntryAsksToo) {
 
 TEST_F(ShellTest, NoAtTheExitQuestionKeepsTheMenuWithoutRedraw) {
     for (int answer : {int{'n'}, key::Esc}) {
-        scr::screen_buffer.reset();
+        session.screen_buffer.reset();
         Headless hh;
         hh.press(key::Enter).press(key::Down).press(key::Esc).press(answer).press(key::Down);
         Snapshots snaps(hh);

@@ -85,7 +85,7 @@ protected:
         core::Dice dice(rng);
         core::reset_for_generation(scenario_);
         core::generate_scenario(scenario_, core::Edition::classic(), conf, theatres, dice);
-        if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
+        scr::InitScreenBuffer(picture, 0xB2, 7);
     }
     void TearDown() override {
         fs::current_path(old_);
@@ -103,6 +103,7 @@ protected:
 
     fs::path old_, dir_;
     core::Configuration conf;
+    scr::ScreenBuffer picture;
     core::ScenarioRecord scenario_;
 };
 
@@ -272,7 +273,7 @@ TEST_F(WriteFailure, ReportDialogShowsTheFailureAndAsksAgain) {
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (c.limit) limit = std::make_unique<FileSizeLimit>(kOld.size() + 300);
-            result = scr::WriteReport(scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
+            result = scr::WriteReport(picture, scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
         }
         fs::current_path(here);
         EXPECT_EQ(result, -1) << c.name << " " << c.answer;
@@ -333,7 +334,7 @@ TEST_F(WriteFailure, WriteProtectedFileIsLeftAlone) {
     std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
     con::Headless h;
     h.type("\n").type("o").press(con::key::Esc);
-    EXPECT_EQ(scr::WriteReport(scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport), -1);
+    EXPECT_EQ(scr::WriteReport(picture, scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport), -1);
     EXPECT_GE(h.bells(), 1);
     EXPECT_EQ(slurp("scen.txt"), kOld);
 }
@@ -445,7 +446,7 @@ TEST_F(WriteFailure, ReportToAFifoWithoutReaderFailsAtOnce) {
         std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
         con::Headless h;
         h.type("\n").type("o").press(con::key::Esc);
-        const auto r = scr::WriteReport(scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
+        const auto r = scr::WriteReport(picture, scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
         return r == -1 && h.bells() >= 1 && h.elapsed_ms() >= 2500 ? 0 : 1;  // the message was held
     });
     EXPECT_EQ(result, 0);
@@ -513,7 +514,7 @@ TEST_F(WriteFailure, WritersOfOneFileTakeTurns) {
     {
         con::Headless h;
         h.type("\n").type("a");
-        EXPECT_EQ(scr::WriteReport(scenario_, text_writer("MORE\n"), scr::kScenarioReport), 0);
+        EXPECT_EQ(scr::WriteReport(picture, scenario_, text_writer("MORE\n"), scr::kScenarioReport), 0);
     }
     EXPECT_GE(ms_since(start), 250);
     EXPECT_EQ(slurp("scen.txt"), kOld + "MORE\n");

@@ -160,7 +160,7 @@ TEST_F(Capabilities, WeatherOfTheOffers) {
 TEST_F(Capabilities, ListingOnScreenAndInTheReport) {
     force.winter_cam_veh = 1;
     h.type("x");
-    scr::PrintSpecial(force);
+    scr::PrintSpecial(picture, force);
     EXPECT_TRUE(Headless::contains(" Special Purchases & Capabilities "));
     EXPECT_EQ(Headless::text(22, 7, 36), "All vehicles have winter camouflage.");
     EXPECT_EQ(trim(Headless::text(22, 8, 50)), "");
@@ -171,7 +171,7 @@ TEST_F(Capabilities, ListingOnScreenAndInTheReport) {
     force.reinforcements = 2;
     force.para = 4;
     h.type("x");
-    scr::PrintSpecial(force);
+    scr::PrintSpecial(picture, force);
     const char* lines[] = {"All elite infantry have Ski capability.", "All infantry have MOL capability.",
                            "All infantry have winter camouflage.", "All vehicles have winter camouflage.",
                            "Reinforcements = 2", "4 of your elite infantry have parachutes."};

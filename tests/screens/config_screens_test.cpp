@@ -53,7 +53,7 @@ bool run(const std::function<void()>& f) {
 class ConfigScreens : public testing::Test {
 protected:
     void SetUp() override {
-        scr::InitScreenBuffer(178, 7);
+        scr::InitScreenBuffer(picture, 178, 7);
         old = fs::current_path();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("zeb_confscr_" + std::to_string(::getpid()) + "_" + info->name());
@@ -65,11 +65,12 @@ protected:
         fs::remove_all(dir);
     }
     Headless h;
+    scr::ScreenBuffer picture;
     fs::path old, dir;
     core::Configuration conf;
     // The screens on the fixture's configuration.
-    const std::function<void()> zeb_config = [this] { scr::zeb_config(conf, core::Edition::classic()); };
-    const std::function<void()> conf_select = [this] { scr::conf_select(conf); };
+    const std::function<void()> zeb_config = [this] { scr::zeb_config(picture, conf, core::Edition::classic()); };
+    const std::function<void()> conf_select = [this] { scr::conf_select(picture, conf); };
 };
 
 int highlighted_entry() {
@@ -275,7 +276,7 @@ TEST_F(ConfigScreens, BoardEditorChecksEveryNumber) {
         const auto before = table;
         Snapshots snaps(h);
         h.type(c.typed).press(c.key);
-        EXPECT_FALSE(run([&] { scr::edit_board(c.table, boards, conf); }));
+        EXPECT_FALSE(run([&] { scr::edit_board(picture, c.table, boards, conf); }));
         auto expect = before;
         if (!c.error) expect[0][0] = static_cast<std::int16_t>(c.stored);
         EXPECT_EQ(table, expect);
@@ -324,7 +325,7 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int k : c.keys) h.press(k);
-        EXPECT_FALSE(run([this] { scr::edit_board("b_norm", conf.norm, conf); }));
+        EXPECT_FALSE(run([this] { scr::edit_board(picture, "b_norm", conf.norm, conf); }));
         EXPECT_EQ(cursor().x, cell_at(c.row, c.col).x);
         EXPECT_EQ(cursor().y, cell_at(c.row, c.col).y);
     }
@@ -336,14 +337,14 @@ TEST_F(ConfigScreens, BoardEditorMovesLikeTheTable) {
 
 TEST_F(ConfigScreens, EnterOverAllCellsAsksIsThisOk) {
     h.press(key::Enter, 54);
-    EXPECT_FALSE(run([this] { scr::edit_board("b_na", conf.na, conf); }));
+    EXPECT_FALSE(run([this] { scr::edit_board(picture, "b_na", conf.na, conf); }));
     EXPECT_FALSE(Headless::contains("Is this OK?"));
     EXPECT_EQ(cursor().x, cell_at(10, 4).x);
 
     // "n" starts again at the first cell; then Esc, accept, no save.
     h.press(key::Enter, 55).type("n").press(key::Esc).press(key::Enter).type("n");
     Snapshots snaps(h);
-    EXPECT_TRUE(run([this] { scr::edit_board("b_na", conf.na, conf); }));
+    EXPECT_TRUE(run([this] { scr::edit_board(picture, "b_na", conf.na, conf); }));
     bool asked = false, restarted = false;
     for (size_t i = 0; i < snaps.at_keys().size(); ++i) {
         const auto& s = snaps.at_keys()[i];
@@ -391,7 +392,7 @@ TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     h.type("p").type("27").press(key::Enter);                  // refused
     h.type("9 ").press(key::Enter).type("31").press(key::Right);  // 9 stored, 31 refused
     h.press(key::Esc).press(key::Enter).type("y");             // accept, save
-    const bool returned = run([this] { scr::zeb_config(conf, core::Edition::whole_war()); });
+    const bool returned = run([this] { scr::zeb_config(picture, conf, core::Edition::whole_war()); });
     EXPECT_FALSE(returned);
     ASSERT_EQ(snaps.messages().size(), 2u);
     for (const Shot& shot : snaps.messages()) {
@@ -424,7 +425,7 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
         {"menu entry", zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
         {"configuration editor", conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
          {42, 22}},
-        {"board editor", [this] { scr::edit_board("b_norm", conf.norm, conf); },
+        {"board editor", [this] { scr::edit_board(picture, "b_norm", conf.norm, conf); },
          [](Headless& k) { k.press(key::Esc).type("y").type("y"); }, {26, 22}},
     };
     for (const auto& c : cases) {
@@ -485,7 +486,7 @@ TEST_F(ConfigScreens, HandEditedValuesAreShownCutAndKeptUnlessEdited) {
     // The board editor: shown cut, kept when left with Esc.
     h.press(key::Esc).press(key::Enter).type("n");
     Snapshots boards(h);
-    EXPECT_TRUE(run([this] { scr::edit_board("b_norm", conf.norm, conf); }));
+    EXPECT_TRUE(run([this] { scr::edit_board(picture, "b_norm", conf.norm, conf); }));
     EXPECT_EQ(boards.at_keys().front().text(19, 9, 4), "10  ");
     EXPECT_EQ(conf.norm.table[0][0], 1040);
 }

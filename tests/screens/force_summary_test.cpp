@@ -14,9 +14,10 @@ using con::Headless;
 
 struct Summary : ::testing::Test {
     Headless h;
+    scr::ScreenBuffer picture;
     core::ForceInfo force;
     Summary() {
-        scr::InitScreenBuffer(0xB2, 7);
+        scr::InitScreenBuffer(picture, 0xB2, 7);
         std::strcpy(force.nationality, "German");
         force.san = 3;
         force.equiv_squads = 7;
@@ -50,7 +51,7 @@ TEST_F(Summary, InfantryLeadersAndSupportWeapons) {
     std::vector<core::SwRecord> sw = {weapon("LMG", 3), weapon("MMG", 0), weapon("FT E ", 1)};
     force.leaders = {0, 1, 2, 0, 1, 0, 0, 0};
     h.type("x");
-    scr::new_print_inf(force, infantry, sw);
+    scr::new_print_inf(picture, force, infantry, sw);
     EXPECT_EQ(h.keys_left(), 0u);  // one key, at the end
 
     EXPECT_EQ(Headless::text(1, 1, 17), "Your SAN is:    3");
@@ -80,7 +81,7 @@ TEST_F(Summary, FinnishLeaderNames) {
     std::strcpy(force.nationality, "Finnish");
     force.leaders = {0, 0, 0, 1, 2, 0, 0, 0};
     h.type("x");
-    scr::new_print_inf(force, {}, {});
+    scr::new_print_inf(picture, force, {}, {});
     EXPECT_EQ(in(44, 2, 6, 3, 18), "   8-0           1");
     EXPECT_EQ(in(44, 2, 6, 4, 18), "   9-0           2");
 }
@@ -89,7 +90,7 @@ TEST_F(Summary, FourteenInfantryLinesStopWithTheNotice) {
     std::vector<core::InfRecord> infantry;
     for (int i = 0; i < 15; ++i) infantry.push_back(inf(("T" + std::to_string(i)).c_str(), "", {1}));
     h.type("a");  // the notice's key; the final wait then runs out
-    EXPECT_THROW(scr::new_print_inf(force, infantry, {}), con::OutOfKeys);
+    EXPECT_THROW(scr::new_print_inf(picture, force, infantry, {}), con::OutOfKeys);
     EXPECT_EQ(in(2, 3, 1, 17, 8), "     T13");
     // Columns 41 on are under the support weapons box drawn afterwards.
     EXPECT_EQ(in(2, 3, 1, 18, 38), "     MORE INFANTRY! Print to File for ");
@@ -115,7 +116,7 @@ TEST_F(Summary, LongVehicleListIsPaged) {
     // Box (3,3)-(77,23): 12 lines a page and "-more-" on row 17.
     const auto line = [](int row) { return Headless::text(3 + 18, 3 + row, 48); };
     h.type("1");
-    EXPECT_THROW(scr::PrintFinalRecords(force, veh, "Vehicles"),
+    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"),
                  con::OutOfKeys);
     // Page 2 waits: lines 13..24 of the bought ones (records 13..24 of the list).
     EXPECT_EQ(line(5), "Tank 13               T         113     1       ");
@@ -127,7 +128,7 @@ TEST_F(Summary, LongVehicleListIsPaged) {
 
     Headless h2;
     h2.type("12");
-    EXPECT_THROW(scr::PrintFinalRecords(force, veh, "Vehicles"),
+    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"),
                  con::OutOfKeys);
     // Last page: the five left, the rows below blanked, no "-more-".
     EXPECT_EQ(line(5), "Tank 25               T         125     1       ");
@@ -137,12 +138,12 @@ TEST_F(Summary, LongVehicleListIsPaged) {
 
     Headless h3;
     h3.type("123");
-    scr::PrintFinalRecords(force, veh, "Vehicles");
+    scr::PrintFinalRecords(picture, force, veh, "Vehicles");
     EXPECT_EQ(h3.keys_left(), 0u);
 
     // The first page.
     Headless h4;
-    EXPECT_THROW(scr::PrintFinalRecords(force, veh, "Vehicles"),
+    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"),
                  con::OutOfKeys);
     EXPECT_EQ(in(3, 3, 18, 3, 42), " Name               Type       BPV   Purch");
     EXPECT_EQ(line(5), "Tank 00               T         100     1       ");
@@ -160,7 +161,7 @@ TEST_F(Summary, ShortListsAreNotPagedAndOrdnanceHasNoArmorLeaders) {
         ord.push_back(u);
     }
     h.type("x");
-    scr::PrintFinalRecords(force, ord, "Ordnance");  // one key only
+    scr::PrintFinalRecords(picture, force, ord, "Ordnance");  // one key only
     EXPECT_EQ(in(3, 3, 18, 19, 6), "Gun 14");
     EXPECT_FALSE(Headless::contains("Armor Leaders:"));
     EXPECT_FALSE(Headless::contains("-more-"));
@@ -172,7 +173,7 @@ TEST_F(Summary, ShortListsAreNotPagedAndOrdnanceHasNoArmorLeaders) {
     u.purchased = 1;
     veh.push_back(u);
     h2.type("x");
-    scr::PrintFinalRecords(force, veh, "Vehicles");
+    scr::PrintFinalRecords(picture, force, veh, "Vehicles");
     EXPECT_EQ(in(3, 3, 4, 19, 8), "-none-  ");
 }
 
@@ -193,7 +194,7 @@ TEST_F(Summary, LongUnitNamesAreWholeAndPushTheirLine) {
     // A name of 21 letters, one more than its column.
     std::strcpy(ord.first()->name, "Gun 00 of 21 letters!");
     h.type("x");
-    scr::PrintFinalRecords(force, ord, "Ordnance");
+    scr::PrintFinalRecords(picture, force, ord, "Ordnance");
     EXPECT_EQ(in(3, 3, 18, 5, 42), "Gun 00 of 21 letters!  ATG       30      2");
     EXPECT_EQ(in(3, 3, 18, 18, 55), "Gun 13 with a name of 34 letters!!  ATG       30      2");
     EXPECT_EQ(in(3, 3, 18, 19, 55), "Gun 14 with a name of 34 letters!!  ATG       30      2");
@@ -210,7 +211,7 @@ TEST_F(Summary, LongUnitNamesAreWholeAndPushTheirLine) {
     f.purchased = 1;
     forts.push_back(f);
     h2.type("x");
-    scr::new_print_forts(forts);
+    scr::new_print_forts(picture, forts);
     EXPECT_EQ(in(3, 3, 18, 6, 56), "Fortified Building with a Cellar and  15       1        ");
     EXPECT_EQ(in(3, 3, 1, 7, 73), std::string(73, ' '));
 }
@@ -218,14 +219,14 @@ TEST_F(Summary, LongUnitNamesAreWholeAndPushTheirLine) {
 TEST_F(Summary, ObaScreen) {
     core::ObaRecord oba;
     // Nothing bought: no screen and no key.
-    scr::new_print_oba(force, &oba);
-    scr::new_print_oba(force, nullptr);
+    scr::new_print_oba(picture, force, &oba);
+    scr::new_print_oba(picture, force, nullptr);
     EXPECT_FALSE(Headless::contains("OBA Purchased"));
 
     // Bombardment alone: only its line.
     oba.bombard_boards = 2;
     h.type("x");
-    scr::new_print_oba(force, &oba);
+    scr::new_print_oba(picture, force, &oba);
     EXPECT_TRUE(Headless::contains(" OBA Purchased "));
     EXPECT_EQ(in(3, 3, 3, 2, 27), "You may Bombard 2 board(s).");
     EXPECT_EQ(Headless::bg(6, 5), 4);
@@ -244,7 +245,7 @@ TEST_F(Summary, ObaScreen) {
     oba.prereg_hexes = 1;
     force.oba_modules = 2;
     h2.type("x");
-    scr::new_print_oba(force, &oba);
+    scr::new_print_oba(picture, force, &oba);
     EXPECT_EQ(in(3, 3, 16, 4, 31), "Battery   Type             Ammo");
     EXPECT_EQ(in(3, 3, 18, 6, 32), "A      100mm           Plentiful");
     EXPECT_EQ(in(3, 3, 18, 7, 32), "B      80mm M          Scarce   ");
@@ -265,7 +266,7 @@ TEST_F(Summary, Fortifications) {
         forts.push_back(f);
     }
     h.type("x");
-    scr::new_print_forts(forts);
+    scr::new_print_forts(picture, forts);
     EXPECT_EQ(h.keys_left(), 0u);
     EXPECT_TRUE(Headless::contains(" Purchased Fortifications "));
     EXPECT_EQ(in(3, 3, 18, 4, 34), "Type                BPV      Purch");
@@ -278,7 +279,7 @@ TEST_F(Summary, SupportWeaponsBeyondTheirBoxArePaged) {
     for (int i = 0; i < 9; ++i) sw.push_back(weapon(("SW" + std::to_string(i)).c_str(), 1));
     // Box (41,12)-(76,21): seven a page, "-more-" on row 8.
     h.type("a");
-    EXPECT_THROW(scr::new_print_inf(force, {}, sw), con::OutOfKeys);
+    EXPECT_THROW(scr::new_print_inf(picture, force, {}, sw), con::OutOfKeys);
     EXPECT_EQ(in(41, 12, 1, 1, 30), "      SW7                  X 1");
     EXPECT_EQ(in(41, 12, 1, 2, 30), "      SW8                  X 1");
     EXPECT_EQ(in(41, 12, 1, 3, 30), std::string(30, ' '));
@@ -288,7 +289,7 @@ TEST_F(Summary, SupportWeaponsBeyondTheirBoxArePaged) {
     EXPECT_EQ(Headless::text(41, 12, 1), "\xD5");
 
     Headless h2;
-    EXPECT_THROW(scr::new_print_inf(force, {}, sw), con::OutOfKeys);
+    EXPECT_THROW(scr::new_print_inf(picture, force, {}, sw), con::OutOfKeys);
     EXPECT_EQ(in(41, 12, 1, 7, 30), "      SW6                  X 1");
     EXPECT_EQ(in(41, 12, 1, 8, 6), "-more-");
 }

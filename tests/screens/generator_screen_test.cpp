@@ -77,7 +77,7 @@ bool same(const core::ScenarioRecord& a, const core::ScenarioRecord& b) {
 class GeneratorScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::InitScreenBuffer(176, 0x17);
+        scr::InitScreenBuffer(picture, 176, 0x17);
         dir = fs::temp_directory_path() / ("zeb_gen_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         old = fs::current_path();
@@ -91,6 +91,7 @@ protected:
     }
 
     Headless h{kTime};
+    scr::ScreenBuffer picture;
     core::ScenarioRecord r;
     fs::path dir, old;
     const core::Configuration config;
@@ -100,7 +101,7 @@ protected:
 
 TEST_F(GeneratorScreen, EscapeKeepsTheFirstScenario) {
     h.press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Is this OK? y"));
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
@@ -115,7 +116,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
     core::ScenarioRecord runs[2];
     for (auto& run : runs) {
         h.press(con::key::Esc);
-        scr::zebgen(run, core::Edition::classic(), config, theatres, rng, source);
+        scr::zebgen(picture, run, core::Edition::classic(), config, theatres, rng, source);
     }
     EXPECT_EQ(taken, 2u);
     EXPECT_TRUE(same(runs[0], nth_scenario(0, 4242)));
@@ -125,7 +126,7 @@ TEST_F(GeneratorScreen, EachRunTakesItsSeedFromTheSource) {
 
 TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
     h.type("n").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     const auto second = nth_scenario(1);
     EXPECT_TRUE(same(r, second));
     // Drawn into the cleared box: no rest of a longer theatre name.
@@ -135,13 +136,13 @@ TEST_F(GeneratorScreen, NoRegeneratesInTheSameBox) {
 
 TEST_F(GeneratorScreen, TabAtIsThisOkAsksAgain) {
     h.press(con::key::Tab).press(con::key::Up).press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
 }
 
 TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
     h.type("yn");
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(0)));
     EXPECT_TRUE(Headless::contains("Print to file? n"));
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
@@ -149,13 +150,13 @@ TEST_F(GeneratorScreen, YesThenNoEndsWithoutAFile) {
 
 TEST_F(GeneratorScreen, TabAtPrintToFileStartsANewScenario) {
     h.type("y").press(con::key::Tab).press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_TRUE(same(r, nth_scenario(1)));
 }
 
 TEST_F(GeneratorScreen, YesYesWritesTheReport) {
     h.type("yy").press(con::key::Enter);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     const auto expected = nth_scenario(0);
     EXPECT_TRUE(same(r, expected));
     ASSERT_TRUE(fs::exists(dir / "scen.txt"));
@@ -166,14 +167,14 @@ TEST_F(GeneratorScreen, YesYesWritesTheReport) {
 
     // A second run (seeded by a later time) appends its report after the first.
     h.type("yy").press(con::key::Enter).type("a");
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_FALSE(same(r, expected));
     EXPECT_EQ(slurp(dir / "scen.txt"), report_of(expected) + report_of(r));
 }
 
 TEST_F(GeneratorScreen, EscAtTheFileNameWritesNothing) {
     h.type("yy").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_FALSE(fs::exists(dir / "scen.txt"));
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
 }
@@ -182,7 +183,7 @@ TEST_F(GeneratorScreen, UnwritableFileIsNeverReportedWritten) {
     // A directory passes the existence check but cannot be opened for writing.
     fs::create_directory(dir / "scen.txt");
     h.type("yy").press(con::key::Enter).type("a").press(con::key::Esc);
-    scr::zebgen(r, core::Edition::classic(), config, theatres, rng, {});
+    scr::zebgen(picture, r, core::Edition::classic(), config, theatres, rng, {});
     EXPECT_FALSE(Headless::contains("Scenario data written to file:"));
     EXPECT_GE(h.elapsed_ms(), 2500);  // the refusal was held on screen
     EXPECT_GE(h.bells(), 1);

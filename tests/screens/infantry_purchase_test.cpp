@@ -27,7 +27,7 @@ core::InfRecord make(const std::string& type, const char* cls, std::int16_t mpv)
 
 class InfantryPurchase : public purchase_test::PurchaseScreen {
 protected:
-    std::int16_t run() { return scr::PurchInf(force, inf, surcharge, current); }
+    std::int16_t run() { return scr::PurchInf(picture, force, inf, surcharge, current); }
     void run_out() { until_keys_run_out([this] { run(); }); }
     // Type of the entry shown on list row r, and whether that row is highlighted.
     static std::string type_on(int r) { return trim(Headless::text(sx(6), sy(r), 5)); }

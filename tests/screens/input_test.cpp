@@ -11,6 +11,7 @@
 
 #include "console/headless.h"
 #include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/toolkit/windows.h"
 #include "snapshots.h"
 #include "tests/param_names.h"
@@ -55,15 +56,14 @@ TEST(YesNo, Answers) {
 class ReallyQuitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::screen_buffer.reset();
-        scr::InitScreenBuffer(0xB2, 7);
-        scr::PopScreenBuffer();
+        scr::InitScreenBuffer(picture, 0xB2, 7);
+        scr::PopScreenBuffer(picture);
         con::gotoxy(1, 5);
         con::cprintf("something under the box");
         before = con::save_screen();
     }
-    void TearDown() override { scr::screen_buffer.reset(); }
     Headless h;
+    scr::ScreenBuffer picture;
     con::SavedScreen before{};
 };
 
@@ -344,7 +344,7 @@ TEST(GetInt, TooWideRefusedDrawingNothing) {
     Headless h;
     const auto before = con::save_screen();
     std::int16_t v = 7;
-    EXPECT_EQ(scr::GetInt(&v, 6), -100);
+    EXPECT_EQ(scr::GetInt(&v, 6), scr::code::TooWide);
     EXPECT_EQ(v, 7);
     EXPECT_EQ(con::save_screen().cells, before.cells);
     EXPECT_EQ(con::cursor_shape(), con::CursorShape::Underline);
@@ -364,7 +364,7 @@ TEST(GetBoardInt, LeftAndRightEndTheFieldReadingTheValue) {
         int result;
         int value_after;
     };
-    for (const Case& c : {Case{{'2', '7', L}, -6, 27}, Case{{'9', R}, -7, 92}, Case{{'9', key::Esc}, -1, 12},
+    for (const Case& c : {Case{{'2', '7', L}, scr::code::SideLeft, 27}, Case{{'9', R}, scr::code::SideRight, 92}, Case{{'9', key::Esc}, -1, 12},
                           Case{{'4', ENT}, 0, 42}, Case{{INS, '4', key::Down}, -4, 412 / 10}}) {
         Headless h;
         for (int k : c.keys) h.press(k);
@@ -374,7 +374,7 @@ TEST(GetBoardInt, LeftAndRightEndTheFieldReadingTheValue) {
     }
     Headless h;
     std::int16_t v = 1;
-    EXPECT_EQ(scr::GetBoardInt(&v, 6), -100);
+    EXPECT_EQ(scr::GetBoardInt(&v, 6), scr::code::TooWide);
 }
 
 // ------------------------------------------------- keys arriving together

@@ -32,7 +32,7 @@ protected:
     }
     const core::ObaRecord* run(core::RandomSource& rolls) {
         core::Dice dice(rolls);
-        return scr::purch_oba(force, std::span(&table, 1), dice);
+        return scr::purch_oba(picture, force, std::span(&table, 1), dice);
     }
     void run_out(core::RandomSource& rolls) {
         until_keys_run_out([this, &rolls] { run(rolls); });

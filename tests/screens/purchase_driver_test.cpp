@@ -77,7 +77,7 @@ TEST_F(Driver, QuerySentenceWithThePrepositionOfTheTheatre) {
     for (int t = 0; t < 6; ++t) {
         Headless h;
         core::ScenarioRecord s = viewable_scenario(t);
-        EXPECT_THROW(scr::CheckPreExisting(s, core::Edition::classic()), con::OutOfKeys);
+        EXPECT_THROW(scr::CheckPreExisting(picture, s, core::Edition::classic()), con::OutOfKeys);
         EXPECT_EQ(query_row(2, 58), "The current scenario involves German and Russian forces   ");
         EXPECT_EQ(query_row(3, static_cast<int>(std::strlen(expected[t]))), expected[t]);
         EXPECT_EQ(Headless::fg(10, 7), 0);
@@ -89,7 +89,7 @@ TEST_F(Driver, QuerySentenceWithThePrepositionOfTheTheatre) {
 TEST_F(Driver, QueryLinesAndHotLetters) {
     Headless h;
     core::ScenarioRecord s = viewable_scenario(0);
-    EXPECT_THROW(scr::CheckPreExisting(s, core::Edition::classic()), con::OutOfKeys);
+    EXPECT_THROW(scr::CheckPreExisting(picture, s, core::Edition::classic()), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains(" Current Scenario Query "));
     const char* lines[] = {"Purchase Axis (German) Forces for this Scenario",
                            "Purchase Allied (Russian) Forces for this Scenario",
@@ -132,7 +132,7 @@ TEST_F(Driver, QueryChoices) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ScenarioRecord s = viewable_scenario(1);
-        EXPECT_EQ(scr::CheckPreExisting(s, core::Edition::classic()), c.result);
+        EXPECT_EQ(scr::CheckPreExisting(picture, s, core::Edition::classic()), c.result);
         EXPECT_EQ(h.keys_left(), 0u);
     }
 }
@@ -142,7 +142,7 @@ TEST_F(Driver, QueryViewShowsTheScenarioAndComesBack) {
         Headless h;
         h.type("v");
         core::ScenarioRecord s = viewable_scenario(0);
-        EXPECT_THROW(scr::CheckPreExisting(s, core::Edition::classic()), con::OutOfKeys);
+        EXPECT_THROW(scr::CheckPreExisting(picture, s, core::Edition::classic()), con::OutOfKeys);
         EXPECT_TRUE(Headless::contains(" Current Scenario Information "));
         // window interior from screen (3, 3)
         EXPECT_EQ(Headless::text(57, 22, 21), "Hit a Key to Continue");
@@ -152,7 +152,7 @@ TEST_F(Driver, QueryViewShowsTheScenarioAndComesBack) {
     Headless h;
     h.type("v").type(" ");
     core::ScenarioRecord s = viewable_scenario(0);
-    EXPECT_THROW(scr::CheckPreExisting(s, core::Edition::classic()), con::OutOfKeys);
+    EXPECT_THROW(scr::CheckPreExisting(picture, s, core::Edition::classic()), con::OutOfKeys);
     EXPECT_FALSE(Headless::contains("Current Scenario Information"));
     EXPECT_EQ(Headless::text(19, 14, 21), "View Current Scenario");
     EXPECT_EQ(Headless::bg(20, 14), 1);  // the highlight stays on the view line
@@ -160,7 +160,7 @@ TEST_F(Driver, QueryViewShowsTheScenarioAndComesBack) {
 
     Headless again;
     again.type("v").type(" ").press(key::Down).press(key::Enter);
-    EXPECT_EQ(scr::CheckPreExisting(s, core::Edition::classic()), -20);
+    EXPECT_EQ(scr::CheckPreExisting(picture, s, core::Edition::classic()), -20);
 }
 
 namespace {
@@ -180,7 +180,7 @@ TEST_F(Driver, WholePurchaseForAScenarioSide) {
     Headless h;
     decline_everything(h);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, 0, core::Edition::classic(), theatres, rng, {});
+    scr::dyo(picture, s, 0, core::Edition::classic(), theatres, rng, {});
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself, not by running out of keys
     EXPECT_TRUE(Headless::contains(" File Print "));
     // "Print to file? " at (29, 3) of the window from screen (5, 8)
@@ -215,7 +215,7 @@ TEST_F(Driver, RarityFactorsComeFromTheSeedSource) {
         Headless h;  // one clock for both purchases
         decline_everything(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        scr::dyo(s, 0, core::Edition::classic(), theatres, rng, seeds);
+        scr::dyo(picture, s, 0, core::Edition::classic(), theatres, rng, seeds);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(Headless::text(72, 2, 3) + " " + Headless::text(71, 3, 3), rolled(seed));
     }
@@ -229,7 +229,7 @@ TEST_F(Driver, WholePurchaseForADifferentScenario) {
     h.type("r").press(key::Enter).type("42\n3\n300\n");
     decline_everything(h);
     core::ScenarioRecord s = purchase_test::scenario();
-    scr::dyo(s, -1, core::Edition::classic(), theatres, rng, {});
+    scr::dyo(picture, s, -1, core::Edition::classic(), theatres, rng, {});
     EXPECT_GT(h.keys_left(), 0u);
     EXPECT_EQ(Headless::text(17, 2, 7), "Russian");
     EXPECT_EQ(Headless::text(10, 3, 19), "3-42, Eastern Front");
@@ -241,7 +241,7 @@ TEST_F(Driver, EscInTheSetUpOpensNoFile) {
     Headless h;
     h.press(key::Esc);
     core::ScenarioRecord s = purchase_test::scenario();
-    EXPECT_EQ(fatal_number([&] { scr::dyo(s, -1, core::Edition::classic(), theatres, rng, {}); }), 0);
+    EXPECT_EQ(fatal_number([&] { scr::dyo(picture, s, -1, core::Edition::classic(), theatres, rng, {}); }), 0);
     EXPECT_EQ(con::gettextattr() >> 4, 0);
 }
 
@@ -265,7 +265,7 @@ TEST_F(Driver, MissingOrCorruptDataFiles) {
         Headless h;
         decline_everything(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        EXPECT_EQ(fatal_number([&] { scr::dyo(s, 0, core::Edition::classic(), theatres, rng, {}); }), c.error);
+        EXPECT_EQ(fatal_number([&] { scr::dyo(picture, s, 0, core::Edition::classic(), theatres, rng, {}); }), c.error);
     }
 }
 
@@ -278,7 +278,7 @@ TEST_F(Driver, ReportAppendedToTheScenarioFile) {
     h.type("n").press(key::Esc).type("n").press(key::Esc, kScreensAfterSan).press(key::Esc).type("y\na");
     core::ScenarioRecord s = purchase_test::scenario();
     core::ScriptedRandom script(steady_dice());
-    scr::dyo(s, 0, core::Edition::classic(), theatres, script, {});
+    scr::dyo(picture, s, 0, core::Edition::classic(), theatres, script, {});
     EXPECT_EQ(h.keys_left(), 0u);
     const std::string text = read_file("scen.txt");
     EXPECT_EQ(text.rfind("SCENARIO\f\n\n___", 0), 0u);
@@ -319,7 +319,7 @@ TEST_F(Driver, ReinforcementsFromTheSecondInfantryPass) {
         h.type("      ").type("y\n");                            // summaries, then the report
         core::ScenarioRecord s = purchase_test::scenario();
         core::ScriptedRandom script(steady_dice());
-        scr::dyo(s, 0, core::Edition::classic(), theatres, script, {});
+        scr::dyo(picture, s, 0, core::Edition::classic(), theatres, script, {});
         EXPECT_EQ(h.keys_left(), 0u) << c.first << "/" << c.second;
         const std::string text = read_file("scen.txt");
         EXPECT_NE(text.find("MOL"), std::string::npos) << c.first << "/" << c.second;
@@ -363,7 +363,7 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
         s.weather_no = c.weather;
         core::ScriptedRandom script(steady_dice());
         try {
-            scr::dyo(s, 0, core::Edition::classic(), theatres, script, {});
+            scr::dyo(picture, s, 0, core::Edition::classic(), theatres, script, {});
         } catch (const con::OutOfKeys&) {
         }
         const std::string where = std::string(c.nation) + " weather " + std::to_string(c.weather);
@@ -408,7 +408,7 @@ TEST_F(Driver, VehicleWinterCamouflageOfferedLikeTheSkis) {
         s.weather_no = c.weather;
         core::ScriptedRandom script(steady_dice());
         try {
-            scr::dyo(s, c.side, core::Edition::classic(), theatres, script, {});
+            scr::dyo(picture, s, c.side, core::Edition::classic(), theatres, script, {});
         } catch (const con::OutOfKeys&) {
         }
         const std::string where = "side " + std::to_string(c.side) + " weather " + std::to_string(c.weather);

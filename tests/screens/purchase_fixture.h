@@ -31,9 +31,8 @@ namespace purchase_test {
 class PurchaseScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::screen_buffer.reset();
-        scr::InitScreenBuffer(0xB2, 7);
-        scr::PopScreenBuffer();
+        scr::InitScreenBuffer(picture, 0xB2, 7);
+        scr::PopScreenBuffer(picture);
         std::strcpy(force.nationality, "German");
         force.points_left = 500;
         force.total_points = 500;
@@ -41,7 +40,6 @@ protected:
         force.month = 6;
         force.theatre_no = 0;
     }
-    void TearDown() override { scr::screen_buffer.reset(); }
     // Runs a screen until the key script is used up.
     static void until_keys_run_out(const std::function<void()>& f) {
         EXPECT_THROW(f(), con::OutOfKeys);
@@ -54,6 +52,7 @@ protected:
     }
 
     con::Headless h;
+    scr::ScreenBuffer picture;
     core::ForceInfo force;
     core::ScenarioRecord scenario;
     std::int16_t surcharge = 0;              // the squads' anti-tank surcharge
@@ -70,7 +69,7 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
         std::filesystem::current_path(dir_);
-        if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
+        scr::InitScreenBuffer(picture, 0xB2, 7);
     }
     void TearDown() override {
         std::filesystem::current_path(old_);
@@ -78,6 +77,7 @@ protected:
     }
 
     core::TheatreTables theatres;  // all empty: no nationality active anywhere
+    scr::ScreenBuffer picture;
 
 private:
     std::filesystem::path old_, dir_;

@@ -131,12 +131,13 @@ TEST(PurchaseSan, PricesAndRefusals) {
     };
     for (const Case& c : cases) {
         Headless h;
+        const scr::ScreenBuffer picture;  // none: only the window is drawn
         h.type(c.keys);
         core::ScenarioRecord s;
         s.scen_type = c.scen_type;
         core::ForceInfo f;
         f.points_left = c.points;
-        EXPECT_EQ(scr::det_san(f, s), 0);
+        EXPECT_EQ(scr::det_san(picture, f, s), 0);
         EXPECT_EQ(f.san, c.san) << c.keys;
         EXPECT_EQ(f.points_left, c.left) << c.keys;
         EXPECT_EQ(h.bells(), c.bells) << c.keys;
@@ -146,11 +147,12 @@ TEST(PurchaseSan, PricesAndRefusals) {
 
 TEST(PurchaseSan, ShowsTheCostOfOneStep) {
     Headless h;
+    const scr::ScreenBuffer picture;  // none: only the window is drawn
     core::ScenarioRecord s;
     s.scen_type = "Night Assault";
     core::ForceInfo f;
     f.points_left = 500;
-    EXPECT_THROW(scr::det_san(f, s), con::OutOfKeys);
+    EXPECT_THROW(scr::det_san(picture, f, s), con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(26, 13, 30), "SAN costs are 20 per increment");
     EXPECT_EQ(Headless::text(13, 14, 53), "Your base SAN is 2.  Would you like to change this? n");
@@ -158,7 +160,8 @@ TEST(PurchaseSan, ShowsTheCostOfOneStep) {
 
 TEST(PurchaseNone, NoticeInARedWindowForTwoAndAHalfSeconds) {
     Headless h;
-    scr::PostNoneWindow("German", "vehicles");
+    const scr::ScreenBuffer picture;  // none: only the window is drawn
+    scr::PostNoneWindow(picture, "German", "vehicles");
     EXPECT_EQ(Headless::text(20, 13, 43), "No German vehicles available for this date.");
     EXPECT_EQ(Headless::bg(20, 13), 4);
     EXPECT_EQ(Headless::fg(20, 13), 15);

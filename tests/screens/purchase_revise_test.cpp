@@ -43,11 +43,11 @@ std::string read_file(const char* name) {
 
 // Runs the purchase for the Axis side of the fixture's scenario (German,
 // 500 points) until the keys run out or it ends.
-void run_purchase(core::ScenarioRecord& s, const std::vector<int>& dice) {
+void run_purchase(const scr::ScreenBuffer& picture, core::ScenarioRecord& s, const std::vector<int>& dice) {
     core::ScriptedRandom rolls(dice);
     const core::TheatreTables theatres;  // a side of the scenario needs none
     try {
-        scr::dyo(s, 0, core::Edition::classic(), theatres, rolls, {});
+        scr::dyo(picture, s, 0, core::Edition::classic(), theatres, rolls, {});
     } catch (const con::OutOfKeys&) {
     }
 }
@@ -86,7 +86,7 @@ TEST_F(Revise, BoughtWindowListsEachPurchaseWithItsPointsAndTheTotals) {
     buy_up_to_the_vehicles(h);
     h.type("b");
     core::ScenarioRecord s = purchase_test::scenario();
-    run_purchase(s, steady_dice());
+    run_purchase(picture, s, steady_dice());
     ASSERT_TRUE(Headless::contains(" Bought So Far "));
     // The window's interior starts at screen (4, 7): kind, item, number and
     // points in columns from 2, 16, 53 and 60, the lines from row 3.
@@ -120,7 +120,7 @@ TEST_F(Revise, BoughtWindowListsEachPurchaseWithItsPointsAndTheTotals) {
     buy_up_to_the_vehicles(again);
     again.type("b").type(" ");
     core::ScenarioRecord s2 = purchase_test::scenario();
-    run_purchase(s2, steady_dice());
+    run_purchase(picture, s2, steady_dice());
     EXPECT_FALSE(Headless::contains("Bought So Far"));
     EXPECT_TRUE(Headless::contains(" Vehicle Purchase "));
 }
@@ -132,7 +132,7 @@ TEST_F(Revise, RestartAsksFirstAndNoKeepsEverything) {
     buy_up_to_the_vehicles(h);
     h.type("r");
     core::ScenarioRecord s = purchase_test::scenario();
-    run_purchase(s, steady_dice());
+    run_purchase(picture, s, steady_dice());
     EXPECT_TRUE(Headless::contains(" Start Again "));
     EXPECT_TRUE(Headless::contains("purchase again from the infantry? (y/n) n"));
 
@@ -140,7 +140,7 @@ TEST_F(Revise, RestartAsksFirstAndNoKeepsEverything) {
     buy_up_to_the_vehicles(no);
     no.type("rn");
     core::ScenarioRecord s2 = purchase_test::scenario();
-    run_purchase(s2, steady_dice());
+    run_purchase(picture, s2, steady_dice());
     EXPECT_FALSE(Headless::contains("Start Again"));
     EXPECT_TRUE(Headless::contains(" Vehicle Purchase "));
     EXPECT_EQ(header_points(), "222");
@@ -157,7 +157,7 @@ TEST_F(Revise, RestartGivesThePointsBackKeepsTheRarityFactorsAndTheReportShowsTh
         buy_up_to_the_vehicles(h);
         h.type("ry");
         core::ScenarioRecord s = purchase_test::scenario();
-        run_purchase(s, steady_dice());
+        run_purchase(picture, s, steady_dice());
         EXPECT_TRUE(Headless::contains(" Infantry Purchase "));
         EXPECT_EQ(header_points(), "450");
         // the 6-5-8 row (window row 5, screen row 11): no count, no total
@@ -171,7 +171,7 @@ TEST_F(Revise, RestartGivesThePointsBackKeepsTheRarityFactorsAndTheReportShowsTh
         buy_up_to_the_vehicles(h);
         h.type("ry").press(key::Esc).type("n");
         core::ScenarioRecord s = purchase_test::scenario();
-        run_purchase(s, steady_dice());
+        run_purchase(picture, s, steady_dice());
         EXPECT_TRUE(Headless::contains(" Ordnance Purchase "));
         EXPECT_EQ(Headless::text(59, 2, 16), "Ordnance RF: 1.0");
         EXPECT_EQ(trim(Headless::text(70, 9, 8)), "");  // the gun's count is gone
@@ -188,7 +188,7 @@ TEST_F(Revise, RestartGivesThePointsBackKeepsTheRarityFactorsAndTheReportShowsTh
     h.type("n");                        // MOL
     h.type("    ").type("y\n");         // summaries, the report
     core::ScenarioRecord s = purchase_test::scenario();
-    run_purchase(s, steady_dice());
+    run_purchase(picture, s, steady_dice());
     EXPECT_EQ(h.keys_left(), 0u);
     const std::string report = read_file("scen.txt");
     ASSERT_FALSE(report.empty());
@@ -218,7 +218,7 @@ TEST_F(Revise, RestartOffersTheSameOBABattery) {
     h.type("ry");
     to_the_module(h);
     core::ScenarioRecord s = purchase_test::scenario();
-    run_purchase(s, dice);
+    run_purchase(picture, s, dice);
     EXPECT_TRUE(Headless::contains(" OBA Purchase "));
     EXPECT_TRUE(Headless::contains("Battery Available: Bat5"));
 }
@@ -235,7 +235,7 @@ TEST_F(Revise, BoughtWindowOnTheOBAScreenListsTheModulesBought) {
     h.type("s").type("b");  // module 1 with scarce ammunition: 4/5 of 30
     core::ScenarioRecord s = purchase_test::scenario();
     s.points = {1200, 450};  // two modules
-    run_purchase(s, core::faces({6, 2, 6, 2, 3, 4, 1, 1}));
+    run_purchase(picture, s, core::faces({6, 2, 6, 2, 3, 4, 1, 1}));
     ASSERT_TRUE(Headless::contains(" Bought So Far "));
     EXPECT_EQ(trim(Headless::text(5, 9, 13)), "OBA");
     EXPECT_EQ(trim(Headless::text(19, 9, 36)), "Bat5, Scarce Ammo");
@@ -259,14 +259,14 @@ TEST_F(Revise, WhatTheRulesGrantFollowsWhatIsFinallyHeld) {
         Headless h;
         to_mol(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        run_purchase(s, steady_dice());
+        run_purchase(picture, s, steady_dice());
         EXPECT_TRUE(Headless::contains("Would you like to purchase MOL capability for 1 points?"));
     }
     Headless h;
     to_mol(h);
     h.type("y").type("    ").type("y\n");
     core::ScenarioRecord s = purchase_test::scenario();
-    run_purchase(s, steady_dice());
+    run_purchase(picture, s, steady_dice());
     EXPECT_EQ(h.keys_left(), 0u);
     const std::string report = read_file("scen.txt");
     EXPECT_NE(report.find("  1  Equivalent Squads"), std::string::npos);
@@ -290,7 +290,7 @@ TEST_F(Revise, ArmorLeadersFollowTheVehiclesHeld) {
     // RFs 1.0, then ones: each armor-leader roll gives a 9-2 with the DRM of 1943.
     std::vector<int> dice = core::faces({6, 2, 6, 2});
     for (int i = 0; i < 20; ++i) dice.push_back(0);
-    run_purchase(s, dice);
+    run_purchase(picture, s, dice);
     EXPECT_EQ(h.keys_left(), 0u);
     const std::string report = read_file("scen.txt");
     EXPECT_EQ(report_line(report, "PzKpfw IVF2"), "-- PzKpfw IVF2 MT 60 3");

@@ -86,7 +86,7 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
         core::ScenarioRecord s = purchase_test::scenario(c.axis, c.allied);
         s.year = 4;
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_main_info(f, s, c.flag, core::Edition::classic(), theatres, dice), c.result) << c.keys;
+        EXPECT_EQ(scr::get_main_info(picture, f, s, c.flag, core::Edition::classic(), theatres, dice), c.result) << c.keys;
         EXPECT_STREQ(f.nationality, c.flag == 0 ? c.axis : c.allied);
         EXPECT_EQ(f.theatre_no, 0);
         EXPECT_EQ(f.year, 44);
@@ -108,7 +108,7 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
     core::ScenarioRecord s = purchase_test::scenario();
     s.points[0] = 505;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_main_info(f, s, 0, core::Edition::classic(), theatres, dice), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(picture, f, s, 0, core::Edition::classic(), theatres, dice), con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(13, 13, 50), "Would you like to spend 50 points to increase your");
     EXPECT_EQ(Headless::text(13, 14, 37), "vehicle rarity factor by 0.2? (y/n) n");
@@ -196,7 +196,7 @@ TEST_F(SideSetup, NationalityHotLetters) {
         Headless h;
         h.type(c.keys);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0) << c.keys;
+        EXPECT_EQ(scr::get_nationality(picture, f, core::Edition::classic()), 0) << c.keys;
         EXPECT_STREQ(f.nationality, c.nat) << c.keys;
         EXPECT_EQ(h.keys_left(), 0u) << c.keys;
     }
@@ -227,7 +227,7 @@ TEST_F(SideSetup, NationalityMenuMoves) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0) << c.nat;
+        EXPECT_EQ(scr::get_nationality(picture, f, core::Edition::classic()), 0) << c.nat;
         EXPECT_STREQ(f.nationality, c.nat);
     }
 }
@@ -235,7 +235,7 @@ TEST_F(SideSetup, NationalityMenuMoves) {
 TEST_F(SideSetup, NationalityMenuLayout) {
     Headless h;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_nationality(f, core::Edition::classic()), con::OutOfKeys);
+    EXPECT_THROW(scr::get_nationality(picture, f, core::Edition::classic()), con::OutOfKeys);
     // window interior from screen (11, 7)
     EXPECT_TRUE(Headless::contains(" Nationalities "));
     EXPECT_EQ(Headless::text(17, 7, 4), "AXIS");
@@ -262,7 +262,7 @@ TEST_F(SideSetup, JapaneseAndChineseAreRefused) {
         Headless h;
         h.type(refused);
         core::ForceInfo f;
-        EXPECT_THROW(scr::get_nationality(f, core::Edition::classic()), con::OutOfKeys);
+        EXPECT_THROW(scr::get_nationality(picture, f, core::Edition::classic()), con::OutOfKeys);
         EXPECT_EQ(h.bells(), 1);
         EXPECT_EQ(h.elapsed_ms(), 1000);
         EXPECT_STREQ(f.nationality, "");
@@ -277,7 +277,7 @@ TEST_F(SideSetup, JapaneseAndChineseAreRefused) {
     Headless h;
     h.type("jcr");
     core::ForceInfo f;
-    EXPECT_EQ(scr::get_nationality(f, core::Edition::classic()), 0);
+    EXPECT_EQ(scr::get_nationality(picture, f, core::Edition::classic()), 0);
     EXPECT_STREQ(f.nationality, "Russian");
 }
 
@@ -305,7 +305,7 @@ TEST_F(SideSetup, TheatreMenu) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_theatre(f, core::Edition::classic()), c.result);
+        EXPECT_EQ(scr::get_theatre(picture, f, core::Edition::classic()), c.result);
         EXPECT_EQ(f.theatre_no, c.theatre);
         EXPECT_EQ(h.bells(), c.bells);
     }
@@ -318,7 +318,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         h.type("o").press(key::Enter).type("41\n6\nx").type(answer);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << answer;
+        EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << answer;
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
@@ -328,7 +328,7 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
     core::Dice dice(script);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_THROW(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), con::OutOfKeys);
     EXPECT_TRUE(Headless::contains("What is your Total Point Value? "));
 }
 
@@ -341,7 +341,7 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
     core::ForceInfo f;
     core::ScenarioRecord s;
     s.points = {100, 100};
-    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), 0);
+    EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), 0);
     EXPECT_STREQ(f.nationality, "German");
     EXPECT_EQ(f.theatre_no, 0);
     EXPECT_EQ(f.year, 43);
@@ -360,11 +360,11 @@ TEST_F(SideSetup, GivingUpOnThePoints) {
         h.type("g").press(key::Enter).type("43\n6\n").type(points);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << points;
+        EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << points;
     }
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n").press(key::Down);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_EQ(scr::get_main_info(f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1);
+    EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1);
 }

@@ -41,15 +41,16 @@ std::vector<core::InfRecord> sample() {
 
 struct Bonus : ::testing::Test {
     Headless h;
+    scr::ScreenBuffer picture;
     Snapshots p{h};
     core::ForceInfo force;
     core::ScenarioRecord scen;
     std::vector<core::InfRecord> inf = sample();
     Bonus() {
-        scr::InitScreenBuffer(0xB2, 7);
+        scr::InitScreenBuffer(picture, 0xB2, 7);
         std::strcpy(force.nationality, "German");
     }
-    void run() { scr::det_bonus_inf(force, inf, core::Purchase::kOwnScenario, scen); }
+    void run() { scr::det_bonus_inf(picture, force, inf, core::Purchase::kOwnScenario, scen); }
 };
 
 }  // namespace
@@ -107,7 +108,7 @@ TEST_F(Bonus, ScenarioElrs) {
         std::vector<core::InfRecord> v = sample();
         scen.elr[c.side] = c.own;
         scen.elr[1 - c.side] = c.opp;
-        scr::det_bonus_inf(f, v, c.side, scen);
+        scr::det_bonus_inf(picture, f, v, c.side, scen);
         EXPECT_EQ(f.elr, c.own);
         EXPECT_EQ(v[0].bought[0], 30 + c.bonus) << c.side << " " << c.own;
         ASSERT_EQ(q.pauses().size(), 1u);
@@ -143,11 +144,12 @@ TEST_F(Bonus, EscapeAndNothingBought) {
 
 TEST(BonusNone, NothingBoughtShowsNothing) {
     Headless h;
-    scr::InitScreenBuffer(0xB2, 7);
+    scr::ScreenBuffer picture;
+    scr::InitScreenBuffer(picture, 0xB2, 7);
     std::vector<core::InfRecord> none(3);
     core::ForceInfo f;
     core::ScenarioRecord scen;
-    scr::det_bonus_inf(f, none, core::Purchase::kOwnScenario, scen);
+    scr::det_bonus_inf(picture, f, none, core::Purchase::kOwnScenario, scen);
     EXPECT_EQ(f.elr, 3);
     EXPECT_FALSE(Headless::contains("Bonus Infantry"));
     EXPECT_EQ(h.elapsed_ms(), 0);

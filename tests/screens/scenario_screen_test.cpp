@@ -25,7 +25,7 @@ std::string cp437(std::initializer_list<int> bytes) {
 class ScenarioScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::InitScreenBuffer(176, 0x17);
+        scr::InitScreenBuffer(picture, 176, 0x17);
         r.theatre_no = 2;
         r.month_no = 10;
         r.year = 3;
@@ -50,11 +50,12 @@ protected:
     }
 
     Headless h;
+    scr::ScreenBuffer picture;
     core::ScenarioRecord r;
 };
 
 TEST_F(ScenarioScreen, SixBoardsFogAndLayoutEight) {
-    scr::PrintScreen(r);
+    scr::PrintScreen(picture, r);
 
     EXPECT_TRUE(Headless::contains("Current Scenario Information"));
     EXPECT_EQ(Headless::text(sx(1), sy(1), 8), "Theatre:");
@@ -122,7 +123,7 @@ TEST_F(ScenarioScreen, ObjectiveRowsByLayout) {
     };
     for (const auto& c : cases) {
         r.obj_flag = static_cast<std::int16_t>(c.flag);
-        scr::PrintScreen(r);
+        scr::PrintScreen(picture, r);
         EXPECT_TRUE(row(19, c.row19)) << c.flag << ": " << Headless::text(sx(1), sy(19), 40);
         EXPECT_TRUE(row(20, c.row20)) << c.flag << ": " << Headless::text(sx(1), sy(20), 40);
         EXPECT_TRUE(row(21, c.row21)) << c.flag << ": " << Headless::text(sx(1), sy(21), 40);
@@ -130,19 +131,19 @@ TEST_F(ScenarioScreen, ObjectiveRowsByLayout) {
 }
 
 TEST_F(ScenarioScreen, RegeneratedScenarioReusesTheBox) {
-    scr::PrintScreen(r);
+    scr::PrintScreen(picture, r);
     EXPECT_EQ(Headless::attr(79, 10), scr::pal::kShadowAttr);
     // Something outside the box that only a background repaint would remove.
     con::window(1, 1, 80, 25);
     con::gotoxy(1, 1);
     con::cputs("#");
     r.theatre_no = 4;
-    scr::PrintScreen(r, scr::Paint::Again);
+    scr::PrintScreen(picture, r, scr::Paint::Again);
     EXPECT_EQ(Headless::text(1, 1, 1), "#");
     EXPECT_EQ(Headless::text(sx(11), sy(1), 12), "North Africa");
     EXPECT_EQ(con::gettextattr(), 0x17);  // left selected in the value colours
 
-    scr::PrintScreen(r);
+    scr::PrintScreen(picture, r);
     EXPECT_NE(Headless::text(1, 1, 1), "#");
 }
 
@@ -168,7 +169,7 @@ TEST_F(ScenarioScreen, ValuesWiderThanTheirPlacesAreCut) {
     r.board_count = 3;
     r.board = {1040, 5, -300, 0, 0, 0};
     r.board_turned = {0, 1, 0, 0, 0, 0};
-    scr::PrintScreen(r);
+    scr::PrintScreen(picture, r);
     EXPECT_EQ(Headless::text(sx(58), sy(1), 18), "Length: 32767 Turn");
     EXPECT_EQ(Headless::text(sx(1), sy(2), 9), "Player 1:") << "nothing wrapped into the next row";
     EXPECT_EQ(Headless::text(sx(1), sy(16), 13), cp437({179, '1', '0', '4', 179, ' ', ' ', ' ', 179, '-', '3',

@@ -30,7 +30,7 @@ protected:
             list.push_back(r);
         }
     }
-    std::int16_t run(core::UnitKind kind = core::UnitKind::vehicle) { return scr::PurchRecord(force, list.first(), list.last(), kind, current); }
+    std::int16_t run(core::UnitKind kind = core::UnitKind::vehicle) { return scr::PurchRecord(picture, force, list.first(), list.last(), kind, current); }
     void run_out(core::UnitKind kind = core::UnitKind::vehicle) { until_keys_run_out([this, kind] { run(kind); }); }
     // Name on page row i (0..11) and the row of the bar.
     static std::string name_on(int i) { return trim(Headless::text(sx(10), sy(i + 3), 25)); }

@@ -31,7 +31,8 @@ std::string chosen_nationality(const char* keys, const core::Edition& edition) {
     Headless h;
     h.type(keys);
     core::ForceInfo f;
-    if (scr::get_nationality(f, edition) != 0) return "(none)";
+    const scr::ScreenBuffer picture;  // none: the menu alone
+    if (scr::get_nationality(picture, f, edition) != 0) return "(none)";
     return f.nationality;
 }
 
@@ -45,7 +46,7 @@ TEST_F(WholeWarPurchase, JapaneseAndChineseOfferedWithTheirDataFiles) {
         Headless h;
         h.type("cr");
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_nationality(f, edition), 0);
+        EXPECT_EQ(scr::get_nationality(picture, f, edition), 0);
         EXPECT_STREQ(f.nationality, "Russian");
         EXPECT_EQ(h.bells(), 1);
         EXPECT_EQ(h.elapsed_ms(), 1000);
@@ -71,7 +72,7 @@ TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
         Headless h;
         for (int k : c.keys) h.press(k);
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_theatre(f, edition), 0);
+        EXPECT_EQ(scr::get_theatre(picture, f, edition), 0);
         EXPECT_EQ(f.theatre_no, c.theatre);
         EXPECT_EQ(h.bells(), 0);
     }
@@ -110,7 +111,7 @@ TEST_F(WholeWarPurchase, JapaneseForceForAPacificScenario) {
     h.type("jp42\n2\n300\n").type("n").press(key::Esc, 40);
     core::ScenarioRecord s = purchase_test::scenario();
     core::Lcg15 rng;
-    scr::dyo(s, -1, edition, theatres, rng, {});
+    scr::dyo(picture, s, -1, edition, theatres, rng, {});
     EXPECT_GT(h.keys_left(), 0u);  // ended by itself
     EXPECT_FALSE(Headless::contains("does not list"));
     EXPECT_EQ(Headless::text(17, 2, 8), "Japanese");
@@ -125,7 +126,7 @@ TEST_F(WholeWarPurchase, QueryRefusesASideWithoutItsDataFile) {
         Headless h;
         Snapshots snaps(h);
         h.type("xa");
-        EXPECT_EQ(scr::CheckPreExisting(s, edition), 1);
+        EXPECT_EQ(scr::CheckPreExisting(picture, s, edition), 1);
         ASSERT_EQ(snaps.messages().size(), 1u);
         // the query window's interior starts at screen (6, 6)
         EXPECT_EQ(snaps.messages()[0].text(19, 18, 24), "Option Not Available Yet");
@@ -137,7 +138,7 @@ TEST_F(WholeWarPurchase, QueryRefusesASideWithoutItsDataFile) {
     purchase_test::write_nation("Japanese", purchase_test::small_nation());
     Headless h;
     h.type("x");
-    EXPECT_EQ(scr::CheckPreExisting(s, edition), 0);
+    EXPECT_EQ(scr::CheckPreExisting(picture, s, edition), 0);
     EXPECT_EQ(h.bells(), 0);
 
     // Without the switch the query takes the side as it always did.
@@ -145,5 +146,5 @@ TEST_F(WholeWarPurchase, QueryRefusesASideWithoutItsDataFile) {
     edition = core::Edition::classic();
     Headless classic;
     classic.type("x");
-    EXPECT_EQ(scr::CheckPreExisting(s, edition), 0);
+    EXPECT_EQ(scr::CheckPreExisting(picture, s, edition), 0);
 }

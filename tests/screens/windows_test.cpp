@@ -16,12 +16,11 @@ std::string repeat(unsigned char c, int n) { return std::string(static_cast<size
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scr::screen_buffer.reset();
-        scr::InitScreenBuffer(0xB2, 7);
-        scr::PopScreenBuffer();
+        scr::InitScreenBuffer(picture, 0xB2, 7);
+        scr::PopScreenBuffer(picture);
     }
-    void TearDown() override { scr::screen_buffer.reset(); }
     Headless h;
+    scr::ScreenBuffer picture;
 };
 
 }  // namespace
@@ -91,7 +90,7 @@ TEST_F(WindowsTest, PopScreenBufferRestoresEveryCellWhateverWindowIsActive) {
     const auto before = con::save_screen();
     scr::MakeShadowWindow(&scr::data_screen);
     con::cprintf("some text");
-    scr::PopScreenBuffer();
+    scr::PopScreenBuffer(picture);
     EXPECT_EQ(con::save_screen().cells, before.cells);
     // Window and colours stay those of the box.
     EXPECT_EQ(con::current_window().x1, 4);
@@ -102,7 +101,7 @@ TEST_F(WindowsTest, PopDataScreenBufferKeepsTheHeaderRows) {
     scr::MakeShadowWindow(&scr::header_screen);
     scr::MakeShadowWindow(&scr::data_screen);
     const std::string header_row = Headless::row(5);
-    scr::PopDataScreenBuffer();
+    scr::PopDataScreenBuffer(picture);
     EXPECT_EQ(Headless::row(1).substr(34, 11), " Zebmuster ");
     EXPECT_EQ(Headless::row(5), header_row);
     for (int y = 6; y <= 25; ++y) {

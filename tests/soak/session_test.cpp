@@ -246,7 +246,7 @@ protected:
         } else {
             everyone_everywhere(theatres);
         }
-        if (!scr::screen_buffer) scr::InitScreenBuffer(0xB2, 7);
+        scr::InitScreenBuffer(picture, 0xB2, 7);
     }
     void TearDown() override {
         fs::current_path(old_);
@@ -285,7 +285,7 @@ protected:
             h.type(std::string(static_cast<std::size_t>(i % 3), 'n')).type("yy\n");
             if (fs::exists("scen.txt")) h.type("a");
             core::ScenarioRecord r;
-            scr::zebgen(r, core::Edition::classic(), conf, theatres, rng, {});
+            scr::zebgen(picture, r, core::Edition::classic(), conf, theatres, rng, {});
             ASSERT_EQ(h.keys_left(), 0u) << i;
             ++written_;
             ++kept_;
@@ -336,7 +336,7 @@ protected:
             p.month_ = std::to_string(1 + (i * 7) % 8);  // 1945 ends in August
         }
         std::snprintf(r.file_name, sizeof r.file_name, "forces.txt");
-        scr::dyo(r, side, core::Edition::classic(), theatres, rng, {});
+        scr::dyo(picture, r, side, core::Edition::classic(), theatres, rng, {});
         const std::string after = slurp("forces.txt");
         ASSERT_GT(after.size(), before.size()) << "purchase " << i << " wrote no report";
         ASSERT_EQ(after.compare(0, before.size(), before), 0) << "purchase " << i << " changed earlier reports";
@@ -352,7 +352,7 @@ protected:
         {
             con::Headless h;
             h.press(con::key::Down).type(i % 2 ? "n" : "y").press(con::key::Esc).press(con::key::Esc).type("y");
-            scr::conf_select(conf);
+            scr::conf_select(picture, conf);
             ASSERT_EQ(h.keys_left(), 0u) << "edit " << i;
         }
         ASSERT_EQ(conf.record.axis_flag[1], i % 2 ? 10 : 0) << "edit " << i;
@@ -376,6 +376,7 @@ protected:
     core::Configuration conf;
     core::TheatreTables theatres;
     core::Lcg15 rng;  // the session's one generator
+    scr::ScreenBuffer picture;
     int config_edits_ = 0;
     int written_ = 0;
     int purchases_ = 0;
