@@ -35,10 +35,12 @@ struct Screen {
 // an extended key. getch() hands the latter out as 0 followed by the scan.
 constexpr int kExt = 0x100;
 namespace key {
-constexpr int Enter = 13, Esc = 27, Tab = 9, Backspace = 8;
-constexpr int Home = kExt | 71, Up = kExt | 72, PgUp = kExt | 73, Left = kExt | 75,
-              Right = kExt | 77, End = kExt | 79, Down = kExt | 80, PgDn = kExt | 81,
-              Insert = kExt | 82, Delete = kExt | 83, F1 = kExt | 59;
+enum Key : int {
+    Enter = 13, Esc = 27, Tab = 9, Backspace = 8,
+    Home = kExt | 71, Up = kExt | 72, PgUp = kExt | 73, Left = kExt | 75, Right = kExt | 77,
+    End = kExt | 79, Down = kExt | 80, PgDn = kExt | 81, Insert = kExt | 82, Delete = kExt | 83,
+    F1 = kExt | 59,
+};
 }  // namespace key
 
 class Backend {

@@ -10,43 +10,45 @@ namespace scr {
 
 // Codes returned by control() and by the prompts and fields of input.h.
 namespace code {
-// Enter is the yes answer: a yes/no question takes Enter for yes.
-constexpr std::int16_t Enter = 0;
-constexpr std::int16_t Yes = Enter;
-constexpr std::int16_t No = 1;
-constexpr std::int16_t Esc = -1;
-constexpr std::int16_t PgDn = -2;
-constexpr std::int16_t PgUp = -3;
-constexpr std::int16_t Down = -4;
-constexpr std::int16_t Up = -5;
-constexpr std::int16_t Space = -6;
-constexpr std::int16_t Home = -7;
-constexpr std::int16_t End = -8;
-constexpr std::int16_t Right = -9;
-constexpr std::int16_t Tab = -10;  // input fields only, never from control()
-constexpr std::int16_t Left = -11;
-constexpr std::int16_t Minus = -12;  // '-': the purchase lists return with it, menus ignore it
-// Board fields left sideways (GetBoardInt, the configuration's yes/no).
-constexpr std::int16_t SideLeft = -13;
-constexpr std::int16_t SideRight = -14;
-constexpr std::int16_t TooWide = -15;  // GetInt refused a field wider than 5
+enum Code : std::int16_t {
+    // Enter is the yes answer: a yes/no question takes Enter for yes.
+    Enter = 0,
+    Yes = Enter,
+    No = 1,
+    Esc = -1,
+    PgDn = -2,
+    PgUp = -3,
+    Down = -4,
+    Up = -5,
+    Space = -6,
+    Home = -7,
+    End = -8,
+    Right = -9,
+    Tab = -10,  // input fields only, never from control()
+    Left = -11,
+    Minus = -12,  // '-': the purchase lists return with it, menus ignore it
+    // Board fields left sideways (GetBoardInt, the configuration's yes/no).
+    SideLeft = -13,
+    SideRight = -14,
+    TooWide = -15,  // GetInt refused a field wider than 5
 
-// Letters, the same code for either case.
-constexpr std::int16_t I = -100, H = -101, V = -102, C = -103, P = -104, G = -105, R = -106,
-                       W = -107, D = -108, N = -109, E = -110, F = -111, U = -112, L = -113,
-                       J = -114, A = -115, B = -116, K = -117, O = -118, X = -119, S = -120;
-constexpr std::int16_t Help = H;  // H, h and ?
+    // Letters, the same code for either case.
+    I = -100, H = -101, V = -102, C = -103, P = -104, G = -105, R = -106,
+        W = -107, D = -108, N = -109, E = -110, F = -111, U = -112, L = -113,
+        J = -114, A = -115, B = -116, K = -117, O = -118, X = -119, S = -120,
+    Help = H,  // H, h and ?
+};
 
 // Apart from the pairs above that are one meaning, no two codes are equal,
 // so a caller's switch can never take one key for another.
-constexpr std::int16_t kAll[] = {Enter, No,   Esc,      PgDn,      PgUp,    Down, Up, Space, Home, End, Right,
+constexpr Code kAll[] = {Enter, No,   Esc,      PgDn,      PgUp,    Down, Up, Space, Home, End, Right,
                                  Tab,   Left, Minus,    SideLeft,  SideRight, TooWide, I, H, V, C, P, G, R,
                                  W,     D,    N,        E,        F,       U,    L,  J,     A,    B,   K,
                                  O,     X,    S};
 consteval bool all_distinct() {
-    for (std::int16_t a : kAll) {
+    for (Code a : kAll) {
         int same = 0;
-        for (std::int16_t b : kAll) same += a == b;
+        for (Code b : kAll) same += a == b;
         if (same != 1) return false;
     }
     return true;
@@ -56,12 +58,11 @@ static_assert(all_distinct());
 
 // Ordinary characters the readers compare with.
 namespace ch {
-constexpr int Enter = 13, Esc = 27, Tab = 9, Backspace = 8, Bell = 7;
+enum Char : int { Enter = 13, Esc = 27, Tab = 9, Backspace = 8, Bell = 7 };
 }
 // Scan codes of extended keys (after a 0 from getch).
 namespace scan {
-constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
-              PgDn = 81, Insert = 82, Delete = 83;
+enum Scan : int { Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81, Insert = 82, Delete = 83 };
 }
 
 // Every key is read for a question (a menu, field, prompt or key-wait):

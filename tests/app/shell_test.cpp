@@ -230,7 +230,7 @@ TEST_F(ShellTest, ARunStartsWithAFreshScenario) {
 }
 
 TEST_F(ShellTest, EscThenYesLeavesWithStatusOne) {
-    for (int answer : {int{'y'}, key::Enter}) {
+    for (int answer : {int{'y'}, int{key::Enter}}) {
         session.screen_buffer.reset();
         Headless hh;
         con::textattr(0x07);
@@ -250,7 +250,7 @@ TEST_F(ShellTest, ExitEntryAsksToo) {
 }
 
 TEST_F(ShellTest, NoAtTheExitQuestionKeepsTheMenuWithoutRedraw) {
-    for (int answer : {int{'n'}, key::Esc}) {
+    for (int answer : {int{'n'}, int{key::Esc}}) {
         session.screen_buffer.reset();
         Headless hh;
         hh.press(key::Enter).press(key::Down).press(key::Esc).press(answer).press(key::Down);
