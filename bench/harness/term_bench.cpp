@@ -47,8 +47,9 @@ double ms_since(Clock::time_point t0, Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t - t0).count();
 }
 
-// Removed however the harness ends, also when it gives up on a step.
-fs::path play_dir;
+// Removed however the harness ends, also when it gives up on a step: the
+// exit handler can reach nothing but a global.
+fs::path play_dir;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 void remove_play_dir() {
     std::error_code ec;
     if (!play_dir.empty()) fs::remove_all(play_dir, ec);
@@ -267,7 +268,7 @@ struct Figure {
     std::string name, value, goal;
     bool met;
 };
-std::vector<Figure> figures;
+std::vector<Figure> figures;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the one table this harness prints
 
 void add(const std::string& name, double v, const char* fmt, const std::string& goal, bool met) {
     char buf[64];

@@ -41,21 +41,27 @@ struct Nation {
     std::vector<core::ObaRecord> oba;
 };
 
-const Nation& nation(const std::string& name) {
-    static std::map<std::string, Nation> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + name + ".dat");
-    Nation n;
-    file.read_infantry();
-    for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
-        const core::UnitList list = file.read_units(kind);
-        for (const core::UnitRecord* u = list.first(); u; u = u->next) n.units.push_back(*u);
+// Each nationality file read once per test.
+class Nations {
+public:
+    const Nation& operator()(const std::string& name) {
+        auto it = read_.find(name);
+        if (it != read_.end()) return it->second;
+        auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + name + ".dat");
+        Nation n;
+        file.read_infantry();
+        for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
+            const core::UnitList list = file.read_units(kind);
+            for (const core::UnitRecord* u = list.first(); u; u = u->next) n.units.push_back(*u);
+        }
+        file.read_armor_drms();
+        n.oba = file.read_oba_data();
+        return read_.emplace(name, std::move(n)).first->second;
     }
-    file.read_armor_drms();
-    n.oba = file.read_oba_data();
-    return cache.emplace(name, std::move(n)).first->second;
-}
+
+private:
+    std::map<std::string, Nation> read_;
+};
 
 bool offered(const std::string& nationality, const core::UnitRecord& u, int theatre, int m) {
     core::ForceInfo force;
@@ -67,7 +73,8 @@ bool offered(const std::string& nationality, const core::UnitRecord& u, int thea
 }
 
 // The first month any record of that name is offered in the theatre (-1: any).
-std::optional<int> first_offer(const std::string& nationality, const std::string& name, int theatre) {
+std::optional<int> first_offer(Nations& nation, const std::string& nationality, const std::string& name,
+                                int theatre) {
     std::optional<int> first;
     for (const auto& u : nation(nationality).units) {
         if (name != u.name) continue;
@@ -92,6 +99,7 @@ toml::table load_table() {
 }
 
 TEST(UnitHistory, FilesOfferEachItemFromItsFirstAction) {
+    Nations nation;
     const toml::table history = load_table();
     const toml::array* units = history["unit"].as_array();
     ASSERT_NE(units, nullptr);
@@ -104,13 +112,13 @@ TEST(UnitHistory, FilesOfferEachItemFromItsFirstAction) {
         bool stated = false;
         if (e["never"].value_or(false)) {
             stated = true;
-            EXPECT_EQ(first_text(first_offer(nat, name, -1)), "never");
+            EXPECT_EQ(first_text(first_offer(nation, nat, name, -1)), "never");
         }
         if (e.contains("first")) {
             stated = true;
             const auto want = parse_month(text_of(e, "first"));
             ASSERT_TRUE(want) << text_of(e, "first");
-            EXPECT_EQ(first_text(first_offer(nat, name, -1)), month_text(*want));
+            EXPECT_EQ(first_text(first_offer(nation, nat, name, -1)), month_text(*want));
         }
         if (const toml::table* th = e["theatres"].as_table()) {
             for (auto&& [key, value] : *th) {
@@ -119,7 +127,7 @@ TEST(UnitHistory, FilesOfferEachItemFromItsFirstAction) {
                 ASSERT_GE(t, 0) << key.str();
                 const auto want = parse_month(value.value_or(std::string()));
                 ASSERT_TRUE(want) << key.str();
-                EXPECT_EQ(first_text(first_offer(nat, name, t)), month_text(*want)) << key.str();
+                EXPECT_EQ(first_text(first_offer(nation, nat, name, t)), month_text(*want)) << key.str();
             }
         }
         if (const toml::array* periods = e["not"].as_array()) {
@@ -145,6 +153,7 @@ TEST(UnitHistory, FilesOfferEachItemFromItsFirstAction) {
 }
 
 TEST(UnitHistory, OffBoardArtilleryHasEachBatteryFromItsFirstAction) {
+    Nations nation;
     const toml::table history = load_table();
     const toml::array* oba = history["oba"].as_array();
     ASSERT_NE(oba, nullptr);

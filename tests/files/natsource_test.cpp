@@ -25,7 +25,7 @@ std::string joined(const std::vector<std::string>& v) {
     return s;
 }
 
-const char* kBase = R"(
+const char* const kBase = R"(
 leader_ratio = 2.0
 armor_leader_drm = [0, 0, 0, 0, 0, 0, 0]
 [[infantry]]

@@ -300,8 +300,9 @@ bool write_text(const char* name, bool replace, const std::string& text) {
 }
 
 // Replaces `name` by `text` with the n-th write of an in-place rewrite
-// failing as a full disk would.
-int writes_before_failure = -1;
+// failing as a full disk would. The writer takes a plain function, so its
+// countdown can only live here.
+int writes_before_failure = -1;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 bool write_text_failing_at(const char* name, const std::string& text, int n) {
     writes_before_failure = n;
     const auto failing_write = [](int fd, const void* p, std::size_t size, off_t at) -> ssize_t {
