@@ -315,7 +315,9 @@ TEST_F(ScenarioCommand, ASignalDuringARunLeavesTheFileAsItWas) {
     const Case cases[] = {{SIGINT, false},   {SIGTERM, false}, {SIGHUP, false},  {SIGXCPU, false},
                           {SIGPIPE, false},  {SIGVTALRM, false}, {SIGPROF, false}, {SIGTRAP, false},
                           {SIGXCPU, true}};
-    for (const auto& [sig, cpu_limit] : cases) {
+    for (const auto& c : cases) {
+        const int sig = c.sig;
+        const bool cpu_limit = c.cpu_limit;
         for (const bool existing : {true, false}) {
             SCOPED_TRACE(std::string(cpu_limit ? "CPU time limit" : strsignal(sig)) +
                          (existing ? ", existing file" : ", new file"));

@@ -94,7 +94,7 @@ protected:
     scr::ScreenBuffer picture;
     core::ScenarioRecord r;
     fs::path dir, old;
-    const core::Configuration config;
+    const core::Configuration config{};
     const core::TheatreTables theatres = test_theatres();
     core::Lcg15 rng;
 };
