@@ -7,18 +7,26 @@ namespace scr {
 
 namespace {
 
-const PagedLook<core::FortRecord> fort_look{10, set_fort_line, PrintFortRecord, UpdateFortDisplay, 3, 0, nullptr};
+// The list: its heading over a rule, then an entry a row from kEntryX, where
+// its bar of kBarCols starts too; empty rows are cleared from kClearX, and
+// "-more-" stands on kMoreRow.
+constexpr int kHeadingX = 12, kRuleX = 10, kRuleCols = 52;
+constexpr int kEntryX = 10, kBarCols = 50, kClearX = 3;
+constexpr int kLineStart = 1, kMoreRow = 15;
+
+const PagedLook<core::FortRecord> fort_look{kEntryX, set_fort_line, PrintFortRecord, UpdateFortDisplay, kClearX, 0,
+                                            nullptr};
 
 }  // namespace
 
 void set_fort_line() {
     set(pal::kBlank);
-    for (int i = 0; i < 50; ++i) con::putch(' ');
+    for (int i = 0; i < kBarCols; ++i) con::putch(' ');
     con::textcolor(pal::kBarText);
 }
 
 void PrintFortRecord(const core::FortRecord& record, int row) {
-    con::gotoxy(10, row);
+    con::gotoxy(kEntryX, row);
     // Cut at the column width: a longer name would push the columns apart
     // and wrap into the next row.
     con::cprintf("  %-25.25s         %-10d", record.name, record.bpv);
@@ -30,7 +38,7 @@ void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& w
     PrintMore();
     const core::FortRecord* last_drawn = DrawPageRows(fort_look, top, bar, window);
     if (last_drawn != nullptr && last_drawn->next == nullptr) {
-        con::gotoxy(1, 15);
+        con::gotoxy(kLineStart, kMoreRow);
         con::clreol();
     }
 }
@@ -39,7 +47,7 @@ std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& fo
                                 HeaderRf header_rf, core::ScenarioRecord* current, PurchaseSession* session) {
     const WindowSpec w = OpenListWindow(picture, force, "Fortification Purchase", header_rf);
     if (first == nullptr) return 0;
-    ListHeading(12, " Name                            BPV   Purchased", 10, 52);
+    ListHeading(kHeadingX, " Name                            BPV   Purchased", kRuleX, kRuleCols);
     PageMarks marks;
     UpdateFortDisplay(first, 0, w, marks);
     NewWindow(w);

@@ -13,15 +13,52 @@ namespace scr {
 
 namespace {
 
+constexpr WindowSpec kInfWindow{pal::kBox, 3, 6, 77, 24, "Infantry Purchase"};
+
+// The column headings over a rule, then the list from kFirstRow.
+struct Heading {
+    int x;
+    const char* text;
+};
+constexpr int kHeadingRow = 2;
+constexpr std::array<Heading, 12> kHeadings = {{{7, "TYPE"},
+                                                {13, "CLASS"},
+                                                {19, "MPV"},
+                                                {26, "NORMAL"},
+                                                {36, "A"},
+                                                {40, "S"},
+                                                {43, "AS"},
+                                                {48, "C"},
+                                                {51, "AC"},
+                                                {55, "SC"},
+                                                {59, "ASC"},
+                                                {67, "TOTAL"}}};
+constexpr int kRuleX = 4, kRuleY = 3, kRuleCols = 68;
 constexpr int kFirstRow = 4;
+
+// An entry's row: its fields, the counts of the classes after the normal
+// one, the total, and the column from which the window's colours return.
+constexpr int kLineStart = 1;  // a row is cleared from here
+constexpr int kTypeCol = 6, kUnitClassCol = 14, kMpvCol = 19, kNormalCol = 28;
 constexpr std::array<int, 7> kClassCol = {35, 39, 43, 47, 51, 55, 59};
+constexpr int kTotalCol = 67, kRowEndCol = 73;
+
+// The arrows beside the list for entries hidden above or below.
+constexpr int kMarkCol = 72, kMarkAboveRow = 3, kMarkBelowRow = 15;
+
+// Questions below the list; the class choice stands on the same row after
+// its question. The help hint and the refusals are two rows lower.
+constexpr int kPromptX = 2, kPromptRow = 15;
+constexpr int kClassChoiceX = 48;
+constexpr int kHelpRow = 17;
+constexpr int kNoScenarioX = 20;  // the 'V' key's message without a scenario
 
 std::int32_t shown_mpv(const core::InfRecord& r, std::int16_t surcharge) { return std::int32_t{r.mpv} + surcharge; }
 
 // A value in the MPV column of a highlighted row. A three-digit price shown
 // while choosing must not leave its last digit behind a shorter one.
 void show_mpv_column(std::int32_t value, int row) {
-    con::gotoxy(19, row);
+    con::gotoxy(kMpvCol, row);
     set(pal::kHighlight);
     // Blanks to the width of the widest price, so that a shorter one
     // shown after it leaves no digits behind.
@@ -39,7 +76,7 @@ void restore_mpv(const core::InfRecord& r, std::int16_t surcharge, int row) {
 // (whose flag must be set); returns the class, or -1 on Esc.
 std::int16_t choose_class(const core::InfRecord& record, std::int16_t surcharge, int row,
                           const std::array<std::int16_t, 8>& flags, int start) {
-    con::gotoxy(2, 15);
+    con::gotoxy(kPromptX, kPromptRow);
     con::clreol();
     con::cprintf("Select the type of the %s's using %c and %c.   ", record.type, 24, 25);
     int c = start;
@@ -60,7 +97,7 @@ std::int16_t choose_class(const core::InfRecord& record, std::int16_t surcharge,
         } else if (k == 0) {
             return static_cast<std::int16_t>(c);
         } else if (k == -1) {
-            con::gotoxy(1, 15);
+            con::gotoxy(kLineStart, kPromptRow);
             con::clreol();
             restore_mpv(record, surcharge, row);
             return -1;
@@ -94,7 +131,7 @@ private:
     void draw(int i, bool highlighted) {
         const int r = kFirstRow + i - top_;
         if (highlighted) {
-            con::gotoxy(1, r);
+            con::gotoxy(kLineStart, r);
             set_inf_line();
         }
         PrintInfRecord(inf_[i], surcharge_, r, force_, window_);
@@ -108,9 +145,9 @@ private:
     void draw_marks() {
         if (count_ <= kInfRows) return;
         con::textcolor(pal::kHotLetter);
-        con::gotoxy(72, 3);
+        con::gotoxy(kMarkCol, kMarkAboveRow);
         con::putch(top_ > 0 ? 24 : ' ');
-        con::gotoxy(72, 15);
+        con::gotoxy(kMarkCol, kMarkBelowRow);
         con::putch(top_ + kInfRows < count_ ? 25 : ' ');
         con::textcolor(pal::kText);
     }
@@ -144,9 +181,9 @@ private:
 void InfScreen::purchase() {
     core::InfRecord& e = inf_[cur_];
     for (;;) {
-        con::gotoxy(1, 17);
+        con::gotoxy(kLineStart, kHelpRow);
         con::clreol();
-        con::gotoxy(2, 15);
+        con::gotoxy(kPromptX, kPromptRow);
         con::cprintf("How many %s's would you like to purchase?   ", e.type);
         con::clreol();
         std::int16_t qty = 0;
@@ -154,13 +191,13 @@ void InfScreen::purchase() {
         const std::int16_t rc = GetInt(&qty, 3);
         set(pal::kBox);
         if (rc == -1) {
-            con::gotoxy(1, 15);
+            con::gotoxy(kLineStart, kPromptRow);
             con::clreol();
             return;
         }
         if (rc != 0) continue;
         if (qty == 0) {
-            con::gotoxy(1, 15);
+            con::gotoxy(kLineStart, kPromptRow);
             con::clreol();
             return;
         }
@@ -170,7 +207,7 @@ void InfScreen::purchase() {
         }
         const std::int16_t cls = GetClass(force_, e, surcharge_, row());
         if (cls == -1) continue;
-        con::gotoxy(1, 17);
+        con::gotoxy(kLineStart, kHelpRow);
         con::clreol();
         const std::int32_t total = std::int32_t{qty} * core::inf_price(e.mpv, cls, surcharge_);
         if (force_.points_left - total < 0) {
@@ -202,9 +239,9 @@ void InfScreen::give_back() {
     int first_held = 0;
     while (!held[static_cast<std::size_t>(first_held)]) ++first_held;
     for (;;) {
-        con::gotoxy(1, 17);
+        con::gotoxy(kLineStart, kHelpRow);
         con::clreol();
-        con::gotoxy(2, 15);
+        con::gotoxy(kPromptX, kPromptRow);
         con::cprintf("How many %s's would you like to return?   ", e.type);
         con::clreol();
         std::int16_t qty = 0;
@@ -212,7 +249,7 @@ void InfScreen::give_back() {
         const std::int16_t rc = GetInt(&qty, 3);
         set(pal::kBox);
         if (rc == -1 || (rc == 0 && qty == 0)) {
-            con::gotoxy(1, 15);
+            con::gotoxy(kLineStart, kPromptRow);
             con::clreol();
             return;
         }
@@ -223,7 +260,7 @@ void InfScreen::give_back() {
         }
         const std::int16_t cls = choose_class(e, surcharge_, row(), held, first_held);
         if (cls == -1) continue;
-        con::gotoxy(1, 17);
+        con::gotoxy(kLineStart, kHelpRow);
         con::clreol();
         std::int16_t& in_class = e.bought[static_cast<std::size_t>(cls)];
         if (qty > in_class) {
@@ -243,27 +280,17 @@ void InfScreen::give_back() {
 
 std::int16_t InfScreen::run() {
     const WindowSpec& w = window_;
-    con::gotoxy(7, 2);
-    con::cputs("TYPE");
-    con::gotoxy(13, 2);
-    con::cputs("CLASS");
-    con::gotoxy(19, 2);
-    con::cputs("MPV");
-    con::gotoxy(26, 2);
-    con::cputs("NORMAL");
-    static constexpr std::array<int, 8> cols = {36, 40, 43, 48, 51, 55, 59, 67};
-    static constexpr std::array<const char*, 8> heads = {"A", "S", "AS", "C", "AC", "SC", "ASC", "TOTAL"};
-    for (std::size_t i = 0; i < cols.size(); ++i) {
-        con::gotoxy(cols[i], 2);
-        con::cputs(heads[i]);
+    for (const Heading& h : kHeadings) {
+        con::gotoxy(h.x, kHeadingRow);
+        con::cputs(h.text);
     }
-    con::gotoxy(4, 3);
-    for (int i = 0; i < 68; ++i) con::putch(196);
+    con::gotoxy(kRuleX, kRuleY);
+    for (int i = 0; i < kRuleCols; ++i) con::putch(196);
     draw_page();
 
     Question menu(Question::Kind::Menu);
     for (;;) {
-        con::gotoxy(1, 15);
+        con::gotoxy(kLineStart, kPromptRow);
         con::clreol();
         PrintHelp(w);
         draw_marks();
@@ -286,7 +313,7 @@ std::int16_t InfScreen::run() {
                 if (cur_ < count_ - 1) move_to(count_ - 1);
                 break;
             case -101: DisplayHelp(w, 0, session_ != nullptr); break;
-            case -102: ViewScenario(picture_, current_, 20, w); break;
+            case -102: ViewScenario(picture_, current_, kNoScenarioX, w); break;
             default: break;
         }
     }
@@ -295,7 +322,7 @@ std::int16_t InfScreen::run() {
 }  // namespace
 
 void set_class_line() {
-    con::gotoxy(48, 15);
+    con::gotoxy(kClassChoiceX, kPromptRow);
     con::textbackground(pal::kBarBack);
     con::textcolor(pal::kBarText);
 }
@@ -311,15 +338,15 @@ void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int r
     allowed[0] = 1;
     core::check_allowed(allowed, record, force.nationality);
     char num[8];
-    con::gotoxy(1, row);
+    con::gotoxy(kLineStart, row);
     con::clreol();
-    con::gotoxy(6, row);
+    con::gotoxy(kTypeCol, row);
     con::cprintf("%5s", record.type);
-    con::gotoxy(14, row);
+    con::gotoxy(kUnitClassCol, row);
     con::cprintf("%2s", record.unit_class);
-    con::gotoxy(19, row);
+    con::gotoxy(kMpvCol, row);
     con::cprintf("%2d", static_cast<int>(shown_mpv(record, surcharge)));
-    con::gotoxy(28, row);
+    con::gotoxy(kNormalCol, row);
     if (record.bought[0] != 0) std::snprintf(num, sizeof num, "%d", record.bought[0]);
     con::cprintf("%2s", record.bought[0] != 0 ? num : "--");
     int total = record.bought[0];
@@ -337,10 +364,10 @@ void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int r
             con::textcolor(window.fg);
         }
     }
-    con::gotoxy(67, row);
+    con::gotoxy(kTotalCol, row);
     if (total > 0) con::cprintf("%3d", total);
     else con::cputs("   ");
-    con::gotoxy(73, row);
+    con::gotoxy(kRowEndCol, row);
     con::textbackground(pal::kBoxBack);
     con::clreol();
 }
@@ -354,7 +381,7 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std
 
 std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
                       core::ScenarioRecord* current, PurchaseSession* session) {
-    const WindowSpec w{pal::kBox, 3, 6, 77, 24, "Infantry Purchase"};
+    const WindowSpec& w = kInfWindow;
     print_header(force, HeaderRf::none);
     PopDataScreenBuffer(picture);
     MakeShadowWindow(w);

@@ -18,8 +18,18 @@ namespace {
 
 const WindowSpec kObaWindow{pal::kDarkBox, 4, 6, 77, 24, "OBA Purchase "};
 
+// A module's offer: the batteries left and the one rolled, then the menu of
+// its ammunition one line each, all at one column; the notes at the right.
+constexpr int kBatteryX = 26, kRemainingY = 2, kAvailableY = 3, kMenuFirstY = 5;
+constexpr int kNotesX = 53, kNotesTitleY = 10, kNotesFirstY = 11;
+
+// The questions after the modules; a refusal stands on the row below the
+// preregistration question, and on the bombardment question's own row.
+constexpr int kPreregX = 10, kPreregY = 7, kPreregRefusalY = 8;
+constexpr int kBombardX = 5, kBombardLimitY = 6, kBombardCountY = 7, kBombardQuestionY = 8;
+
 void menu_line(const std::string& text, int line, bool bar) {
-    con::gotoxy(26, 5 + line);
+    con::gotoxy(kBatteryX, kMenuFirstY + line);
     set(bar ? pal::kInverse : pal::kDarkBox);
     MenuPrint(text.c_str(), 0, pal::kHotLetter);
     set(pal::kDarkBox);
@@ -33,12 +43,12 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
                  const std::array<std::int32_t, 3>& price, PurchaseSession* session) {
     con::clrscr();
     print_notes();
-    con::gotoxy(26, 2);
+    con::gotoxy(kBatteryX, kRemainingY);
     con::cputs("Batteries remaining: ");
     con::textcolor(pal::kHotLetter);
     con::cprintf("%d", remaining);
     con::textcolor(pal::kText);
-    con::gotoxy(26, 3);
+    con::gotoxy(kBatteryX, kAvailableY);
     con::cputs("Battery Available: ");
     con::textcolor(pal::kHotLetter);
     con::cputs(battery.name);
@@ -93,7 +103,7 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
 void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
     done = false;
     for (;;) {
-        con::gotoxy(10, 7);
+        con::gotoxy(kPreregX, kPreregY);
         if (force.points_left < 20) {
             NotEnough("Pre-Registered");
             NotEnough("Bombardment");
@@ -102,7 +112,7 @@ void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
         }
         con::cputs("Would you like to preregister any fire (y/n)? ");
         if (yes_no(1) != 0) return;
-        con::gotoxy(10, 7);
+        con::gotoxy(kPreregX, kPreregY);
         con::clreol();
         con::cputs("How many hexes (20 pts/hex)? ");
         std::int16_t hexes = 1;
@@ -110,7 +120,8 @@ void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
         GetInt(&hexes, 3);
         set(pal::kDarkBox);
         if (force.points_left - 20 * std::int32_t{hexes} < 0) {
-            ShowHeld({.x = 10, .y = 8, .hold_ms = 1500, .clear_x = 10}, "Not enough points for purchase.\a");
+            ShowHeld({.x = kPreregX, .y = kPreregRefusalY, .hold_ms = 1500, .clear_x = kPreregX},
+                     "Not enough points for purchase.\a");
             continue;
         }
         force.points_left -= 20 * std::int32_t{hexes};
@@ -129,23 +140,24 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
     }
     for (;;) {
         con::clrscr();
-        con::gotoxy(5, 8);
+        con::gotoxy(kBombardX, kBombardQuestionY);
         con::cputs("Would you like to purchase a bombardment (y/n)? ");
         if (yes_no(1) != 0) return;
-        con::gotoxy(5, 8);
+        con::gotoxy(kBombardX, kBombardQuestionY);
         con::clreol();
-        con::gotoxy(5, 6);
+        con::gotoxy(kBombardX, kBombardLimitY);
         con::clreol();
         con::cputs("Only one bombardment per board may be designated.");
-        con::gotoxy(5, 7);
+        con::gotoxy(kBombardX, kBombardCountY);
         con::cputs("How many boards (150 pts/board)? ");
         std::int16_t boards = 1;
         set(pal::kHighlight);
         GetInt(&boards, 3);
         set(pal::kDarkBox);
         if (force.points_left - 150 * std::int32_t{boards} < 0) {
-            ShowHeld({.x = 5, .y = 8, .hold_ms = 1500, .clear_x = 5}, "Not enough points for purchase.\a");
-            con::gotoxy(5, 7);
+            ShowHeld({.x = kBombardX, .y = kBombardQuestionY, .hold_ms = 1500, .clear_x = kBombardX},
+                     "Not enough points for purchase.\a");
+            con::gotoxy(kBombardX, kBombardCountY);
             con::clreol();
             continue;
         }
@@ -164,10 +176,10 @@ void print_notes() {
         "M: Batt. Mortar", "R: Rocket", "*: IR", "OP: OP tank possible", "W: WP but not Smoke", "S: SMOKE",
         "s: Smoke"};
     con::textcolor(pal::kHotLetter);
-    con::gotoxy(53, 10);
+    con::gotoxy(kNotesX, kNotesTitleY);
     con::cputs("-OBA  Notes-");
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        con::gotoxy(53, 11 + static_cast<int>(i));
+        con::gotoxy(kNotesX, kNotesFirstY + static_cast<int>(i));
         con::cputs(notes[i]);
     }
     con::textcolor(pal::kText);

@@ -41,10 +41,24 @@ namespace {
 
 const WindowSpec query_window{pal::kQueryValue, 5, 5, 75, 20, "Current Scenario Query"};
 
+// In the query: two lines about the scenario, the menu one choice a line,
+// and a refused side's message under it at the menu's column. The scenario
+// shown from it asks for a key at kContinueX, kContinueY.
+constexpr int kAboutX = 5, kAboutY = 2;
+constexpr int kChoiceX = 14, kFirstChoiceY = 6, kRefusalY = 13;
+constexpr int kContinueX = 55, kContinueY = 20;
+
+// Where the reading of the unit lists is told, in the data window.
+constexpr int kReadingX = 16, kReadingY = 6;
+
+// The last question, in a box of its own under the header.
+constexpr WindowSpec kFilePrintWindow{pal::kBox, 4, 7, 76, 14, "File Print"};
+constexpr int kFilePrintX = 29, kFilePrintY = 3;
+
 using Choices = std::array<std::array<char, 80>, 6>;
 
 void draw_choice(const Choices& choices, int line, bool highlighted) {
-    con::gotoxy(14, 6 + line);
+    con::gotoxy(kChoiceX, kFirstChoiceY + line);
     if (highlighted) {
         set(pal::kBox);
         MenuPrint(choices[line].data(), choices2_flag[line], pal::kMenuHotLetter);
@@ -68,7 +82,7 @@ void show_scenario(const ScreenBuffer& picture, core::ScenarioRecord& scenario) 
     con::window(1, 1, 80, 25);
     PrintScreen(picture, scenario);
     set(pal::kHighlight);
-    con::gotoxy(55, 20);
+    con::gotoxy(kContinueX, kContinueY);
     con::cprintf("Hit a Key to Continue");
     mygetchar();
     con::restore_screen(saved);
@@ -95,9 +109,9 @@ std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord&
     const char* allied = name_or_empty(scenario.nat_name[1]);
     const int t = scenario.theatre_no;
     const int m = scenario.month_no;
-    con::gotoxy(5, 2);
+    con::gotoxy(kAboutX, kAboutY);
     con::cprintf("The current scenario involves %s and %s forces", axis, allied);
-    con::gotoxy(5, 3);
+    con::gotoxy(kAboutX, kAboutY + 1);
     con::cprintf("fighting %s %s", theatre_preposition(t), t >= 0 && t < 6 ? core::theatre[t] : "");
     con::cprintf(" during %s 194%d.", m >= 0 && m <= 12 ? core::month[m] : "", scenario.year);
 
@@ -139,7 +153,7 @@ std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord&
             case 0:
             case 1:
                 if (side_refused(scenario.nat_name[chosen], edition)) {
-                    not_available(14, 13, 0, 3);
+                    not_available(kChoiceX, kRefusalY, 0, 3);
                     break;
                 }
                 return static_cast<std::int16_t>(chosen);
@@ -224,10 +238,10 @@ bool buy(const ScreenBuffer& picture, core::Purchase& purchase, core::ScenarioRe
     if (!stock.units_read) {
         PopDataScreenBuffer(picture);
         MakeShadowWindow(data_screen);
-        con::gotoxy(16, 6);
+        con::gotoxy(kReadingX, kReadingY);
         con::cprintf("Reading %s Vehicle Data...", force.nationality);
         vehicles = nat.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
-        con::gotoxy(16, 6);
+        con::gotoxy(kReadingX, kReadingY);
         con::cprintf("Reading %s Ordnance Data...", force.nationality);
         ordnance = nat.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
         con::cprintf(".");
@@ -399,9 +413,8 @@ void dyo(const ScreenBuffer& picture, core::ScenarioRecord& scenario, int side, 
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
     print_header(force, HeaderRf::both);
-    const WindowSpec file_print{pal::kBox, 4, 7, 76, 14, "File Print"};
-    MakeShadowWindow(file_print);
-    con::gotoxy(29, 3);
+    MakeShadowWindow(kFilePrintWindow);
+    con::gotoxy(kFilePrintX, kFilePrintY);
     set(pal::kMenuBox);
     con::cprintf("Print to file? ");
     if (yes_no(1) == 0) {

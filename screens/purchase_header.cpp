@@ -12,15 +12,39 @@
 
 namespace scr {
 
+namespace {
+
+struct Place {
+    int x, y;
+};
+
+void go(Place p) { con::gotoxy(p.x, p.y); }
+
+// The header box: two labels on each of its two rows, each value after its
+// label, the RFs at the right end.
+constexpr Place kNationalityLabel{1, 1}, kTotalLabel{30, 1}, kDateLabel{1, 2}, kRemainingLabel{30, 2};
+constexpr Place kNationalityAt{15, 1}, kTotalAt{44, 1}, kDateAt{8, 2}, kRemainingAt{48, 2};
+constexpr Place kOrdnanceRfAt{57, 1}, kVehicleRfAt{57, 2};
+
+// The SAN question in the data window: its price, then the question, the
+// level asked and a refusal on the rows below, all at one column.
+constexpr Place kSanCostAt{23, 6};
+constexpr int kSanX = 10, kSanQuestionY = 7, kSanLevelY = 8, kSanRefusalY = 9;
+
+// The text in the box that tells that a list has nothing for the date.
+constexpr Place kNoneTextAt{15, 3};
+
+}  // namespace
+
 void DrawHeaderScreen() {
     NewWindow(header_screen);
-    con::gotoxy(1, 1);
+    go(kNationalityLabel);
     con::cprintf("Nationality: ");
-    con::gotoxy(30, 1);
+    go(kTotalLabel);
     con::cprintf("Total Points: ");
-    con::gotoxy(1, 2);
+    go(kDateLabel);
     con::cprintf("Date: ");
-    con::gotoxy(30, 2);
+    go(kRemainingLabel);
     con::cprintf("Points Remaining: ");
 }
 
@@ -43,20 +67,20 @@ void print_header(core::ForceInfo& force, HeaderRf rf) {
             ? core::theatre[force.theatre_no]
             : "";
 
-    con::gotoxy(15, 1);
+    go(kNationalityAt);
     con::cprintf("%-15s", force.nationality);
-    con::gotoxy(44, 1);
+    go(kTotalAt);
     con::cprintf("%-5s", total.c_str());
-    con::gotoxy(8, 2);
+    go(kDateAt);
     con::cprintf("%s %-15s", date.c_str(), theatre_text);
-    con::gotoxy(48, 2);
+    go(kRemainingAt);
     con::cprintf("%-5s", left.c_str());
     if (rf == HeaderRf::vehicle || rf == HeaderRf::both) {
-        con::gotoxy(57, 2);
+        go(kVehicleRfAt);
         con::cprintf("Vehicle RF: %1.1f", static_cast<double>(force.vehicle_rf));
     }
     if (rf == HeaderRf::ordnance || rf == HeaderRf::both) {
-        con::gotoxy(57, 1);
+        go(kOrdnanceRfAt);
         con::cprintf("Ordnance RF: %1.1f", static_cast<double>(force.ordnance_rf));
     }
     con::textcolor(pal::kText);
@@ -73,20 +97,20 @@ std::int16_t det_san(const ScreenBuffer& picture, core::ForceInfo& force, core::
     const int cost = san_cost(scenario);
     for (;;) {
         MakeShadowWindow(data_screen);
-        con::gotoxy(23, 6);
+        go(kSanCostAt);
         con::cprintf("SAN costs are %d per increment", cost);
-        con::gotoxy(10, 7);
+        con::gotoxy(kSanX, kSanQuestionY);
         con::cprintf("Your base SAN is %d.  Would you like to change this? ", force.san);
         if (yes_no(1) != 0) return 0;
 
-        con::gotoxy(10, 8);
+        con::gotoxy(kSanX, kSanLevelY);
         con::cprintf("Change to what level? (2 - 7) ");
         std::int16_t level = force.san;
         set(pal::kHighlight);
         const std::int16_t rc = GetInt(&level, 1);
         set(data_screen.fg, data_screen.bg);
         if (rc < 0) {
-            con::gotoxy(10, 9);
+            con::gotoxy(kSanX, kSanRefusalY);
             con::clreol();
             continue;
         }
@@ -97,7 +121,7 @@ std::int16_t det_san(const ScreenBuffer& picture, core::ForceInfo& force, core::
         else if (price > force.points_left)
             refusal = "Not enough points for purchase.\a";
         if (refusal) {
-            ShowHeld({.x = 10, .y = 9, .clear_x = 10}, refusal);
+            ShowHeld({.x = kSanX, .y = kSanRefusalY, .clear_x = kSanX}, refusal);
             continue;
         }
         force.san = level;
@@ -110,7 +134,7 @@ void PostNoneWindow(const ScreenBuffer& picture, const char* nationality, const 
     PopDataScreenBuffer(picture);
     const WindowSpec none{pal::kAlert, 5, 10, 75, 15, "None Available"};
     MakeShadowWindow(none);
-    con::gotoxy(15, 3);
+    go(kNoneTextAt);
     con::cprintf("No %s %s available for this date.", nationality, what);
     con::delay(2500);
 }

@@ -16,18 +16,29 @@ const WindowSpec kBoughtWindow{pal::kQueryBox, 3, 6, 77, 24, "Bought So Far"};
 const WindowSpec kRestartWindow{pal::kAlert, 12, 10, 68, 15, "Start Again"};
 constexpr int kLinesPerPage = 12;
 
+// In the window of what was bought: the headings over a rule, a page of
+// lines with its page mark under them, the totals and the keys below.
+constexpr int kLineStart = 1;  // a line is written and cleared from here
+constexpr int kTextX = 2;      // the rule, the texts and the lines below the page
+constexpr int kHeadingRow = 1, kRuleRow = 2, kRuleCols = 65;
+constexpr int kFirstLineRow = 3, kPageMarkRow = 15, kPageMarkX = 28;
+constexpr int kTotalsRow = 16, kKeysRow = 17;
+
+// The question of a new start, on two lines.
+constexpr int kRestartX = 3, kRestartY = 2;
+
 void bought_line(int row, const char* kind, const char* what, const char* number, const char* points) {
-    con::gotoxy(1, row);
+    con::gotoxy(kLineStart, row);
     con::cprintf(" %-13.13s %-36.36s %6s %7s", kind, what, number, points);
 }
 
 void draw_page(const std::vector<core::HoldingLine>& lines, int page, int pages) {
-    for (int r = 3; r <= 15; ++r) {
-        con::gotoxy(1, r);
+    for (int r = kFirstLineRow; r <= kPageMarkRow; ++r) {
+        con::gotoxy(kLineStart, r);
         con::clreol();
     }
     if (lines.empty()) {
-        con::gotoxy(2, 3);
+        con::gotoxy(kTextX, kFirstLineRow);
         con::cputs("Nothing bought yet.");
     }
     const std::size_t from = static_cast<std::size_t>(page) * kLinesPerPage;
@@ -37,10 +48,10 @@ void draw_page(const std::vector<core::HoldingLine>& lines, int page, int pages)
         char points[12];
         if (l.number >= 0) std::snprintf(number, sizeof number, "%d", l.number);
         std::snprintf(points, sizeof points, "%d", static_cast<int>(l.points));
-        bought_line(3 + static_cast<int>(i - from), l.kind.c_str(), l.what.c_str(), number, points);
+        bought_line(kFirstLineRow + static_cast<int>(i - from), l.kind.c_str(), l.what.c_str(), number, points);
     }
     if (pages > 1) {
-        con::gotoxy(28, 15);
+        con::gotoxy(kPageMarkX, kPageMarkRow);
         con::cprintf("-page %d of %d-", page + 1, pages);
     }
 }
@@ -73,16 +84,16 @@ void PurchaseSession::show_bought(const WindowSpec& back) {
     const con::SavedScreen saved = con::save_screen();
     MakeShadowWindow(kBoughtWindow);
     const std::vector<core::HoldingLine> all = lines();
-    bought_line(1, "Kind", "Item", "Number", "Points");
-    con::gotoxy(2, 2);
-    for (int i = 0; i < 65; ++i) con::putch(196);
-    con::gotoxy(2, 16);
+    bought_line(kHeadingRow, "Kind", "Item", "Number", "Points");
+    con::gotoxy(kTextX, kRuleRow);
+    for (int i = 0; i < kRuleCols; ++i) con::putch(196);
+    con::gotoxy(kTextX, kTotalsRow);
     con::cprintf("Points spent: %d    Points left: %d    Total points: %d",
                  static_cast<int>(force_.total_points - force_.points_left), static_cast<int>(force_.points_left),
                  static_cast<int>(force_.total_points));
     const int pages = all.empty() ? 1 : static_cast<int>((all.size() + kLinesPerPage - 1) / kLinesPerPage);
     set(pal::kDimDark);
-    con::gotoxy(2, 17);
+    con::gotoxy(kTextX, kKeysRow);
     con::cputs(pages > 1 ? "PgUp/PgDn: other page    any other key: back" : "Hit Any Key to Continue");
     set(kBoughtWindow.fg, kBoughtWindow.bg);
     int page = 0;
@@ -103,9 +114,9 @@ bool PurchaseSession::ask_restart(const WindowSpec& back) {
     const int cx = con::wherex(), cy = con::wherey();
     const con::SavedScreen saved = con::save_screen();
     MakeShadowWindow(kRestartWindow);
-    con::gotoxy(3, 2);
+    con::gotoxy(kRestartX, kRestartY);
     con::cputs("Return everything bought and start this side's");
-    con::gotoxy(3, 3);
+    con::gotoxy(kRestartX, kRestartY + 1);
     con::cputs("purchase again from the infantry? (y/n) ");
     const int x = con::wherex(), y = con::wherey();
     std::int16_t r;

@@ -12,6 +12,15 @@ namespace scr {
 
 namespace {
 
+// The list: its heading over a rule, then an entry a row, each row with its
+// bar drawn and cleared from kLineStart; "-more-" stands on kMoreRow.
+constexpr int kHeadingX = 3, kRuleX = 3, kRuleCols = 70;
+constexpr int kLineStart = 1, kEntryX = 3;
+constexpr int kMoreRow = 15;
+
+// The detail windows ask for a key at one column, each on its own row.
+constexpr int kHitKeyX = 24, kVehicleKeyRow = 19, kGunKeyRow = 14;
+
 // Both detail windows draw from their layout; a value is cut where its
 // field ends, so a long text never covers the label after it.
 void draw_labels(const core::DetailLayout& w) {
@@ -49,7 +58,7 @@ void draw_values(const core::DetailLayout& w, const core::UnitRecord& r) {
 }
 
 void hit_any_key(int y) {
-    con::gotoxy(24, y);
+    con::gotoxy(kHitKeyX, y);
     set(pal::kInverse);
     con::cputs("Hit Any Key");
 }
@@ -69,7 +78,7 @@ void detail_window(const WindowSpec& box, const WindowSpec& back, Body body) {
 }
 
 PagedLook<core::UnitRecord> unit_look(void (*info)(const core::UnitRecord&, const WindowSpec&)) {
-    return {1, set_line, PrintRecord, UpdateRecordDisplay, 1, 1, info};
+    return {kLineStart, set_line, PrintRecord, UpdateRecordDisplay, kLineStart, 1, info};
 }
 
 }  // namespace
@@ -78,9 +87,9 @@ void PrintRecord(const core::UnitRecord& record, int row) {
     char note[8];
     if (record.note_no == 0) std::strcpy(note, "--");
     else std::snprintf(note, sizeof note, "%d", record.note_no);
-    con::gotoxy(1, row);
+    con::gotoxy(kLineStart, row);
     con::clreol();
-    con::gotoxy(3, row);
+    con::gotoxy(kEntryX, row);
     // Names are cut at the column width so that a long one cannot wrap into
     // the next row; a wide note or BPV takes from the blanks after it, so
     // the row keeps its length.
@@ -97,7 +106,7 @@ void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec&
         PrintMore();
         marks.more_shown = true;
     } else if (!more && marks.more_shown) {
-        con::gotoxy(1, 15);
+        con::gotoxy(kLineStart, kMoreRow);
         con::clreol();
         marks.more_shown = false;
     }
@@ -122,11 +131,11 @@ void detail(const core::DetailLayout& l, const core::UnitRecord& r, const Window
 }  // namespace
 
 void DisplayVehInfo(const core::UnitRecord& r, const WindowSpec& window) {
-    detail(core::vehicle_detail(), r, window, 19);
+    detail(core::vehicle_detail(), r, window, kVehicleKeyRow);
 }
 
 void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
-    detail(core::gun_detail(), r, window, 14);
+    detail(core::gun_detail(), r, window, kGunKeyRow);
 }
 
 std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
@@ -135,7 +144,8 @@ std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, co
     const WindowSpec w =
         OpenListWindow(picture, force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
     if (first == nullptr) return 0;
-    ListHeading(3, "Note        Name                    Type        BPV         Purchased", 3, 70);
+    ListHeading(kHeadingX, "Note        Name                    Type        BPV         Purchased", kRuleX,
+                kRuleCols);
     PageMarks marks;
     UpdateRecordDisplay(first, 0, w, marks);
     NewWindow(w);

@@ -195,6 +195,50 @@ const Journey kJourneys[] = {
      "[summary_5]<Enter>"
      "[print]n"
      "[back_in_menu]<Esc>y"},
+    // A purchase of one's own that goes back on itself: squads returned and
+    // a return refused, the window of what was bought, a new start declined
+    // and then taken, the 'V' key without a scenario, a refused SAN level,
+    // the ends of the ordnance list, preregistration and a bombardment
+    // refused for points.
+    {"purchase_revisions_and_refusals", 1000000,
+     "<Enter>p<Right><Down><Up><Enter><Down><Up><Enter>43<Enter>1<Enter>800<Enter>n"
+     "[infantry]<Enter>2<Enter>"
+     "[inf_class]<Down>"
+     "[inf_class_2]<Enter>"
+     "[bought]-"
+     "[return]1<Enter>"
+     "[return_class]<Enter>"
+     "[returned]-9<Enter>"
+     "[return_refused]<Esc>b"
+     "[bought_so_far]x"
+     "[list]r"
+     "[restart]n"
+     "[list_again]v"
+     "[no_scenario]<End><Home><Down>r"
+     "[restart_2]y"
+     "[fresh]<Enter>2<Enter><Enter><Esc>"
+     "[san]y"
+     "[san_level]<Bksp>9<Enter>"
+     "[san_illegal]n"
+     "[ordnance]<End>"
+     "[ordnance_end]<Home>"
+     "[ordnance_home]i"
+     "[ordnance_detail]x<Enter>1<Enter>b"
+     "[bought_so_far_2]x<Esc>"
+     "[vehicles]<Enter>1<Enter>i"
+     "[vehicle_detail]x<Esc>"
+     "[vehicle_camo]n"
+     "[oba]s"
+     "[oba_2]<Esc>"
+     "[preregister]y99<Enter>"
+     "[prereg_refused]n"
+     "[bombardment]y<Bksp>9<Enter>"
+     "[bombard_refused]n"
+     "[forts]<Esc>"
+     "[infantry_again]<Esc>"
+     "[capabilities]nnnn<Enter><Enter><Enter><Enter><Enter><Enter>"
+     "[print]n"
+     "[main_menu]<Esc>y"},
     // A scenario rolled and printed, and a purchase for its German side
     // through every purchase screen, with the help windows, detail windows,
     // a refused purchase and the summaries.
