@@ -89,14 +89,14 @@ std::int16_t choose_class(const core::InfRecord& record, std::int16_t surcharge,
         unset_class_line();
         con::clreol();
         const std::int16_t k = menu.control();
-        if (k == -5 || k == -4) {
+        if (k == code::Up || k == code::Down) {
             do {
-                c = k == -5 ? (c + 7) % 8 : (c + 1) % 8;
+                c = k == code::Up ? (c + 7) % 8 : (c + 1) % 8;
             } while (!flags[static_cast<std::size_t>(c)]);
             show_mpv_column(core::inf_price(record.mpv, c, surcharge), row);
-        } else if (k == 0) {
+        } else if (k == code::Enter) {
             return static_cast<std::int16_t>(c);
-        } else if (k == -1) {
+        } else if (k == code::Esc) {
             con::gotoxy(kLineStart, kPromptRow);
             con::clreol();
             restore_mpv(record, surcharge, row);
@@ -297,23 +297,23 @@ std::int16_t InfScreen::run() {
         const std::int16_t key = menu.control();
         if (session_key(session_, key, w)) return bought_;
         switch (key) {
-            case 0: purchase(); break;
+            case code::Enter: purchase(); break;
             case code::Minus: give_back(); break;
-            case -1: return bought_;
-            case -4:
+            case code::Esc: return bought_;
+            case code::Down:
                 if (cur_ < count_ - 1) move_to(cur_ + 1);
                 break;
-            case -5:
+            case code::Up:
                 if (cur_ > 0) move_to(cur_ - 1);
                 break;
-            case -7:
-            case -3: move_to(0); break;
-            case -8:
-            case -2:
+            case code::Home:
+            case code::PgUp: move_to(0); break;
+            case code::End:
+            case code::PgDn:
                 if (cur_ < count_ - 1) move_to(count_ - 1);
                 break;
-            case -101: DisplayHelp(w, 0, session_ != nullptr); break;
-            case -102: ViewScenario(picture_, current_, kNoScenarioX, w); break;
+            case code::Help: DisplayHelp(w, 0, session_ != nullptr); break;
+            case code::V: ViewScenario(picture_, current_, kNoScenarioX, w); break;
             default: break;
         }
     }

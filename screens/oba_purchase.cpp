@@ -76,24 +76,24 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
         const std::int16_t k = menu.control();
         if (session_key(session, k, kObaWindow)) return kStartAgain;
         switch (k) {
-            case -5:
+            case code::Up:
                 menu_line(text[static_cast<std::size_t>(bar)], bar, false);
                 bar = bar == 0 ? esc_line : bar - 1;
                 break;
-            case -4:
+            case code::Down:
                 menu_line(text[static_cast<std::size_t>(bar)], bar, false);
                 bar = bar == esc_line ? 0 : bar + 1;
                 break;
-            case -1: return -1;
-            case 0:
-            case -120:
-            case -109:
-            case -104:
+            case code::Esc: return -1;
+            case code::Enter:
+            case code::S:
+            case code::N:
+            case code::P:
                 if (bar == esc_line) return -1;
-                if (k == 0) return bar;
-                if (k == -120) return core::kScarce;
-                if (k == -109 && lines > 1) return core::kNormal;
-                if (k == -104 && lines > 2) return core::kPlentiful;
+                if (k == code::Enter) return bar;
+                if (k == code::S) return core::kScarce;
+                if (k == code::N && lines > 1) return core::kNormal;
+                if (k == code::P && lines > 2) return core::kPlentiful;
                 break;
             default: break;
         }

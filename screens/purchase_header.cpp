@@ -32,6 +32,7 @@ constexpr Place kSanCostAt{23, 6};
 constexpr int kSanX = 10, kSanQuestionY = 7, kSanLevelY = 8, kSanRefusalY = 9;
 
 // The text in the box that tells that a list has nothing for the date.
+constexpr WindowSpec kNoneWindow{pal::kAlert, 5, 10, 75, 15, "None Available"};
 constexpr Place kNoneTextAt{15, 3};
 
 }  // namespace
@@ -132,8 +133,7 @@ std::int16_t det_san(const ScreenBuffer& picture, core::ForceInfo& force, core::
 
 void PostNoneWindow(const ScreenBuffer& picture, const char* nationality, const char* what) {
     PopDataScreenBuffer(picture);
-    const WindowSpec none{pal::kAlert, 5, 10, 75, 15, "None Available"};
-    MakeShadowWindow(none);
+    MakeShadowWindow(kNoneWindow);
     go(kNoneTextAt);
     con::cprintf("No %s %s available for this date.", nationality, what);
     con::delay(2500);
