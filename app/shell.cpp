@@ -40,7 +40,7 @@ Actions real_actions(Session& s) {
 
 void PopCreditScreen(scr::ScreenBuffer& picture) {
     scr::Clear();
-    scr::InitScreenBuffer(picture, 178, scr::kLightGray);  // light grey on black
+    scr::InitScreenBuffer(picture, 178, scr::LightGray);  // light grey on black
     scr::PopScreenBuffer(picture);
 
     const scr::WindowSpec& w = kCreditsBox;

@@ -79,7 +79,7 @@ bool side_refused(const char* nationality, const core::Edition& edition) {
 
 void show_scenario(const ScreenBuffer& picture, core::ScenarioRecord& scenario) {
     const con::SavedScreen saved = con::save_screen();
-    con::window(1, 1, 80, 25);
+    con::window(1, 1, con::kCols, con::kRows);
     PrintScreen(picture, scenario);
     set(pal::kHighlight);
     con::gotoxy(kContinueX, kContinueY);
