@@ -4,7 +4,7 @@ SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-dev configure play build run test test-fast test-native bench fuzz install package clean web web-run web-test
+.PHONY: all setup setup-dev configure play build run test test-fast test-native check-style bench fuzz install package clean web web-run web-test
 
 all: build
 
@@ -48,7 +48,11 @@ test-native: build
 	@echo "== Running the tests"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: test-native web-test
+# The layout, the naming rule and the ban on mutable globals.
+check-style: build
+	scripts/check_style.sh $(BUILD) $(JOBS)
+
+test: test-native check-style web-test
 	@echo "== Building with AddressSanitizer and UndefinedBehaviorSanitizer in $(SAN_BUILD)"
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DZEB_SANITIZE=ON -DZEB_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config make libncurses-dev libtomlplusplus-dev)
-dev=("${play[@]}" libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev lintian)
+dev=("${play[@]}" libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format clang-tidy lintian)
 web=("${play[@]}" emscripten chromium fonts-dejavu-core python3-fonttools python3-brotli)
 
 profile=${1:-play}
