@@ -71,12 +71,12 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
     constexpr std::size_t kMaxCardFileBytes = std::size_t{1} << 28;
     const files::FileRead old = files::read_regular_file(name, kMaxCardFileBytes);
     switch (old.result) {
-    case files::ReadResult::missing:
-    case files::ReadResult::refused:  // a pipe or device: written to as it is
+    case files::ReadResult::Missing:
+    case files::ReadResult::Refused:  // a pipe or device: written to as it is
         return std::nullopt;
-    case files::ReadResult::too_big:
+    case files::ReadResult::TooBig:
         return name + " is too big to add cards to";
-    case files::ReadResult::ok:
+    case files::ReadResult::Ok:
         break;
     }
     if (old.bytes.empty()) return std::nullopt;
@@ -120,7 +120,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         return write_reports(session, options.count, run_seed, options.format, kept, options.choose ? &chosen : nullptr,
                              f);
     };
-    files::WriteResult written = files::WriteResult::failed;
+    files::WriteResult written = files::WriteResult::Failed;
     try {
         load_data(session);
         if (options.choose) {
@@ -133,7 +133,7 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
             chosen = core::chosen_outcomes(options.choice, session.edition, session.config, session.theatres);
         }
         if (options.output.empty())
-            written = reports(out) ? files::WriteResult::written : files::WriteResult::failed;
+            written = reports(out) ? files::WriteResult::Written : files::WriteResult::Failed;
         else
             written = files::write_file(options.output.c_str(), replace, reports, options.lock_wait);
     } catch (const core::FatalError& e) {
@@ -147,12 +147,12 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         std::fflush(err);
         return 255;
     }
-    if (written == files::WriteResult::busy) {
+    if (written == files::WriteResult::Busy) {
         std::fprintf(err, "zebmuster scenario: %s is being written by another program; try again when it is done\n",
                      options.output.c_str());
         return 1;
     }
-    if (written != files::WriteResult::written) {
+    if (written != files::WriteResult::Written) {
         if (options.output.empty())
             std::fputs("zebmuster scenario: could not write the reports to standard output\n", err);
         else

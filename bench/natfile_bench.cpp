@@ -48,8 +48,8 @@ void BM_ReadLargestNationFile(benchmark::State& state) {
     for (auto _ : state) {
         files::NatFile nf = files::NatFile::open(path.string());
         auto inf = nf.read_infantry();
-        auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
-        auto ord = nf.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
+        auto veh = nf.read_units(core::UnitKind::Vehicle, core::offered(force, force.vehicle_rf));
+        auto ord = nf.read_units(core::UnitKind::Ordnance, core::offered(force, force.ordnance_rf));
         benchmark::DoNotOptimize(core::armor_drm_for(nf.read_armor_drms(), force.year));
         auto oba = nf.read_oba_data();
         force.leader_ratio = nf.read_leader_ratio();

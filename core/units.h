@@ -152,7 +152,7 @@ using UnitList = RecordList<UnitRecord>;
 
 // The two lists of UnitRecords: their own sections of a nationality file,
 // their own purchase screens.
-enum class UnitKind { vehicle, ordnance };
+enum class UnitKind { Vehicle, Ordnance };
 using FortList = RecordList<FortRecord>;
 
 // The German anti-tank surcharge added to every squad's price, 0..3, for a

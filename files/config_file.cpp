@@ -37,8 +37,8 @@ bool write_section(std::FILE* f, const char* marker, const core::TerrainNames& n
 // missing or no regular file. A word cut at the end is left out.
 std::optional<std::vector<char>> read_config_text(const std::string& path) {
     // One byte more tells whether the file goes on, and a word with it.
-    FileRead read = read_regular_file(path, kConfigReadBytes + 1, Beyond::cut);
-    if (read.result != ReadResult::ok) return std::nullopt;
+    FileRead read = read_regular_file(path, kConfigReadBytes + 1, Beyond::Cut);
+    if (read.result != ReadResult::Ok) return std::nullopt;
     std::vector<char>& text = read.bytes;
     if (text.size() > kConfigReadBytes) {
         const bool in_word = !std::isspace(static_cast<unsigned char>(text[kConfigReadBytes]));

@@ -39,9 +39,9 @@ private:
 }  // namespace
 
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyond beyond) {
-    auto refused = [](std::string reason) { return FileRead{ReadResult::refused, {}, std::move(reason)}; };
+    auto refused = [](std::string reason) { return FileRead{ReadResult::Refused, {}, std::move(reason)}; };
     auto system_reason = [&](int err) { return refused(path + ": " + std::strerror(err)); };
-    const FileRead missing{ReadResult::missing, {}, {}};
+    const FileRead missing{ReadResult::Missing, {}, {}};
     // Looked at before it is opened: opening a device may do something.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? missing : system_reason(errno);
@@ -52,10 +52,10 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyon
     if (::fstat(fd.get(), &st) != 0) return system_reason(errno);
     if (!S_ISREG(st.st_mode)) return refused(path + ": not a regular file (" + kind_of(st.st_mode) + ")");
     auto too_big = [&] {
-        return FileRead{ReadResult::too_big, {}, path + ": larger than " + std::to_string(max_bytes) + " bytes"};
+        return FileRead{ReadResult::TooBig, {}, path + ": larger than " + std::to_string(max_bytes) + " bytes"};
     };
     std::vector<char> out;
-    if (beyond == Beyond::refuse && static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
+    if (beyond == Beyond::Refuse && static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();
     // Read to the end, not to the size seen: the file may still be growing.
     char buf[8192];
     for (;;) {
@@ -66,23 +66,23 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyon
             return system_reason(errno);
         }
         if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
-            if (beyond == Beyond::refuse) return too_big();
+            if (beyond == Beyond::Refuse) return too_big();
             out.insert(out.end(), buf, buf + (max_bytes - out.size()));
             break;
         }
         out.insert(out.end(), buf, buf + n);
     }
-    return FileRead{ReadResult::ok, std::move(out), {}};
+    return FileRead{ReadResult::Ok, std::move(out), {}};
 }
 
 std::vector<char> read_data_file(const std::string& path, std::size_t max_bytes, int missing_error,
                                  int too_big_error) {
     FileRead read = read_regular_file(path, max_bytes);
     switch (read.result) {
-    case ReadResult::ok: break;
-    case ReadResult::missing: core::error_fun(missing_error);
-    case ReadResult::refused: core::error_fun(missing_error, read.reason);
-    case ReadResult::too_big: core::error_fun(too_big_error, read.reason);
+    case ReadResult::Ok: break;
+    case ReadResult::Missing: core::error_fun(missing_error);
+    case ReadResult::Refused: core::error_fun(missing_error, read.reason);
+    case ReadResult::TooBig: core::error_fun(too_big_error, read.reason);
     }
     return std::move(read.bytes);
 }

@@ -20,16 +20,16 @@ inline constexpr std::size_t kConfigReadBytes = 64u << 10;
 inline constexpr std::size_t kMaxNatFileBytes = 16u << 20;  // <Nationality>.dat
 
 enum class ReadResult {
-    ok,
-    missing,  // no such file: the caller's own "could not find"
-    refused,  // there, but not a readable regular file
-    too_big,
+    Ok,
+    Missing,  // no such file: the caller's own "could not find"
+    Refused,  // there, but not a readable regular file
+    TooBig,
 };
 
 // What a file longer than the limit gives.
 enum class Beyond {
-    refuse,  // too_big, nothing read
-    cut,     // ok, its first max_bytes
+    Refuse,  // too_big, nothing read
+    Cut,     // ok, its first max_bytes
 };
 
 struct FileRead {
@@ -40,7 +40,7 @@ struct FileRead {
     std::string reason;
 };
 // Reads the whole of `path`.
-FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyond beyond = Beyond::refuse);
+FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyond beyond = Beyond::Refuse);
 
 // A file the program cannot do without: its bytes, or the fatal error
 // `missing_error` (with the reason, unless the file simply is not there)

@@ -131,7 +131,7 @@ void write_count(std::vector<std::uint8_t>& out, std::size_t n) {
     OutArchive(out).i16(static_cast<std::int16_t>(n));
 }
 
-const char* section_name(core::UnitKind kind) { return kind == core::UnitKind::vehicle ? "vehicles" : "ordnance"; }
+const char* section_name(core::UnitKind kind) { return kind == core::UnitKind::Vehicle ? "vehicles" : "ordnance"; }
 
 // The data tool's form of a unit section: records by index, unlinked.
 std::vector<core::UnitRecord> as_vector(const core::UnitList& list) {
@@ -261,7 +261,7 @@ std::vector<core::InfRecord> NatFile::read_infantry() {
 }
 
 core::UnitList NatFile::read_units(core::UnitKind kind, const std::function<bool(const core::UnitRecord&)>& keep) {
-    const bool vehicles = kind == core::UnitKind::vehicle;
+    const bool vehicles = kind == core::UnitKind::Vehicle;
     const int section = vehicles ? 3 : 5;
     const int error = vehicles ? 6 : 7;
     expect(section);
@@ -377,8 +377,8 @@ Decoded decode(std::vector<std::uint8_t> bytes) {
     nf.collect_notes(&decoded.notes);
     NatData& d = decoded.data;
     d.infantry = nf.read_infantry();
-    d.vehicles = as_vector(nf.read_units(core::UnitKind::vehicle));
-    d.ordnance = as_vector(nf.read_units(core::UnitKind::ordnance));
+    d.vehicles = as_vector(nf.read_units(core::UnitKind::Vehicle));
+    d.ordnance = as_vector(nf.read_units(core::UnitKind::Ordnance));
     d.armor_drm = nf.read_armor_drms();
     d.oba = nf.read_oba_data();
     d.leader_ratio = nf.read_leader_ratio();

@@ -143,32 +143,32 @@ std::FILE* open_sink(Sink& sink) {
 
 // Every writer of ours takes this lock on the file for the whole of its
 // write, so that writers of one file take turns.
-enum class Lock { held, busy, none };
+enum class Lock { Held, Busy, None };
 
 extern "C" void lock_wait_over(int) {}
 
 Lock lock_file(int fd, std::chrono::milliseconds limit) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::held;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::Held;
     // A file system without locks: written as before.
-    if (errno != EWOULDBLOCK) return Lock::none;
+    if (errno != EWOULDBLOCK) return Lock::None;
 #ifdef __EMSCRIPTEN__
     (void)limit;
     return Lock::busy;
 #else
-    if (limit.count() <= 0) return Lock::busy;
+    if (limit.count() <= 0) return Lock::Busy;
     // The wait blocks; a timer signal to this thread cuts it short at the
     // limit (and again every 50 ms, in case the first came just before it).
     const int sig = SIGRTMIN;
     struct sigaction sa {}, old_action {};
     sa.sa_handler = lock_wait_over;
     sigemptyset(&sa.sa_mask);
-    if (::sigaction(sig, &sa, &old_action) != 0) return Lock::busy;
+    if (::sigaction(sig, &sa, &old_action) != 0) return Lock::Busy;
     struct sigevent ev {};
     ev.sigev_notify = SIGEV_THREAD_ID;
     ev.sigev_signo = sig;
     ev._sigev_un._tid = ::gettid();
     timer_t timer{};
-    Lock result = Lock::busy;
+    Lock result = Lock::Busy;
     if (::timer_create(CLOCK_MONOTONIC, &ev, &timer) == 0) {
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(limit).count();
         struct itimerspec when {};
@@ -182,11 +182,11 @@ Lock lock_file(int fd, std::chrono::milliseconds limit) {
         if (::timer_settime(timer, 0, &when, nullptr) == 0) {
             while (std::chrono::steady_clock::now() < deadline) {
                 if (::flock(fd, LOCK_EX) == 0) {
-                    result = Lock::held;
+                    result = Lock::Held;
                     break;
                 }
                 if (errno != EINTR) {
-                    result = Lock::none;
+                    result = Lock::None;
                     break;
                 }
             }
@@ -300,24 +300,24 @@ WriteResult open_locked(const std::string& target, Fd& fd, bool& made, std::chro
         made = false;
         struct stat st {};
         if (::stat(target.c_str(), &st) != 0) {
-            if (errno != ENOENT || !may_create_in(folder_of(target))) return WriteResult::failed;
+            if (errno != ENOENT || !may_create_in(folder_of(target))) return WriteResult::Failed;
             fd.reset(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
             if (fd.get() < 0 && errno == EEXIST) continue;
             made = true;
         } else {
-            if (!S_ISREG(st.st_mode) || !may_write(target, st)) return WriteResult::failed;
+            if (!S_ISREG(st.st_mode) || !may_write(target, st)) return WriteResult::Failed;
             fd.reset(::open(target.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             if (fd.get() < 0 && errno == ENOENT) continue;
         }
-        if (fd.get() < 0) return WriteResult::failed;
+        if (fd.get() < 0) return WriteResult::Failed;
         switch (lock_file(fd.get(), lock_wait)) {
-        case Lock::busy: return WriteResult::busy;
-        case Lock::none: return WriteResult::written;
-        case Lock::held: break;
+        case Lock::Busy: return WriteResult::Busy;
+        case Lock::None: return WriteResult::Written;
+        case Lock::Held: break;
         }
-        if (same_file(target, fd.get())) return WriteResult::written;
+        if (same_file(target, fd.get())) return WriteResult::Written;
     }
-    return WriteResult::failed;
+    return WriteResult::Failed;
 }
 
 // Appends, or makes the file complete or not at all. Under the lock no
@@ -327,14 +327,14 @@ WriteResult append(const std::string& target, const Writer& write, std::chrono::
     Fd fd;
     bool made = false;
     const WriteResult opened = open_locked(target, fd, made, lock_wait);
-    if (opened != WriteResult::written) return opened;
+    if (opened != WriteResult::Written) return opened;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return WriteResult::failed;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return WriteResult::Failed;
     const HeldSignals held;
-    if (run_writer(fd.get(), held, write, true)) return WriteResult::written;
+    if (run_writer(fd.get(), held, write, true)) return WriteResult::Written;
     cut_back(fd.get(), st.st_size);
     if (made && st.st_size == 0 && same_file(target, fd.get())) ::unlink(target.c_str());
-    return WriteResult::failed;
+    return WriteResult::Failed;
 }
 
 // A pipe or a device (a printer, /dev/null): written as it is. Opened
@@ -342,9 +342,9 @@ WriteResult append(const std::string& target, const Writer& write, std::chrono::
 // stops reading holds the write up only until a signal ends the process.
 WriteResult write_device(const std::string& target, const Writer& write) {
     Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return WriteResult::failed;
+    if (fd.get() < 0) return WriteResult::Failed;
     const HeldSignals held;
-    return run_writer(fd.get(), held, write, false) ? WriteResult::written : WriteResult::failed;
+    return run_writer(fd.get(), held, write, false) ? WriteResult::Written : WriteResult::Failed;
 }
 
 // Rewrites the file itself, keeping its inode (hard links, owner, group,
@@ -390,13 +390,13 @@ WriteResult replace(const std::string& target, const Writer& write, std::chrono:
                     WriteCall put) {
     Fd fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0 && errno == EACCES) fd.reset(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return WriteResult::failed;
-    if (lock_file(fd.get(), lock_wait) == Lock::busy) return WriteResult::busy;
+    if (fd.get() < 0) return WriteResult::Failed;
+    if (lock_file(fd.get(), lock_wait) == Lock::Busy) return WriteResult::Busy;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return WriteResult::failed;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return WriteResult::Failed;
     const HeldSignals held;
     const auto in_place = [&] {
-        return write_in_place(fd.get(), st, held, write, put) ? WriteResult::written : WriteResult::failed;
+        return write_in_place(fd.get(), st, held, write, put) ? WriteResult::Written : WriteResult::Failed;
     };
     if (st.st_nlink > 1 || !may_create_in(folder_of(target))) return in_place();
     std::string tmp = target + ".XXXXXX";
@@ -409,22 +409,22 @@ WriteResult replace(const std::string& target, const Writer& write, std::chrono:
         return in_place();
     }
     if (run_writer(out.get(), held, write, true) && out.close() && std::rename(tmp.c_str(), target.c_str()) == 0)
-        return WriteResult::written;
+        return WriteResult::Written;
     ::unlink(tmp.c_str());
-    return WriteResult::failed;
+    return WriteResult::Failed;
 }
 
 WriteResult write_target(const char* name, bool replace_it, const Writer& write, std::chrono::milliseconds lock_wait,
                          WriteCall put) {
     std::string target;
-    if (!final_target(name, target)) return WriteResult::failed;
+    if (!final_target(name, target)) return WriteResult::Failed;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return write_device(target, write);
-        if (!may_write(target, st)) return WriteResult::failed;
+        if (!may_write(target, st)) return WriteResult::Failed;
         if (replace_it) return replace(target, write, lock_wait, put);
     } else if (errno != ENOENT) {
-        return WriteResult::failed;
+        return WriteResult::Failed;
     }
     return append(target, write, lock_wait);
 }
@@ -450,7 +450,7 @@ WriteResult write_file(const char* name, bool replace_it, const std::function<bo
 }
 
 bool write_file_safely(const char* name, bool replace_it, const std::function<bool(std::FILE*)>& write) {
-    return write_file(name, replace_it, write) == WriteResult::written;
+    return write_file(name, replace_it, write) == WriteResult::Written;
 }
 
 }  // namespace files

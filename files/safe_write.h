@@ -36,7 +36,7 @@ namespace files {
 //   comes out of here once the file is as it was.
 // The writes of an in-place rewrite go through `put` (pwrite's shape), so
 // that tests can make a failure happen at any of them.
-enum class WriteResult { written, failed, busy };
+enum class WriteResult { Written, Failed, Busy };
 constexpr std::chrono::milliseconds kLockWait{10000};
 using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size, off_t offset);
 WriteResult write_file(const char* name, bool replace, const std::function<bool(std::FILE*)>& write,

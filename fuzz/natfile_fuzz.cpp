@@ -19,8 +19,8 @@ void purchase_reads(const std::vector<std::uint8_t>& bytes, core::ForceInfo forc
     files::NatFile nf(bytes);
     try {
         auto inf = nf.read_infantry();
-        auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
-        auto ord = nf.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
+        auto veh = nf.read_units(core::UnitKind::Vehicle, core::offered(force, force.vehicle_rf));
+        auto ord = nf.read_units(core::UnitKind::Ordnance, core::offered(force, force.ordnance_rf));
         nf.read_armor_drms();
         auto oba = nf.read_oba_data();
         force.leader_ratio = nf.read_leader_ratio();

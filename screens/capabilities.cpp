@@ -41,7 +41,7 @@ void offer(core::ForceInfo& force, std::int32_t price, const char* name, std::in
     if (yes_no(1) == 0) {
         force.points_left -= price;
         field = 1;
-        print_header(force, HeaderRf::none);
+        print_header(force, HeaderRf::None);
         NewWindow(data_screen);
     } else {
         con::clrscr();
@@ -112,7 +112,7 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
             break;
         }
     }
-    print_header(force, HeaderRf::none);
+    print_header(force, HeaderRf::None);
     NewWindow(data_screen);
 }
 

@@ -87,7 +87,7 @@ void save_config(int x, int y, int fg, const core::Configuration& config) {
     if (files::write_config_file(config) == 0) return;
     con::gotoxy(x, y);
     con::clreol();
-    ShowHeld({.x = x, .y = y, .hold_ms = 2500, .clear_x = x, .colours = pal::kError,
+    show_held({.x = x, .y = y, .hold_ms = 2500, .clear_x = x, .colours = pal::kError,
               .after = {static_cast<std::int16_t>(fg), pal::kBoxBack}},
              std::string("Couldn't write the file ") + files::kConfigFile + ".\a");
 }
@@ -170,7 +170,7 @@ void zeb_config(const ScreenBuffer& picture, core::Configuration& config, const 
                 edit_board(picture, "b_pac", config.pac, config);
                 break;
             }
-            ShowHeld({.x = kRefusalX, .y = kMenuNoticeY, .clear_x = kMenuNoticeX, .colours = pal::kError, .after = pal::kMenuBox},
+            show_held({.x = kRefusalX, .y = kMenuNoticeY, .clear_x = kMenuNoticeX, .colours = pal::kError, .after = pal::kMenuBox},
                      "Option Not Yet Available\a");
             continue;
         case 3: conf_select(picture, config); break;

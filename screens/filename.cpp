@@ -47,7 +47,7 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
         if (files::is_program_data(rec.file_name)) {
             // A report over it would keep the program from starting.
             const int row = con::wherey() + 1;
-            ShowHeld({.x = kAt.refusal_x, .y = row, .hold_ms = 1500, .clear_first = true, .clear_after = false},
+            show_held({.x = kAt.refusal_x, .y = row, .hold_ms = 1500, .clear_first = true, .clear_after = false},
                      "That is one of Zebmuster's own data files.\a");
             continue;
         }
@@ -56,7 +56,7 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
     }
 }
 
-std::int16_t WriteReport(const ScreenBuffer& picture, core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
+std::int16_t write_report(const ScreenBuffer& picture, core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
                          const ReportStyle& style) {
     for (;;) {
         if (style.repaint_data_area) PopDataScreenBuffer(picture);
@@ -64,10 +64,10 @@ std::int16_t WriteReport(const ScreenBuffer& picture, core::ScenarioRecord& rec,
         if (r == -1) return -1;
         if (r != 0 && r != -2) continue;
         const files::WriteResult done = files::write_file(rec.file_name, r == -2, write);
-        if (done != files::WriteResult::written) {
+        if (done != files::WriteResult::Written) {
             con::clrscr();
             con::gotoxy(kAt.failure_x, kAt.failure_y);
-            if (done == files::WriteResult::busy)
+            if (done == files::WriteResult::Busy)
                 con::cprintf("Another program is writing that file.\a");
             else
                 con::cprintf("Couldn't write the file %s.\a", rec.file_name);

@@ -36,7 +36,7 @@ void PrintFortRecord(const core::FortRecord& record, int row) {
 
 void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window, PageMarks&) {
     PrintMore();
-    const core::FortRecord* last_drawn = DrawPageRows(fort_look, top, bar, window);
+    const core::FortRecord* last_drawn = draw_page_rows(fort_look, top, bar, window);
     if (last_drawn != nullptr && last_drawn->next == nullptr) {
         con::gotoxy(kLineStart, kMoreRow);
         con::clreol();
@@ -45,14 +45,14 @@ void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& w
 
 std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
                                 HeaderRf header_rf, core::ScenarioRecord* current, PurchaseSession* session) {
-    const WindowSpec w = OpenListWindow(picture, force, "Fortification Purchase", header_rf);
+    const WindowSpec w = open_list_window(picture, force, "Fortification Purchase", header_rf);
     if (first == nullptr) return 0;
-    ListHeading(kHeadingX, " Name                            BPV   Purchased", kRuleX, kRuleCols);
+    list_heading(kHeadingX, " Name                            BPV   Purchased", kRuleX, kRuleCols);
     PageMarks marks;
     UpdateFortDisplay(first, 0, w, marks);
     NewWindow(w);
 
-    return RunPagedList(picture, force, first, last, current, w, fort_look, marks, session);
+    return run_paged_list(picture, force, first, last, current, w, fort_look, marks, session);
 }
 
 }  // namespace scr

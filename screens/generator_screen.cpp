@@ -64,7 +64,7 @@ std::int16_t rand_scen(const ScreenBuffer& picture, core::ScenarioRecord& r, con
 }
 
 void file_write(const ScreenBuffer& picture, core::ScenarioRecord& r) {
-    WriteReport(picture,
+    write_report(picture,
         r,
         [&r](std::FILE* f) {
             con::clrscr();

@@ -219,7 +219,7 @@ void InfScreen::purchase() {
         e.bought[static_cast<std::size_t>(cls)] = static_cast<std::int16_t>(e.bought[static_cast<std::size_t>(cls)] + qty);
         bought_ = static_cast<std::int16_t>(bought_ + qty);
         draw(cur_, true);
-        print_header(force_, HeaderRf::none);
+        print_header(force_, HeaderRf::None);
         NewWindow(window_);
         return;
     }
@@ -231,7 +231,7 @@ void InfScreen::purchase() {
 void InfScreen::give_back() {
     core::InfRecord& e = inf_[cur_];
     if (squads_of(e) == 0) {
-        ReturnError();
+        return_error();
         return;
     }
     std::array<std::int16_t, 8> held{};
@@ -255,7 +255,7 @@ void InfScreen::give_back() {
         }
         if (rc != 0) continue;
         if (qty < 0 || qty > squads_of(e)) {
-            ReturnError();
+            return_error();
             continue;
         }
         const std::int16_t cls = choose_class(e, surcharge_, row(), held, first_held);
@@ -264,7 +264,7 @@ void InfScreen::give_back() {
         con::clreol();
         std::int16_t& in_class = e.bought[static_cast<std::size_t>(cls)];
         if (qty > in_class) {
-            ReturnError();
+            return_error();
             restore_mpv(e, surcharge_, row());
             continue;
         }
@@ -272,7 +272,7 @@ void InfScreen::give_back() {
         in_class = static_cast<std::int16_t>(in_class - qty);
         bought_ = static_cast<std::int16_t>(bought_ - qty);
         draw(cur_, true);
-        print_header(force_, HeaderRf::none);
+        print_header(force_, HeaderRf::None);
         NewWindow(window_);
         return;
     }
@@ -313,7 +313,7 @@ std::int16_t InfScreen::run() {
                 if (cur_ < count_ - 1) move_to(count_ - 1);
                 break;
             case code::Help: DisplayHelp(w, 0, session_ != nullptr); break;
-            case code::V: ViewScenario(picture_, current_, kNoScenarioX, w); break;
+            case code::V: view_scenario(picture_, current_, kNoScenarioX, w); break;
             default: break;
         }
     }
@@ -382,7 +382,7 @@ std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std
 std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
                       core::ScenarioRecord* current, PurchaseSession* session) {
     const WindowSpec& w = kInfWindow;
-    print_header(force, HeaderRf::none);
+    print_header(force, HeaderRf::None);
     PopDataScreenBuffer(picture);
     MakeShadowWindow(w);
     if (inf.empty()) return 0;

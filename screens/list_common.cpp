@@ -81,12 +81,12 @@ void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
 }
 
 void PointError() {
-    ShowHeld({.x = kPointErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
+    show_held({.x = kPointErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
              "Not Enough Points for Purchase\a");
 }
 
-void ReturnError() {
-    ShowHeld({.x = kReturnErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
+void return_error() {
+    show_held({.x = kReturnErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
              "Not That Many Purchased\a");
 }
 
@@ -101,13 +101,13 @@ void PrintMore() {
 
 std::int16_t NotEnough(const char* text) {
     const std::string msg = std::string("***Not enough points remaining for ") + text + " capability***";
-    ShowHeld({.x = (kCapabilityWidth - static_cast<int>(msg.size())) / 2, .y = kCapabilityRow, .hold_ms = 1500}, msg);
+    show_held({.x = (kCapabilityWidth - static_cast<int>(msg.size())) / 2, .y = kCapabilityRow, .hold_ms = 1500}, msg);
     return 0;
 }
 
-void ViewScenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
+void view_scenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
     if (current == nullptr) {
-        ShowHeld({.x = msg_col, .y = kListQuestionRow, .hold_ms = 1500, .colours = pal::kHighlight, .after = pal::kBox},
+        show_held({.x = msg_col, .y = kListQuestionRow, .hold_ms = 1500, .colours = pal::kHighlight, .after = pal::kBox},
                  "There is no current scenario.\a");
         return;
     }

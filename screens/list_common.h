@@ -36,7 +36,7 @@ inline constexpr const char* kPurchaseKeysHelp = "  - B R  = Return, Bought, Res
 
 // "Not That Many Purchased" on row 17 for a second: a return of more than
 // the entry holds.
-void ReturnError();
+void return_error();
 
 // "Not Enough Points for Purchase" on row 17 for a second.
 void PointError();
@@ -51,6 +51,6 @@ std::int16_t NotEnough(const char* text);
 // The 'V' key: the current scenario over the whole screen until a key, then
 // back to the list window; without a current scenario (null) a message at
 // (msg_col, 16) instead.
-void ViewScenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back);
+void view_scenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back);
 
 }  // namespace scr

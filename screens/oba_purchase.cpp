@@ -120,13 +120,13 @@ void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
         GetInt(&hexes, 3);
         set(pal::kDarkBox);
         if (force.points_left - 20 * std::int32_t{hexes} < 0) {
-            ShowHeld({.x = kPreregX, .y = kPreregRefusalY, .hold_ms = 1500, .clear_x = kPreregX},
+            show_held({.x = kPreregX, .y = kPreregRefusalY, .hold_ms = 1500, .clear_x = kPreregX},
                      "Not enough points for purchase.\a");
             continue;
         }
         force.points_left -= 20 * std::int32_t{hexes};
         table.prereg_hexes = hexes;
-        print_header(force, HeaderRf::none);
+        print_header(force, HeaderRf::None);
         NewWindow(kObaWindow);
         return;
     }
@@ -155,7 +155,7 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
         GetInt(&boards, 3);
         set(pal::kDarkBox);
         if (force.points_left - 150 * std::int32_t{boards} < 0) {
-            ShowHeld({.x = kBombardX, .y = kBombardQuestionY, .hold_ms = 1500, .clear_x = kBombardX},
+            show_held({.x = kBombardX, .y = kBombardQuestionY, .hold_ms = 1500, .clear_x = kBombardX},
                      "Not enough points for purchase.\a");
             con::gotoxy(kBombardX, kBombardCountY);
             con::clreol();
@@ -163,7 +163,7 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
         }
         force.points_left -= 150 * std::int32_t{boards};
         table.bombard_boards = boards;
-        print_header(force, HeaderRf::none);
+        print_header(force, HeaderRf::None);
         NewWindow(kObaWindow);
         return;
     }
@@ -190,7 +190,7 @@ const core::ObaRecord* purch_oba(const ScreenBuffer& picture, core::ForceInfo& f
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
     PopDataScreenBuffer(picture);
-    print_header(force, HeaderRf::none);
+    print_header(force, HeaderRf::None);
     const int found = core::find_oba_table(entries, force.year, force.month);
     if (found < 0) {
         PostNoneWindow(picture, force.nationality, "OBA");
@@ -219,7 +219,7 @@ const core::ObaRecord* purch_oba(const ScreenBuffer& picture, core::ForceInfo& f
         table.module_ammo[slot] = static_cast<std::int16_t>(level);
         table.module_battery[slot] = static_cast<std::int16_t>(index);
         ++force.oba_modules;
-        print_header(force, HeaderRf::none);
+        print_header(force, HeaderRf::None);
         NewWindow(kObaWindow);
     }
     con::clrscr();

@@ -108,16 +108,16 @@ bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& l
     return true;
 }
 
-enum class Way { buy, give_back };
+enum class Way { Buy, GiveBack };
 
 // The quantity dialogue for the entry under the bar: units bought at their
 // BPV, or given back at it. Returns how many (0 also after Esc).
 template <class Rec>
 std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec>& look, const WindowSpec& w,
                       Way way) {
-    const bool buying = way == Way::buy;
+    const bool buying = way == Way::Buy;
     if (!buying && p.cur->purchased <= 0) {
-        ReturnError();
+        return_error();
         PrintHelp(w);
         return 0;
     }
@@ -148,7 +148,7 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
             if (buying)
                 PointError();
             else
-                ReturnError();
+                return_error();
             PrintHelp(w);
             continue;
         }
@@ -156,7 +156,7 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
         con::clreol();
         force.points_left += buying ? -cost : cost;
         p.cur->purchased = static_cast<std::int16_t>(p.cur->purchased + (buying ? qty : -qty));
-        print_header(force, HeaderRf::ordnance);
+        print_header(force, HeaderRf::Ordnance);
         NewWindow(w);
         look.page(p.top, p.index, w, p.marks);
         PrintHelp(w);
@@ -166,7 +166,7 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
 
 }  // namespace
 
-WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf) {
+WindowSpec open_list_window(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf) {
     WindowSpec w = kListBox;
     w.title = title;
     PopDataScreenBuffer(picture);
@@ -177,7 +177,7 @@ WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, c
     return w;
 }
 
-void ListHeading(int x, const char* heading, int rule_x, int rule_len) {
+void list_heading(int x, const char* heading, int rule_x, int rule_len) {
     con::gotoxy(x, kHeadingRow);
     con::textcolor(pal::kHotLetter);
     con::cputs(heading);
@@ -187,7 +187,7 @@ void ListHeading(int x, const char* heading, int rule_x, int rule_len) {
 }
 
 template <class Rec>
-const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window) {
+const Rec* draw_page_rows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window) {
     int row = 0;
     const Rec* last_drawn = nullptr;
     for (const Rec* e = top; row < kPageRows && e != nullptr; ++row, e = e->next) {
@@ -207,7 +207,7 @@ const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, con
 }
 
 template <class Rec>
-std::int16_t RunPagedList(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
+std::int16_t run_paged_list(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
                           PurchaseSession* session) {
     Place<Rec> p{first, first, 0, marks};
@@ -219,28 +219,28 @@ std::int16_t RunPagedList(const ScreenBuffer& picture, core::ForceInfo& force, R
         if (session_key(session, key, window)) return bought;
         switch (key) {
             case code::Minus:
-                bought = static_cast<std::int16_t>(bought - quantity(force, p, look, window, Way::give_back));
+                bought = static_cast<std::int16_t>(bought - quantity(force, p, look, window, Way::GiveBack));
                 break;
             case code::I:
                 if (look.info != nullptr) look.info(*p.cur, window);
                 break;
             case code::Help: DisplayHelp(window, look.help_info, session != nullptr); break;
-            case code::V: ViewScenario(picture, current, kNoScenarioX, window); break;
-            case code::Enter: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::buy)); break;
+            case code::V: view_scenario(picture, current, kNoScenarioX, window); break;
+            case code::Enter: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::Buy)); break;
             case code::Esc: return bought;
             default: break;
         }
     }
 }
 
-template const core::UnitRecord* DrawPageRows(const PagedLook<core::UnitRecord>&, const core::UnitRecord*, int,
+template const core::UnitRecord* draw_page_rows(const PagedLook<core::UnitRecord>&, const core::UnitRecord*, int,
                                               const WindowSpec&);
-template const core::FortRecord* DrawPageRows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
+template const core::FortRecord* draw_page_rows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
                                               const WindowSpec&);
-template std::int16_t RunPagedList(const ScreenBuffer&, core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
+template std::int16_t run_paged_list(const ScreenBuffer&, core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::UnitRecord>&, PageMarks,
                                    PurchaseSession*);
-template std::int16_t RunPagedList(const ScreenBuffer&, core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
+template std::int16_t run_paged_list(const ScreenBuffer&, core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
                                    const WindowSpec&, const PagedLook<core::FortRecord>&, PageMarks,
                                    PurchaseSession*);
 

@@ -38,21 +38,21 @@ struct PagedLook {
 
 // Opens the list window over the data area below the header and returns
 // it; ends with "? for Help" written.
-WindowSpec OpenListWindow(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf);
+WindowSpec open_list_window(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf);
 
 // Row 1: the column heading in yellow from column x; row 2: a rule of
 // rule_len line characters from column rule_x; then white text.
-void ListHeading(int x, const char* heading, int rule_x, int rule_len);
+void list_heading(int x, const char* heading, int rule_x, int rule_len);
 
 // The page rows from `top` with the bar on page row `bar`, then the rows
 // below the last entry cleared. Returns the last entry drawn (null for none).
 template <class Rec>
-const Rec* DrawPageRows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window);
+const Rec* draw_page_rows(const PagedLook<Rec>& look, const Rec* top, int bar, const WindowSpec& window);
 
 // The key loop of a built list screen, until Esc (or a new start asked for
 // through the session). Returns the number bought less the number returned.
 template <class Rec>
-std::int16_t RunPagedList(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
+std::int16_t run_paged_list(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
                           const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
                           PurchaseSession* session);
 

@@ -240,10 +240,10 @@ bool buy(const ScreenBuffer& picture, core::Purchase& purchase, core::ScenarioRe
         MakeShadowWindow(data_screen);
         con::gotoxy(kReadingX, kReadingY);
         con::cprintf("Reading %s Vehicle Data...", force.nationality);
-        vehicles = nat.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
+        vehicles = nat.read_units(core::UnitKind::Vehicle, core::offered(force, force.vehicle_rf));
         con::gotoxy(kReadingX, kReadingY);
         con::cprintf("Reading %s Ordnance Data...", force.nationality);
-        ordnance = nat.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
+        ordnance = nat.read_units(core::UnitKind::Ordnance, core::offered(force, force.ordnance_rf));
         con::cprintf(".");
         stock.units_read = true;
         session.sources.ordnance = ordnance.first();
@@ -257,19 +257,19 @@ bool buy(const ScreenBuffer& picture, core::Purchase& purchase, core::ScenarioRe
     }
 
     if (ordnance.empty()) {
-        print_header(force, HeaderRf::ordnance);
+        print_header(force, HeaderRf::Ordnance);
         PostNoneWindow(picture, force.nationality, "ordnance");
     } else {
         force.ord_purchased =
-            PurchRecord(picture, force, ordnance.first(), ordnance.last(), core::UnitKind::ordnance, current, &session);
+            PurchRecord(picture, force, ordnance.first(), ordnance.last(), core::UnitKind::Ordnance, current, &session);
         if (session.restart_requested()) return false;
     }
     if (vehicles.empty()) {
-        print_header(force, HeaderRf::vehicle);
+        print_header(force, HeaderRf::Vehicle);
         PostNoneWindow(picture, force.nationality, "vehicles");
     } else {
         force.veh_purchased =
-            PurchRecord(picture, force, vehicles.first(), vehicles.last(), core::UnitKind::vehicle, current, &session);
+            PurchRecord(picture, force, vehicles.first(), vehicles.last(), core::UnitKind::Vehicle, current, &session);
         if (session.restart_requested()) return false;
     }
 
@@ -302,7 +302,7 @@ bool buy(const ScreenBuffer& picture, core::Purchase& purchase, core::ScenarioRe
         stock.forts_read = true;
         session.sources.forts = purchase.forts.first();
     }
-    force.forts_purchased = PurchaseFortRecord(picture, force, purchase.forts.first(), purchase.forts.last(), HeaderRf::none,
+    force.forts_purchased = PurchaseFortRecord(picture, force, purchase.forts.first(), purchase.forts.last(), HeaderRf::None,
                                                current, &session);
     if (session.restart_requested()) return false;
 
@@ -412,13 +412,13 @@ void dyo(const ScreenBuffer& picture, core::ScenarioRecord& scenario, int side, 
     PopScreenBuffer(picture);
     MakeShadowWindow(header_screen);
     DrawHeaderScreen();
-    print_header(force, HeaderRf::both);
+    print_header(force, HeaderRf::Both);
     MakeShadowWindow(kFilePrintWindow);
     con::gotoxy(kFilePrintX, kFilePrintY);
     set(pal::kMenuBox);
     con::cprintf("Print to file? ");
     if (yes_no(1) == 0) {
-        WriteReport(picture,
+        write_report(picture,
             scenario,
             [&](std::FILE* file) {
                 return files::write_force_report(file, purchase);

@@ -76,11 +76,11 @@ void print_header(core::ForceInfo& force, HeaderRf rf) {
     con::cprintf("%s %-15s", date.c_str(), theatre_text);
     go(kRemainingAt);
     con::cprintf("%-5s", left.c_str());
-    if (rf == HeaderRf::vehicle || rf == HeaderRf::both) {
+    if (rf == HeaderRf::Vehicle || rf == HeaderRf::Both) {
         go(kVehicleRfAt);
         con::cprintf("Vehicle RF: %1.1f", static_cast<double>(force.vehicle_rf));
     }
-    if (rf == HeaderRf::ordnance || rf == HeaderRf::both) {
+    if (rf == HeaderRf::Ordnance || rf == HeaderRf::Both) {
         go(kOrdnanceRfAt);
         con::cprintf("Ordnance RF: %1.1f", static_cast<double>(force.ordnance_rf));
     }
@@ -122,7 +122,7 @@ std::int16_t det_san(const ScreenBuffer& picture, core::ForceInfo& force, core::
         else if (price > force.points_left)
             refusal = "Not enough points for purchase.\a";
         if (refusal) {
-            ShowHeld({.x = kSanX, .y = kSanRefusalY, .clear_x = kSanX}, refusal);
+            show_held({.x = kSanX, .y = kSanRefusalY, .clear_x = kSanX}, refusal);
             continue;
         }
         force.san = level;

@@ -15,11 +15,11 @@ namespace scr {
 void DrawHeaderScreen();
 
 // Which rarity factors the header shows beside the side's values.
-enum class HeaderRf { none, vehicle, ordnance, both };
+enum class HeaderRf { None, Vehicle, Ordnance, Both };
 
 // The RF of a unit purchase screen.
 constexpr HeaderRf header_rf(core::UnitKind kind) {
-    return kind == core::UnitKind::vehicle ? HeaderRf::vehicle : HeaderRf::ordnance;
+    return kind == core::UnitKind::Vehicle ? HeaderRf::Vehicle : HeaderRf::Ordnance;
 }
 
 // The side's values in the header. Leaves white on black; callers reopen

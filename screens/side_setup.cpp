@@ -195,7 +195,7 @@ std::int16_t read_number(std::int16_t& value, int width) {
 }  // namespace
 
 void not_available(int x, int y, int fg, int bg) {
-    ShowHeld({.x = x, .y = y, .colours = pal::kError, .after = {static_cast<std::int16_t>(fg), static_cast<std::int16_t>(bg)}},
+    show_held({.x = x, .y = y, .colours = pal::kError, .after = {static_cast<std::int16_t>(fg), static_cast<std::int16_t>(bg)}},
              "Option Not Available Yet\a");
 }
 
@@ -216,7 +216,7 @@ void DrawMainNationScreen() {
 }
 
 std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition) {
-    print_header(force, HeaderRf::none);
+    print_header(force, HeaderRf::None);
     PopDataScreenBuffer(picture);
     MakeShadowWindow(nation_window);
     DrawMainNationScreen();
@@ -229,7 +229,7 @@ std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force
 
 std::int16_t get_theatre(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition) {
     PopDataScreenBuffer(picture);
-    print_header(force, HeaderRf::none);
+    print_header(force, HeaderRf::None);
     MakeShadowWindow(theatre_window);
     set(pal::kMenuBox);
     for (int t = 0; t < 6; ++t) draw_theatre(t, false);
@@ -330,13 +330,13 @@ std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, 
         std::snprintf(force.nationality, sizeof force.nationality, "%s", name ? name : "");
         force.theatre_no = scenario.theatre_no;
     }
-    print_header(force, HeaderRf::none);
+    print_header(force, HeaderRf::None);
     PopDataScreenBuffer(picture);
     MakeShadowWindow(data_screen);
 
     if (!own_scenario) {
         if (get_date(force) != 0) return 1;
-        print_header(force, HeaderRf::none);
+        print_header(force, HeaderRf::None);
         NewWindow(data_screen);
         if (CheckValid(force, theatres) == -1 && CheckContinue(force) == -1) return 1;
     }
@@ -354,12 +354,12 @@ std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, 
         force.points_left = scenario.points[side];
         force.month = scenario.month_no;
         force.year = static_cast<std::int16_t>(scenario.year + 40);
-        print_header(force, HeaderRf::none);
+        print_header(force, HeaderRf::None);
     }
     force.total_points = force.points_left;
 
     force.vehicle_rf = core::det_rf(dice);
-    print_header(force, HeaderRf::none);
+    print_header(force, HeaderRf::None);
     NewWindow(data_screen);
     con::clrscr();
 
@@ -374,7 +374,7 @@ std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, 
         if (answer == 0) {
             force.points_left -= price;
             force.vehicle_rf = raised_rf(force.vehicle_rf);
-            print_header(force, HeaderRf::none);
+            print_header(force, HeaderRf::None);
             NewWindow(data_screen);
         }
     }

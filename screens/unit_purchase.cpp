@@ -100,7 +100,7 @@ void PrintRecord(const core::UnitRecord& record, int row) {
 }
 
 void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window, PageMarks& marks) {
-    const core::UnitRecord* last_drawn = DrawPageRows(unit_look(nullptr), top, bar, window);
+    const core::UnitRecord* last_drawn = draw_page_rows(unit_look(nullptr), top, bar, window);
     const bool more = last_drawn != nullptr && last_drawn->next != nullptr;
     if (more && !marks.more_shown) {
         PrintMore();
@@ -140,17 +140,17 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
 
 std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
                          core::UnitKind kind, core::ScenarioRecord* current, PurchaseSession* session) {
-    const bool vehicles = kind == core::UnitKind::vehicle;
+    const bool vehicles = kind == core::UnitKind::Vehicle;
     const WindowSpec w =
-        OpenListWindow(picture, force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
+        open_list_window(picture, force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
     if (first == nullptr) return 0;
-    ListHeading(kHeadingX, "Note        Name                    Type        BPV         Purchased", kRuleX,
+    list_heading(kHeadingX, "Note        Name                    Type        BPV         Purchased", kRuleX,
                 kRuleCols);
     PageMarks marks;
     UpdateRecordDisplay(first, 0, w, marks);
     NewWindow(w);
 
-    return RunPagedList(picture, force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo),
+    return run_paged_list(picture, force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo),
                         marks, session);
 }
 

@@ -7,7 +7,7 @@
 
 namespace scr {
 
-void ShowHeld(const HeldMessage& m, std::string_view text) {
+void show_held(const HeldMessage& m, std::string_view text) {
     if (m.clear_first) {
         con::gotoxy(1, m.y);
         con::clreol();

@@ -21,6 +21,6 @@ struct HeldMessage {
     Colours after{};
 };
 
-void ShowHeld(const HeldMessage& m, std::string_view text);
+void show_held(const HeldMessage& m, std::string_view text);
 
 }  // namespace scr

@@ -253,7 +253,7 @@ std::int16_t really_quit() {
 std::int16_t CheckFilename(const char* name) {
     const int r = con::wherey() + 1;
     if (std::strpbrk(name, "/[]|<>+=; *?\"")) {
-        ShowHeld({.x = 25, .y = r, .clear_first = true}, "Illegal filename character.\a");
+        show_held({.x = 25, .y = r, .clear_first = true}, "Illegal filename character.\a");
         return -1;
     }
     // Never waits: a FIFO by that name must not hang the dialog.

@@ -66,17 +66,17 @@ int index_of(const std::string& name, const auto& names) {
 class DrawChoice : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
+        old = fs::current_path();
         char tmpl[] = "/tmp/zeb_draw_choice_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        fs::copy_file(fs::path(ZEB_PLAY_DIR) / "theatre.dat", dir_ / "theatre.dat");
-        fs::current_path(dir_);
+        dir = tmpl;
+        fs::copy_file(fs::path(ZEB_PLAY_DIR) / "theatre.dat", dir / "theatre.dat");
+        fs::current_path(dir);
         theatres = files::load_theatre_data();
     }
     void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
+        fs::current_path(old);
+        fs::remove_all(dir);
     }
     struct Run {
         int status;
@@ -96,7 +96,7 @@ protected:
         return r;
     }
 
-    fs::path old_, dir_;
+    fs::path old, dir;
     core::Configuration conf;  // the built-ins
     core::TheatreTables theatres;
 };

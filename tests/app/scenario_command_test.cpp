@@ -64,16 +64,16 @@ std::size_t occurrences(const std::string& s, const std::string& what) {
 class ScenarioCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
+        old = fs::current_path();
         char tmpl[] = "/tmp/zeb_scen_cmd_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
+        dir = tmpl;
+        fs::current_path(dir);
         write_theatre_file("theatre.dat");
     }
     void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
+        fs::current_path(old);
+        fs::remove_all(dir);
     }
 
     struct Run {
@@ -122,7 +122,7 @@ protected:
         return o;
     }
 
-    fs::path old_, dir_;
+    fs::path old, dir;
 };
 
 }  // namespace

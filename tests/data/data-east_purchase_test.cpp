@@ -40,8 +40,8 @@ Offer purchase(const core::ForceInfo& f, float rf) {
     auto nf = files::NatFile::open(path_of(f.nationality));
     Offer o;
     o.infantry = static_cast<int>(nf.read_infantry().size());
-    o.vehicles = nf.read_units(core::UnitKind::vehicle, core::offered(f, rf)).count();
-    o.guns = nf.read_units(core::UnitKind::ordnance, core::offered(f, rf)).count();
+    o.vehicles = nf.read_units(core::UnitKind::Vehicle, core::offered(f, rf)).count();
+    o.guns = nf.read_units(core::UnitKind::Ordnance, core::offered(f, rf)).count();
     nf.read_armor_drms();
     o.tables = nf.read_oba_data();
     const int d = f.year * 100 + f.month;
@@ -166,8 +166,8 @@ TEST(EastPurchase, ListsAreLargeEnoughAndSquadsRankByClass) {
         const auto inf = nf.read_infantry();
         EXPECT_GE(static_cast<int>(inf.size()), c.infantry);
         EXPECT_LE(inf.size(), 11u);
-        EXPECT_GE(nf.read_units(core::UnitKind::vehicle).count(), c.vehicles);
-        EXPECT_GE(nf.read_units(core::UnitKind::ordnance).count(), c.guns);
+        EXPECT_GE(nf.read_units(core::UnitKind::Vehicle).count(), c.vehicles);
+        EXPECT_GE(nf.read_units(core::UnitKind::Ordnance).count(), c.guns);
         EXPECT_TRUE(std::any_of(inf.begin(), inf.end(),
                                 [&](const core::InfRecord& r) { return std::strcmp(r.unit_class, c.must_have_class) == 0; }));
         for (const auto& hi : inf)

@@ -34,8 +34,8 @@ Offer purchase_at(const char* nat, int theatre, int year, int month, float rf) {
     auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + nat + ".dat");
     Offer o;
     o.infantry = !file.read_infantry().empty();
-    o.vehicles = file.read_units(core::UnitKind::vehicle, core::offered(force, rf)).count();
-    o.guns = file.read_units(core::UnitKind::ordnance, core::offered(force, rf)).count();
+    o.vehicles = file.read_units(core::UnitKind::Vehicle, core::offered(force, rf)).count();
+    o.guns = file.read_units(core::UnitKind::Ordnance, core::offered(force, rf)).count();
     file.read_armor_drms();
     const auto oba = file.read_oba_data();
     o.oba = core::find_oba_table(oba, year, month) >= 0;

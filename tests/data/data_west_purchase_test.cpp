@@ -45,8 +45,8 @@ Bought buy(const char* nat, int theatre, int month, int year) {
         for (auto* r = list.first(); r; r = r->next) out.emplace_back(r->name);
         return out;
     };
-    b.vehicles = names(nf.read_units(core::UnitKind::vehicle, core::offered(f, f.vehicle_rf)));
-    b.guns = names(nf.read_units(core::UnitKind::ordnance, core::offered(f, f.ordnance_rf)));
+    b.vehicles = names(nf.read_units(core::UnitKind::Vehicle, core::offered(f, f.vehicle_rf)));
+    b.guns = names(nf.read_units(core::UnitKind::Ordnance, core::offered(f, f.ordnance_rf)));
     nf.read_armor_drms();
     const int date = year * 100 + month;
     for (const auto& o : nf.read_oba_data())

@@ -39,9 +39,9 @@ inline Offer offered(const char* nationality, int theatre, int year, int month, 
     auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + nationality + ".dat");
     Offer o;
     o.infantry = file.read_infantry().size();
-    for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
+    for (core::UnitKind kind : {core::UnitKind::Vehicle, core::UnitKind::Ordnance}) {
         auto list = file.read_units(kind, core::offered(force, rf));
-        for (auto* r = list.first(); r; r = r->next) (kind == core::UnitKind::vehicle ? o.vehicles : o.guns).push_back(r->name);
+        for (auto* r = list.first(); r; r = r->next) (kind == core::UnitKind::Vehicle ? o.vehicles : o.guns).push_back(r->name);
     }
     file.read_armor_drms();
     const int date = year * 100 + month;

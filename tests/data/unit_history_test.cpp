@@ -50,7 +50,7 @@ public:
         auto file = files::NatFile::open(std::string(ZEB_PLAY_DIR) + "/" + name + ".dat");
         Nation n;
         file.read_infantry();
-        for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
+        for (core::UnitKind kind : {core::UnitKind::Vehicle, core::UnitKind::Ordnance}) {
             const core::UnitList list = file.read_units(kind);
             for (const core::UnitRecord* u = list.first(); u; u = u->next) n.units.push_back(*u);
         }

@@ -72,14 +72,14 @@ TEST(NatFile, SectionsReadInStepWithTheDriver) {
     EXPECT_EQ(inf[1].mpv, 8);
 
     // Tank A ends 12/42, Tank B is Western Front; Car C's 1.0 period fits.
-    auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf));
+    auto veh = nf.read_units(core::UnitKind::Vehicle, core::offered(force, force.vehicle_rf));
     ASSERT_EQ(veh.count(), 1);
     EXPECT_STREQ(veh.first()->name, "Car C");
     EXPECT_EQ(veh.first(), veh.last());
     EXPECT_EQ(veh.first()->prev, nullptr);
     EXPECT_EQ(veh.first()->next, nullptr);
 
-    auto ord = nf.read_units(core::UnitKind::ordnance, core::offered(force, force.ordnance_rf));
+    auto ord = nf.read_units(core::UnitKind::Ordnance, core::offered(force, force.ordnance_rf));
     ASSERT_EQ(ord.count(), 1);
     EXPECT_STREQ(ord.first()->name, "Gun D");
 
@@ -109,7 +109,7 @@ TEST(NatFile, KeptListHoldsOnlyAcceptedRecordsInFileOrder) {
     files::NatFile nf{files::encode(d)};
     auto force = side("German", 0, 42, 3);
     nf.read_infantry();
-    auto veh = nf.read_units(core::UnitKind::vehicle, core::offered(force, 1.0f));
+    auto veh = nf.read_units(core::UnitKind::Vehicle, core::offered(force, 1.0f));
     ASSERT_EQ(veh.count(), 3);
     std::vector<std::string> fwd, back;
     for (auto* r = veh.first(); r; r = r->next) {
@@ -131,8 +131,8 @@ TEST(NatFile, KeptListHoldsOnlyAcceptedRecordsInFileOrder) {
     auto none = side("German", 5, 42, 3);
     files::NatFile again{files::encode(d)};
     again.read_infantry();
-    EXPECT_TRUE(again.read_units(core::UnitKind::vehicle, core::offered(none, 1.6f)).empty());
-    EXPECT_EQ(again.read_units(core::UnitKind::ordnance, core::offered(none, 1.6f)).count(), 0);
+    EXPECT_TRUE(again.read_units(core::UnitKind::Vehicle, core::offered(none, 1.6f)).empty());
+    EXPECT_EQ(again.read_units(core::UnitKind::Ordnance, core::offered(none, 1.6f)).count(), 0);
     EXPECT_EQ(core::armor_drm_for(again.read_armor_drms(), none.year), 0);
 }
 
@@ -142,8 +142,8 @@ TEST(NatFile, NoObaTablesMeansTheRatioFollowsTheCount) {
     files::NatFile nf{files::encode(d)};
     auto f = side("Russian", 0, 43, 1);
     nf.read_infantry();
-    nf.read_units(core::UnitKind::vehicle, core::offered(f, 1.6f));
-    nf.read_units(core::UnitKind::ordnance, core::offered(f, 1.6f));
+    nf.read_units(core::UnitKind::Vehicle, core::offered(f, 1.6f));
+    nf.read_units(core::UnitKind::Ordnance, core::offered(f, 1.6f));
     nf.read_armor_drms();
     EXPECT_TRUE(nf.read_oba_data().empty());
     EXPECT_FLOAT_EQ(nf.read_leader_ratio(), 2.5f);
@@ -302,7 +302,7 @@ TEST(NatFile, ReadsSectionsOfAnySizeTheFileHolds) {
     files::NatFile nf{files::encode(d)};
     auto force = side("German", 0, 44, 6, 1.2f, 1.0f);
     nf.read_infantry();
-    EXPECT_EQ(nf.read_units(core::UnitKind::vehicle, core::offered(force, force.vehicle_rf)).count(), 7998);  // Car C, and Tank A/B are not kept
+    EXPECT_EQ(nf.read_units(core::UnitKind::Vehicle, core::offered(force, force.vehicle_rf)).count(), 7998);  // Car C, and Tank A/B are not kept
 }
 
 TEST(NatFile, TextsAreTerminatedAndCountersClearedWhateverTheFileHolds) {

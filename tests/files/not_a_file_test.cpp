@@ -35,33 +35,33 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/zeb_notafile_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir = tmpl;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { fs::remove_all(dir); }
     core::Configuration conf;
-    std::string path(const char* name) const { return (dir_ / name).string(); }
+    std::string path(const char* name) const { return (dir / name).string(); }
 
-    fs::path dir_;
+    fs::path dir;
 };
 
-enum class Kind { fifo, dev_zero, directory, huge };
+enum class Kind { Fifo, DevZero, Directory, Huge };
 
 const char* kind_name(Kind k) {
     switch (k) {
-    case Kind::fifo: return "FIFO";
-    case Kind::dev_zero: return "link to /dev/zero";
-    case Kind::directory: return "directory";
-    case Kind::huge: return "huge file";
+    case Kind::Fifo: return "FIFO";
+    case Kind::DevZero: return "link to /dev/zero";
+    case Kind::Directory: return "directory";
+    case Kind::Huge: return "huge file";
     }
     return "";
 }
 
 void make(Kind k, const std::string& p, std::size_t huge_bytes) {
     switch (k) {
-    case Kind::fifo: ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); break;
-    case Kind::dev_zero: fs::create_symlink("/dev/zero", p); break;
-    case Kind::directory: fs::create_directory(p); break;
-    case Kind::huge: {
+    case Kind::Fifo: ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); break;
+    case Kind::DevZero: fs::create_symlink("/dev/zero", p); break;
+    case Kind::Directory: fs::create_directory(p); break;
+    case Kind::Huge: {
         // Sparse: takes no room on the disk.
         const int fd = open(p.c_str(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(fd, 0);
@@ -103,18 +103,18 @@ TEST_F(NotAFile, EveryDataFileReaderRefusesAtOnceWithTheReason) {
         {"German.dat", files::kMaxNatFileBytes, [](const std::string& p) { files::NatFile::open(p); }, 1, 4},
     };
     for (const auto& r : readers)
-        for (Kind k : {Kind::fifo, Kind::dev_zero, Kind::directory, Kind::huge}) {
+        for (Kind k : {Kind::Fifo, Kind::DevZero, Kind::Directory, Kind::Huge}) {
             const std::string p = path(r.file);
             fs::remove_all(p);
             make(k, p, r.limit);
             const std::string what = std::string(r.file) + " as a " + kind_name(k);
             // In a child first: the old readers never came back from these.
             const int in_time = in_child([&] { return run([&] { r.read(p); }).error; });
-            ASSERT_EQ(in_time, k == Kind::huge ? r.too_big : r.not_regular) << what;
+            ASSERT_EQ(in_time, k == Kind::Huge ? r.too_big : r.not_regular) << what;
             const Outcome o = run([&] { r.read(p); });
-            EXPECT_EQ(o.error, k == Kind::huge ? r.too_big : r.not_regular) << what;
+            EXPECT_EQ(o.error, k == Kind::Huge ? r.too_big : r.not_regular) << what;
             EXPECT_EQ(o.reason.rfind(p + ": ", 0), 0u) << what << ": " << o.reason;
-            EXPECT_NE(o.reason.find(k == Kind::huge ? "larger than" : "not a regular file"), std::string::npos)
+            EXPECT_NE(o.reason.find(k == Kind::Huge ? "larger than" : "not a regular file"), std::string::npos)
                 << what << ": " << o.reason;
             fs::remove_all(p);
         }
@@ -130,7 +130,7 @@ TEST_F(NotAFile, EveryDataFileReaderRefusesAtOnceWithTheReason) {
 // is as if there were none, and the configuration stays. (A long regular
 // one is read: see the configuration file's tests.)
 TEST_F(NotAFile, ConfigurationThatIsNoFileKeepsTheDefaults) {
-    for (Kind k : {Kind::fifo, Kind::dev_zero, Kind::directory}) {
+    for (Kind k : {Kind::Fifo, Kind::DevZero, Kind::Directory}) {
         const std::string p = path("zeb.cfg");
         make(k, p, 0);
         ASSERT_EQ(in_child([&] { return files::read_config_file(conf, p) ? 1 : 0; }), 0) << kind_name(k);

@@ -18,17 +18,17 @@ namespace {
 class OwnFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
+        old = fs::current_path();
         char tmpl[] = "/tmp/zeb_own_files_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
+        dir = tmpl;
+        fs::current_path(dir);
     }
     void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
+        fs::current_path(old);
+        fs::remove_all(dir);
     }
-    fs::path old_, dir_;
+    fs::path old, dir;
 };
 
 TEST_F(OwnFiles, RefusedByWhereTheWriteWouldEnd) {
@@ -40,13 +40,13 @@ TEST_F(OwnFiles, RefusedByWhereTheWriteWouldEnd) {
     fs::create_directory_symlink(".", "sub");
     fs::create_symlink("zeb.cfg", "dangl");
     fs::create_symlink("dangl", "chain");
-    fs::create_symlink((dir_ / "Japanese.dat").string(), "abs_link");
+    fs::create_symlink((dir / "Japanese.dat").string(), "abs_link");
     fs::create_symlink("other/zeb.cfg", "elsewhere");
-    fs::create_symlink("../" + dir_.filename().string() + "/theatre.dat", "round_trip");
+    fs::create_symlink("../" + dir.filename().string() + "/theatre.dat", "round_trip");
     fs::create_symlink("loop", "loop");
     ASSERT_EQ(link("fort.dat", "hard.txt"), 0);
     ASSERT_EQ(link("game.dat", "hard_report.txt"), 0);
-    const std::string abs = (dir_ / "zeb.cfg").string();
+    const std::string abs = (dir / "zeb.cfg").string();
 
     struct Case {
         std::string name;

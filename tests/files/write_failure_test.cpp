@@ -72,24 +72,24 @@ private:
 class WriteFailure : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
+        old = fs::current_path();
         char tmpl[] = "/tmp/zeb_wfail_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
+        dir = tmpl;
+        fs::current_path(dir);
         core::TheatreTables theatres;
         for (int t = 0; t < 6; ++t)
             for (auto& year : theatres[t])
                 for (int m = 1; m <= 12; ++m) year[m].fill(1);
         core::Lcg15 rng(5);
         core::Dice dice(rng);
-        core::reset_for_generation(scenario_);
-        core::generate_scenario(scenario_, core::Edition::classic(), conf, theatres, dice);
+        core::reset_for_generation(scenario);
+        core::generate_scenario(scenario, core::Edition::classic(), conf, theatres, dice);
         scr::InitScreenBuffer(picture, 0xB2, 7);
     }
     void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
+        fs::current_path(old);
+        fs::remove_all(dir);
     }
 
     // The files in the scratch directory, so that no temporary is left over.
@@ -99,12 +99,12 @@ protected:
         return s;
     }
 
-    bool report(std::FILE* f) { return files::write_scenario_report(scenario_, f); }
+    bool report(std::FILE* f) { return files::write_scenario_report(scenario, f); }
 
-    fs::path old_, dir_;
+    fs::path old, dir;
     core::Configuration conf;
     scr::ScreenBuffer picture;
-    core::ScenarioRecord scenario_;
+    core::ScenarioRecord scenario;
 };
 
 const std::string kOld = "AN EARLIER REPORT\n\f";
@@ -266,14 +266,14 @@ TEST_F(WriteFailure, ReportDialogShowsTheFailureAndAsksAgain) {
         std::ofstream("scen.txt", std::ios::binary) << kOld;
         const fs::path here = fs::current_path();
         if (c.dir) fs::current_path(c.dir);
-        std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "%s", c.name);
+        std::snprintf(scenario.file_name, sizeof scenario.file_name, "%s", c.name);
         con::Headless h;
         h.type("\n").type(c.answer).press(con::key::Esc);
         std::int16_t result;
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (c.limit) limit = std::make_unique<FileSizeLimit>(kOld.size() + 300);
-            result = scr::WriteReport(picture, scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
+            result = scr::write_report(picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
         }
         fs::current_path(here);
         EXPECT_EQ(result, -1) << c.name << " " << c.answer;
@@ -313,7 +313,7 @@ bool write_text_failing_at(const char* name, const std::string& text, int n) {
         return ::pwrite(fd, p, size, at);
     };
     return files::write_file(name, true, [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; },
-                             files::kLockWait, failing_write) == files::WriteResult::written;
+                             files::kLockWait, failing_write) == files::WriteResult::Written;
 }
 
 }  // namespace
@@ -332,10 +332,10 @@ TEST_F(WriteFailure, WriteProtectedFileIsLeftAlone) {
     }
     EXPECT_EQ(listing(), "scen.txt ");
     // And the dialog says so.
-    std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
+    std::snprintf(scenario.file_name, sizeof scenario.file_name, "scen.txt");
     con::Headless h;
     h.type("\n").type("o").press(con::key::Esc);
-    EXPECT_EQ(scr::WriteReport(picture, scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport), -1);
+    EXPECT_EQ(scr::write_report(picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport), -1);
     EXPECT_GE(h.bells(), 1);
     EXPECT_EQ(slurp("scen.txt"), kOld);
 }
@@ -444,10 +444,10 @@ TEST_F(WriteFailure, ReportToAFifoWithoutReaderFailsAtOnce) {
     EXPECT_EQ(in_child([] { return write_text("scen.txt", false, "NEW\n") ? 1 : 0; }), 0);
     // Through the dialog: the existing-file question, then the message.
     const int result = in_child([this] {
-        std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
+        std::snprintf(scenario.file_name, sizeof scenario.file_name, "scen.txt");
         con::Headless h;
         h.type("\n").type("o").press(con::key::Esc);
-        const auto r = scr::WriteReport(picture, scenario_, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
+        const auto r = scr::write_report(picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
         return r == -1 && h.bells() >= 1 && h.elapsed_ms() >= 2500 ? 0 : 1;  // the message was held
     });
     EXPECT_EQ(result, 0);
@@ -497,7 +497,7 @@ TEST_F(WriteFailure, WritersOfOneFileTakeTurns) {
         const pid_t holder = hold_lock("scen.txt", 5000);
         ASSERT_GT(holder, 0);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(files::write_file("scen.txt", replace, text_writer("NEW\n"), 200ms), files::WriteResult::busy);
+        EXPECT_EQ(files::write_file("scen.txt", replace, text_writer("NEW\n"), 200ms), files::WriteResult::Busy);
         EXPECT_GE(ms_since(start), 190);
         EXPECT_LT(ms_since(start), 2000);
         EXPECT_EQ(slurp("scen.txt"), kOld);
@@ -510,12 +510,12 @@ TEST_F(WriteFailure, WritersOfOneFileTakeTurns) {
     // through the dialog's Append.
     const pid_t holder = hold_lock("scen.txt", 300);
     ASSERT_GT(holder, 0);
-    std::snprintf(scenario_.file_name, sizeof scenario_.file_name, "scen.txt");
+    std::snprintf(scenario.file_name, sizeof scenario.file_name, "scen.txt");
     const auto start = std::chrono::steady_clock::now();
     {
         con::Headless h;
         h.type("\n").type("a");
-        EXPECT_EQ(scr::WriteReport(picture, scenario_, text_writer("MORE\n"), scr::kScenarioReport), 0);
+        EXPECT_EQ(scr::write_report(picture, scenario, text_writer("MORE\n"), scr::kScenarioReport), 0);
     }
     EXPECT_GE(ms_since(start), 250);
     EXPECT_EQ(slurp("scen.txt"), kOld + "MORE\n");

@@ -113,7 +113,7 @@ TEST_F(FileDialogTest, NameTakesAtMost38Characters) {
 TEST_F(FileDialogTest, ScenarioReportWrittenAndConfirmed) {
     Snapshots snaps(h);
     h.press(key::Home).press(key::Delete, 4).type("out\n");  // "out.txt"
-    EXPECT_EQ(scr::WriteReport(picture, rec, write_hello, scr::kScenarioReport), 0);
+    EXPECT_EQ(scr::write_report(picture, rec, write_hello, scr::kScenarioReport), 0);
     EXPECT_EQ(slurp("out.txt"), "hello\n");
     const auto msgs = snaps.messages();
     ASSERT_EQ(msgs.size(), 1u);
@@ -127,10 +127,10 @@ TEST_F(FileDialogTest, ScenarioReportWrittenAndConfirmed) {
 TEST_F(FileDialogTest, AppendKeepsAndOverwriteReplaces) {
     make_file("scen.txt", "old\n");
     h.press(key::Enter).type("a");
-    EXPECT_EQ(scr::WriteReport(picture, rec, write_hello, scr::kScenarioReport), 0);
+    EXPECT_EQ(scr::write_report(picture, rec, write_hello, scr::kScenarioReport), 0);
     EXPECT_EQ(slurp("scen.txt"), "old\nhello\n");
     h.press(key::Enter).type("o");
-    EXPECT_EQ(scr::WriteReport(picture, rec, write_hello, scr::kScenarioReport), 0);
+    EXPECT_EQ(scr::write_report(picture, rec, write_hello, scr::kScenarioReport), 0);
     EXPECT_EQ(slurp("scen.txt"), "hello\n");
 }
 
@@ -140,7 +140,7 @@ TEST_F(FileDialogTest, ForceReportRepaintsDataAreaAndConfirmsItsOwnWay) {
     con::cprintf("junk");  // something in the data area to be wiped first
     Snapshots snaps(h);
     h.press(key::Enter);
-    EXPECT_EQ(scr::WriteReport(picture, rec, write_hello, scr::kForceReport), 0);
+    EXPECT_EQ(scr::write_report(picture, rec, write_hello, scr::kForceReport), 0);
     const auto msgs = snaps.messages();
     ASSERT_EQ(msgs.size(), 1u);
     const auto& p = msgs[0];
@@ -173,7 +173,7 @@ TEST_F(FileDialogTest, FailuresAreReportedAndTheNameAskedAgain) {
         h.press(key::Enter);
         if (std::string(c.name) != "plain.txt") h.type("o");
         h.press(key::Esc);
-        EXPECT_EQ(scr::WriteReport(picture, rec, c.write, scr::kScenarioReport), -1);
+        EXPECT_EQ(scr::write_report(picture, rec, c.write, scr::kScenarioReport), -1);
         EXPECT_EQ(h.keys_left(), 0u);
         const auto msgs = snaps.messages();
         ASSERT_EQ(msgs.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(FileDialogTest, RetryAfterAFailureCanSucceed) {
     fs::create_directory("adir");
     h.press(key::Enter).type("a");
     h.press(key::End).type(".txt\n");  // "adir.txt"
-    EXPECT_EQ(scr::WriteReport(picture, rec, write_hello, scr::kScenarioReport), 0);
+    EXPECT_EQ(scr::write_report(picture, rec, write_hello, scr::kScenarioReport), 0);
     EXPECT_EQ(slurp("adir.txt"), "hello\n");
 }
 
@@ -244,6 +244,6 @@ TEST_F(FileDialogTest, AReportFileNamedDatIsAskedAboutAndAppendedTo) {
     EXPECT_EQ(Headless::text(27, 15, 24), "The file already exists.");
     EXPECT_EQ(Headless::text(14, 16, 50), "Would you like to (A)ppend, (O)verwrite, or (ESC)?");
     h.press(key::Enter).type("a");
-    EXPECT_EQ(scr::WriteReport(picture, rec, write_hello, scr::kScenarioReport), 0);
+    EXPECT_EQ(scr::write_report(picture, rec, write_hello, scr::kScenarioReport), 0);
     EXPECT_EQ(slurp("game.dat"), "scenario\fhello\n");
 }

@@ -25,7 +25,7 @@ protected:
             list.push_back(r);
         }
     }
-    std::int16_t run() { return scr::PurchaseFortRecord(picture, force, list.first(), list.last(), scr::HeaderRf::none, current); }
+    std::int16_t run() { return scr::PurchaseFortRecord(picture, force, list.first(), list.last(), scr::HeaderRf::None, current); }
     void run_out() { until_keys_run_out([this] { run(); }); }
     static std::string name_on(int i) { return trim(Headless::text(sx(12), sy(i + 3), 25)); }
     static int bar_row() {

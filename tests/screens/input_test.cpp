@@ -208,34 +208,34 @@ TEST_P(GetStringTest, Edits) {
     EXPECT_EQ(con::cursor_shape(), con::CursorShape::Hidden);
 }
 
-const int L = key::Left, R = key::Right, BS = key::Backspace, DEL = key::Delete, INS = key::Insert,
-          END = key::End, HOME = key::Home, ENT = key::Enter;
+const int l = key::Left, r = key::Right, bs = key::Backspace, del = key::Delete, ins = key::Insert,
+          end = key::End, home = key::Home, ent = key::Enter;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetStringTest,
     ::testing::Values(
-        EditCase{"enter keeps the default", "scen.txt", 14, {ENT}, 0, "scen.txt", "scen.txt      "},
-        EditCase{"blanks around are cleaned", "  abc  ", 10, {ENT}, 0, "abc", "  abc     "},
-        EditCase{"all blanks give empty", "   ", 5, {ENT}, 0, "", "     "},
+        EditCase{"enter keeps the default", "scen.txt", 14, {ent}, 0, "scen.txt", "scen.txt      "},
+        EditCase{"blanks around are cleaned", "  abc  ", 10, {ent}, 0, "abc", "  abc     "},
+        EditCase{"all blanks give empty", "   ", 5, {ent}, 0, "", "     "},
         EditCase{"esc keeps the text", "abc", 5, {'x', 'y', key::Esc}, -1, "abc", "xyabc"},
-        EditCase{"tab keeps the text", "abc", 5, {DEL, key::Tab}, -10, "abc", "bc   "},
-        EditCase{"insert at start pushes out the last", "abcde", 5, {'x', ENT}, 0, "xabcd", "xabcd"},
-        EditCase{"last cell is replaced in place", "abcde", 5, {END, 'x', 'y', ENT}, 0, "abcdy", "abcdy"},
-        EditCase{"overwrite mode", "abcde", 5, {INS, 'x', 'y', ENT}, 0, "xycde", "xycde"},
+        EditCase{"tab keeps the text", "abc", 5, {del, key::Tab}, -10, "abc", "bc   "},
+        EditCase{"insert at start pushes out the last", "abcde", 5, {'x', ent}, 0, "xabcd", "xabcd"},
+        EditCase{"last cell is replaced in place", "abcde", 5, {end, 'x', 'y', ent}, 0, "abcdy", "abcdy"},
+        EditCase{"overwrite mode", "abcde", 5, {ins, 'x', 'y', ent}, 0, "xycde", "xycde"},
         EditCase{"up down pgup pgdn accept", "ab", 5, {'z', key::Up}, -5, "zab", "zab  "},
         EditCase{"down accepts", "ab", 5, {key::Down}, -4, "ab", "ab   "},
         EditCase{"pgup accepts", "ab", 5, {key::PgUp}, -3, "ab", "ab   "},
         EditCase{"pgdn accepts", "ab", 5, {key::PgDn}, -2, "ab", "ab   "},
-        EditCase{"backspace at start changes nothing", "abc", 5, {BS, ENT}, 0, "abc", "abc  "},
-        EditCase{"backspace removes left", "abcd", 6, {R, R, BS, ENT}, 0, "acd", "acd   "},
-        EditCase{"delete removes under cursor", "abcd", 6, {R, DEL, DEL, ENT}, 0, "ad", "ad    "},
-        EditCase{"end then type appends", "ab", 6, {END, 'c', ENT}, 0, "abc", "abc   "},
-        EditCase{"end skips trailing blank", "ab ", 6, {END, 'c', ENT}, 0, "abc", "abc   "},
-        EditCase{"home goes back to the start", "ab", 6, {END, HOME, 'x', ENT}, 0, "xab", "xab   "},
-        EditCase{"typed past the end is shown not kept", "ab", 6, {R, R, R, R, 'z', ENT}, 0, "ab", "ab  z "},
-        EditCase{"control characters ignored", "", 4, {1, 31, 128, 0xE9, 'a', ENT}, 0, "a", "a   "},
-        EditCase{"left at start then right", "ab", 4, {L, R, 'x', ENT}, 0, "axb", "axb "},
-        EditCase{"right stops at last cell", "", 3, {R, R, R, R, 'q', ENT}, 0, "", "  q"}),
+        EditCase{"backspace at start changes nothing", "abc", 5, {bs, ent}, 0, "abc", "abc  "},
+        EditCase{"backspace removes left", "abcd", 6, {r, r, bs, ent}, 0, "acd", "acd   "},
+        EditCase{"delete removes under cursor", "abcd", 6, {r, del, del, ent}, 0, "ad", "ad    "},
+        EditCase{"end then type appends", "ab", 6, {end, 'c', ent}, 0, "abc", "abc   "},
+        EditCase{"end skips trailing blank", "ab ", 6, {end, 'c', ent}, 0, "abc", "abc   "},
+        EditCase{"home goes back to the start", "ab", 6, {end, home, 'x', ent}, 0, "xab", "xab   "},
+        EditCase{"typed past the end is shown not kept", "ab", 6, {r, r, r, r, 'z', ent}, 0, "ab", "ab  z "},
+        EditCase{"control characters ignored", "", 4, {1, 31, 128, 0xE9, 'a', ent}, 0, "a", "a   "},
+        EditCase{"left at start then right", "ab", 4, {l, r, 'x', ent}, 0, "axb", "axb "},
+        EditCase{"right stops at last cell", "", 3, {r, r, r, r, 'q', ent}, 0, "", "  q"}),
     [](const ::testing::TestParamInfo<EditCase>& i) { return test_names::words(i.param.what); });
 
 TEST(GetStringBeeps, AtTheEdges) {
@@ -308,25 +308,25 @@ TEST_P(GetIntTest, Edits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetIntTest,
     ::testing::Values(
-        IntCase{"zero shows empty, enter keeps 0", 0, 3, {ENT}, 0, 0, "   "},
-        IntCase{"typing 1 2", 0, 3, {'1', '2', ENT}, 0, 12, "12 "},
-        IntCase{"a blank ends the number", 0, 3, {'1', ' ', '2', ENT}, 0, 1, "1 2"},
-        IntCase{"overwrite first digit", 25, 2, {'3', ENT}, 0, 35, "35"},
+        IntCase{"zero shows empty, enter keeps 0", 0, 3, {ent}, 0, 0, "   "},
+        IntCase{"typing 1 2", 0, 3, {'1', '2', ent}, 0, 12, "12 "},
+        IntCase{"a blank ends the number", 0, 3, {'1', ' ', '2', ent}, 0, 1, "1 2"},
+        IntCase{"overwrite first digit", 25, 2, {'3', ent}, 0, 35, "35"},
         IntCase{"esc shows the old value", 25, 2, {'3', key::Esc}, -1, 25, "25"},
         IntCase{"tab shows the old value, zero as a digit", 0, 3, {'7', key::Tab}, -10, 0, "0  "},
-        IntCase{"insert mode keeps the hidden zero", 0, 3, {INS, '5', ENT}, 0, 50, "50 "},
-        IntCase{"letters ignored", 0, 2, {'a', '-', '4', ENT}, 0, 4, "4 "},
+        IntCase{"insert mode keeps the hidden zero", 0, 3, {ins, '5', ent}, 0, 50, "50 "},
+        IntCase{"letters ignored", 0, 2, {'a', '-', '4', ent}, 0, 4, "4 "},
         IntCase{"up reads the value", 4, 2, {'9', key::Up}, -5, 9, "9 "},
         IntCase{"down reads the value", 4, 2, {key::Down}, -4, 4, "4 "},
         IntCase{"pgup pgdn read the value", 4, 2, {'8', key::PgDn}, -2, 8, "8 "},
-        IntCase{"left right move inside", 12, 2, {R, '7', L, L, '3', ENT}, 0, 37, "37"},
-        IntCase{"backspace and delete", 123, 3, {END, BS, HOME, DEL, ENT}, 0, 3, "3  "},
-        IntCase{"leading blank skipped", 0, 3, {' ', '4', ENT}, 0, 4, " 4 "},
-        IntCase{"five nines stay positive", 0, 5, {'9', '9', '9', '9', '9', ENT}, 0, 32767, "99999"},
+        IntCase{"left right move inside", 12, 2, {r, '7', l, l, '3', ent}, 0, 37, "37"},
+        IntCase{"backspace and delete", 123, 3, {end, bs, home, del, ent}, 0, 3, "3  "},
+        IntCase{"leading blank skipped", 0, 3, {' ', '4', ent}, 0, 4, " 4 "},
+        IntCase{"five nines stay positive", 0, 5, {'9', '9', '9', '9', '9', ent}, 0, 32767, "99999"},
         // Values wider than the field come from a hand-edited zeb.cfg: shown
         // cut to the field, and kept unless the field is edited.
-        IntCase{"a wider value is kept", 150, 2, {ENT}, 0, 150, "15"},
-        IntCase{"a wider value edited", 150, 2, {'3', ENT}, 0, 35, "35"},
+        IntCase{"a wider value is kept", 150, 2, {ent}, 0, 150, "15"},
+        IntCase{"a wider value edited", 150, 2, {'3', ent}, 0, 35, "35"},
         IntCase{"a wider value after esc", 1500, 2, {'3', key::Esc}, -1, 1500, "15"},
         IntCase{"a negative value is kept", -5, 2, {key::Down}, -4, -5, "-5"}),
     [](const ::testing::TestParamInfo<IntCase>& i) { return test_names::words(i.param.what); });
@@ -364,8 +364,8 @@ TEST(GetBoardInt, LeftAndRightEndTheFieldReadingTheValue) {
         int result;
         int value_after;
     };
-    for (const Case& c : {Case{{'2', '7', L}, scr::code::SideLeft, 27}, Case{{'9', R}, scr::code::SideRight, 92}, Case{{'9', key::Esc}, -1, 12},
-                          Case{{'4', ENT}, 0, 42}, Case{{INS, '4', key::Down}, -4, 412 / 10}}) {
+    for (const Case& c : {Case{{'2', '7', l}, scr::code::SideLeft, 27}, Case{{'9', r}, scr::code::SideRight, 92}, Case{{'9', key::Esc}, -1, 12},
+                          Case{{'4', ent}, 0, 42}, Case{{ins, '4', key::Down}, -4, 412 / 10}}) {
         Headless h;
         for (int k : c.keys) h.press(k);
         std::int16_t v = 12;

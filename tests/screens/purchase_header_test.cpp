@@ -37,7 +37,7 @@ TEST(PurchaseHeader, LabelsAndValuesInTheirFields) {
     Headless h;
     draw_header();
     core::ForceInfo f = known_side();
-    scr::print_header(f, scr::HeaderRf::none);
+    scr::print_header(f, scr::HeaderRf::None);
     EXPECT_EQ(Headless::text(3, 2, 29), "Nationality:  German         ");
     EXPECT_EQ(Headless::text(32, 2, 19), "Total Points: 500  ");
     EXPECT_EQ(Headless::text(3, 3, 28), "Date:  6-44, Eastern Front  ");
@@ -49,7 +49,7 @@ TEST(PurchaseHeader, FieldsNotSetYetAreEmpty) {
     Headless h;
     draw_header();
     core::ForceInfo f;  // the starting values
-    scr::print_header(f, scr::HeaderRf::none);
+    scr::print_header(f, scr::HeaderRf::None);
     EXPECT_EQ(Headless::text(17, 2, 15), std::string(15, ' '));
     EXPECT_EQ(Headless::text(46, 2, 5), std::string(5, ' '));
     EXPECT_EQ(Headless::text(10, 3, 16), std::string(16, ' '));
@@ -57,11 +57,11 @@ TEST(PurchaseHeader, FieldsNotSetYetAreEmpty) {
 
     // A month without a year is not shown; a year without a month is.
     f.month = 6;
-    scr::print_header(f, scr::HeaderRf::none);
+    scr::print_header(f, scr::HeaderRf::None);
     EXPECT_EQ(Headless::text(10, 3, 6), std::string(6, ' '));
     f.month = -1;
     f.year = 43;
-    scr::print_header(f, scr::HeaderRf::none);
+    scr::print_header(f, scr::HeaderRf::None);
     EXPECT_EQ(Headless::text(10, 3, 5), "-43, ");
 }
 
@@ -71,10 +71,10 @@ TEST(PurchaseHeader, NewValuesOverwriteOldOnes) {
     core::ForceInfo f = known_side();
     std::snprintf(f.nationality, sizeof f.nationality, "Hungarian");
     f.points_left = 1234;
-    scr::print_header(f, scr::HeaderRf::none);
+    scr::print_header(f, scr::HeaderRf::None);
     std::snprintf(f.nationality, sizeof f.nationality, "Dutch");
     f.points_left = 7;
-    scr::print_header(f, scr::HeaderRf::none);
+    scr::print_header(f, scr::HeaderRf::None);
     EXPECT_EQ(Headless::text(17, 2, 15), "Dutch          ");
     EXPECT_EQ(Headless::text(50, 3, 5), "7    ");
 }
@@ -85,8 +85,8 @@ TEST(PurchaseHeader, ModeSelectsTheRarityFactors) {
         bool ordnance, vehicle;
     };
     using enum scr::HeaderRf;
-    for (const Case c : {Case{none, false, false}, Case{vehicle, false, true}, Case{ordnance, true, false},
-                         Case{both, true, true}}) {
+    for (const Case c : {Case{None, false, false}, Case{Vehicle, false, true}, Case{Ordnance, true, false},
+                         Case{Both, true, true}}) {
         Headless h;
         draw_header();
         core::ForceInfo f = known_side();
@@ -100,8 +100,8 @@ TEST(PurchaseHeader, RarityFactorStaysUntilTheHeaderIsRedrawn) {
     Headless h;
     draw_header();
     core::ForceInfo f = known_side();
-    scr::print_header(f, scr::HeaderRf::vehicle);
-    scr::print_header(f, scr::HeaderRf::none);
+    scr::print_header(f, scr::HeaderRf::Vehicle);
+    scr::print_header(f, scr::HeaderRf::None);
     EXPECT_EQ(Headless::text(59, 3, 15), "Vehicle RF: 1.3");
 }
 

@@ -170,7 +170,7 @@ TEST_F(ListReturn, VehiclesGoBackAtTheirBpvNeverMoreThanBought) {
     h.type("-").type("4").press(key::Enter).type("2").press(key::Enter);  // 4 refused, 2 back
     h.press(key::Down).type("-");                                         // none of U1
     h.press(key::Esc);
-    EXPECT_EQ(scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::vehicle, current), 1);
+    EXPECT_EQ(scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::Vehicle, current), 1);
     EXPECT_EQ(units.first()->purchased, 1);
     EXPECT_EQ(force.points_left, 160);
     ASSERT_EQ(rec.pauses().size(), 2u);
@@ -192,7 +192,7 @@ TEST_F(ListReturn, FortificationsGoBackToo) {
     h.press(key::Enter).type("5").press(key::Enter);  // all 20 points
     h.type("-").type("2").press(key::Enter);
     h.press(key::Esc);
-    EXPECT_EQ(scr::PurchaseFortRecord(picture, force, forts.first(), forts.last(), scr::HeaderRf::none, current), 3);
+    EXPECT_EQ(scr::PurchaseFortRecord(picture, force, forts.first(), forts.last(), scr::HeaderRf::None, current), 3);
     EXPECT_EQ(forts.first()->purchased, 3);
     EXPECT_EQ(force.points_left, 8);
     // "  %-25s         %-10d" from column 10, then the count
@@ -203,7 +203,7 @@ TEST_F(ListReturn, HelpOfTheListsHasTheLineAfterTheirOwn) {
     fill_units(1, 40);
     scr::PurchaseSession session(force);
     h.type("?");
-    until_keys_run_out([&] { scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::ordnance, current, &session); });
+    until_keys_run_out([&] { scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::Ordnance, current, &session); });
     // with the two 'I' lines, "<ESC> = Exit" is on row 12
     EXPECT_EQ(Headless::text(21, 17, 15), "  <ESC>  = Exit");
     EXPECT_EQ(Headless::text(21, 18, 34), scr::kPurchaseKeysHelp);

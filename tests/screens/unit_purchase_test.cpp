@@ -30,8 +30,8 @@ protected:
             list.push_back(r);
         }
     }
-    std::int16_t run(core::UnitKind kind = core::UnitKind::vehicle) { return scr::PurchRecord(picture, force, list.first(), list.last(), kind, current); }
-    void run_out(core::UnitKind kind = core::UnitKind::vehicle) { until_keys_run_out([this, kind] { run(kind); }); }
+    std::int16_t run(core::UnitKind kind = core::UnitKind::Vehicle) { return scr::PurchRecord(picture, force, list.first(), list.last(), kind, current); }
+    void run_out(core::UnitKind kind = core::UnitKind::Vehicle) { until_keys_run_out([this, kind] { run(kind); }); }
     // Name on page row i (0..11) and the row of the bar.
     static std::string name_on(int i) { return trim(Headless::text(sx(10), sy(i + 3), 25)); }
     static int bar_row() {
@@ -134,10 +134,10 @@ TEST_F(UnitPurchase, PageKeysMovePageAndBarTogether) {
 TEST_F(UnitPurchase, MoreIsShownOnANewListAfterAnotherLeftItOnScreen) {
     fill(13);
     h.press(key::Esc);
-    EXPECT_EQ(run(core::UnitKind::ordnance), 0);
+    EXPECT_EQ(run(core::UnitKind::Ordnance), 0);
     EXPECT_TRUE(more());
     EXPECT_TRUE(Headless::contains(" Ordnance Purchase "));
-    run_out(core::UnitKind::vehicle);
+    run_out(core::UnitKind::Vehicle);
     EXPECT_TRUE(Headless::contains(" Vehicle Purchase "));
     EXPECT_TRUE(more());
 }
@@ -155,7 +155,7 @@ TEST_F(UnitPurchase, QuantityDialogueTakesPointsAtOnceAndRefusesWhatTheyDoNotCov
     h.press(key::Down).press(key::Enter).type("1").press(key::Enter);  // exactly the last 40
     h.press(key::Enter).type("1").press(key::Enter).press(key::Esc);  // nothing left
     h.press(key::Esc);
-    EXPECT_EQ(run(core::UnitKind::ordnance), 3);
+    EXPECT_EQ(run(core::UnitKind::Ordnance), 3);
     EXPECT_EQ(force.points_left, 0);
     EXPECT_EQ(list.first()->next->purchased, 2);
     EXPECT_EQ(list.last()->purchased, 1);
@@ -230,7 +230,7 @@ TEST_F(UnitPurchase, OrdnanceDetailsMarkOnlyRValues) {
     std::strcpy(r.af, "16");
     std::strcpy(r.ma, "3");
     h.type("I");
-    run_out(core::UnitKind::ordnance);
+    run_out(core::UnitKind::Ordnance);
     auto ox = [](int x) { return x + 10; };
     auto oy = [](int y) { return y + 7; };
     EXPECT_TRUE(Headless::contains(" Detailed Ordnance Info "));
@@ -254,8 +254,8 @@ TEST_F(UnitPurchase, DetailWindowsKeepALongNameInsideTheFrame) {
         std::string shown;
     };
     const Case cases[] = {
-        {core::UnitKind::vehicle, 10, 2, 25, 2, name},
-        {core::UnitKind::ordnance, 10, 7, 30, 6, std::string(name, 30)},
+        {core::UnitKind::Vehicle, 10, 2, 25, 2, name},
+        {core::UnitKind::Ordnance, 10, 7, 30, 6, std::string(name, 30)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -298,9 +298,9 @@ TEST_F(UnitPurchase, ALongSpecialStopsAtTheAamgLabel) {
 // Every text field filled to the most its record holds: no value covers a
 // label, the name or the frame of either window.
 TEST_F(UnitPurchase, FullFieldsLeaveEveryLabelReadable) {
-    for (core::UnitKind kind : {core::UnitKind::vehicle, core::UnitKind::ordnance}) {
+    for (core::UnitKind kind : {core::UnitKind::Vehicle, core::UnitKind::Ordnance}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        const core::DetailLayout& l = kind == core::UnitKind::vehicle ? core::vehicle_detail() : core::gun_detail();
+        const core::DetailLayout& l = kind == core::UnitKind::Vehicle ? core::vehicle_detail() : core::gun_detail();
         fill(1);
         core::UnitRecord& r = *list.first();
         auto full = [](char* f, std::size_t n) {

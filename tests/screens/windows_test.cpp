@@ -152,7 +152,7 @@ TEST_F(WindowsTest, HeldMessageIsHeldThenCleared) {
     scr::Clear();
     con::gotoxy(1, 5);
     con::cputs(std::string(60, '#').c_str());
-    scr::ShowHeld({.x = 24, .y = 5, .hold_ms = 1500, .clear_x = 22, .colours = scr::Colours{4, 7},
+    scr::show_held({.x = 24, .y = 5, .hold_ms = 1500, .clear_x = 22, .colours = scr::Colours{4, 7},
                    .after = scr::Colours{14, 1}},
                   "Refused\a");
     EXPECT_EQ(h.elapsed_ms(), 1500);
@@ -170,7 +170,7 @@ TEST_F(WindowsTest, HeldMessageCanClearFirstAndStay) {
     scr::Clear();
     con::gotoxy(1, 7);
     con::cputs(std::string(60, '#').c_str());
-    scr::ShowHeld({.x = 16, .y = 7, .clear_first = true, .clear_after = false}, "Kept");
+    scr::show_held({.x = 16, .y = 7, .clear_first = true, .clear_after = false}, "Kept");
     EXPECT_EQ(h.elapsed_ms(), 1000);
     EXPECT_EQ(Headless::text(1, 7, 20), std::string(15, ' ') + "Kept ");
     EXPECT_EQ(Headless::attr(16, 7), 0x0F);  // written in the colours already active

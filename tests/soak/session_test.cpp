@@ -162,8 +162,8 @@ private:
         if (has(row, "ELR value")) return queue("3\n");
         if (has(row, "have parachutes?")) return queue("1\n");
         if (has(row, "How many hexes") || has(row, "How many boards")) return queue("0\n");
-        if (has(row, "In what year")) return queue(year_ + "\n");
-        if (has(row, " What month [")) return queue(month_ + "\n");
+        if (has(row, "In what year")) return queue(year + "\n");
+        if (has(row, " What month [")) return queue(month + "\n");
         if (has(row, "Total Point Value?")) return queue("400\n");
         if (has(row, "(y/n)") || has(row, "Would you like to purchase") || yes_no_row(row)) {
             yes_toggle_ = !yes_toggle_;
@@ -194,7 +194,7 @@ private:
     }
 
 public:
-    std::string year_ = "42", month_ = "6";
+    std::string year = "42", month = "6";
 
 private:
     std::deque<int> keys_;
@@ -234,13 +234,13 @@ void everyone_everywhere(core::TheatreTables& theatres) {
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
+        old = fs::current_path();
         char tmpl[] = "/tmp/zeb_soak_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir = tmpl;
         for (const auto& e : fs::directory_iterator(ZEB_PLAY_DIR))
-            if (e.is_regular_file() && e.path().extension() == ".dat") fs::copy_file(e.path(), dir_ / e.path().filename());
-        fs::current_path(dir_);
+            if (e.is_regular_file() && e.path().extension() == ".dat") fs::copy_file(e.path(), dir / e.path().filename());
+        fs::current_path(dir);
         if (fs::exists("theatre.dat")) {
             theatres = files::load_theatre_data();
         } else {
@@ -249,8 +249,8 @@ protected:
         scr::InitScreenBuffer(picture, 0xB2, 7);
     }
     void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
+        fs::current_path(old);
+        fs::remove_all(dir);
     }
 
     // 1000 scenarios, each written alone and all appended to one file.
@@ -272,7 +272,7 @@ protected:
             ASSERT_EQ(text.substr(text.size() - 2), "\n\f") << i;
             ASSERT_EQ(count_of(text, '\f'), 1u) << i;
             ASSERT_TRUE(files::write_scenario_report(r, all)) << i;
-            written_ += 1;
+            written += 1;
         }
         ASSERT_EQ(std::fclose(all), 0);
     }
@@ -287,11 +287,11 @@ protected:
             core::ScenarioRecord r;
             scr::zebgen(picture, r, core::Edition::classic(), conf, theatres, rng, {});
             ASSERT_EQ(h.keys_left(), 0u) << i;
-            ++written_;
-            ++kept_;
+            ++written;
+            ++kept;
         }
         const std::string text = slurp("scen.txt");
-        ASSERT_EQ(count_of(text, '\f'), static_cast<std::size_t>(kept_));
+        ASSERT_EQ(count_of(text, '\f'), static_cast<std::size_t>(kept));
         ASSERT_EQ(text.back(), '\f');
     }
 
@@ -332,8 +332,8 @@ protected:
             while (n != nation_name(e)) ++e;
             p.queue(std::string(1, nation_name(e)[static_cast<std::size_t>(scr::nation_flag[e])]));
             p.queue("\n");  // the first theatre
-            p.year_ = std::to_string(40 + (i / 5) % 6);
-            p.month_ = std::to_string(1 + (i * 7) % 8);  // 1945 ends in August
+            p.year = std::to_string(40 + (i / 5) % 6);
+            p.month = std::to_string(1 + (i * 7) % 8);  // 1945 ends in August
         }
         std::snprintf(r.file_name, sizeof r.file_name, "forces.txt");
         scr::dyo(picture, r, side, core::Edition::classic(), theatres, rng, {});
@@ -342,7 +342,7 @@ protected:
         ASSERT_EQ(after.compare(0, before.size(), before), 0) << "purchase " << i << " changed earlier reports";
         ASSERT_EQ(after.back(), '\f') << "purchase " << i;
         ASSERT_NE(after.find("Nationality: ", before.size()), std::string::npos) << "purchase " << i;
-        ++purchases_;
+        ++purchases;
     }
 
     // An edit on the configuration screen (a flag), saved there, and one of
@@ -369,18 +369,18 @@ protected:
         ASSERT_TRUE(read->record == config) << "edit " << i;
         ASSERT_TRUE(read->norm.table == norm) << "edit " << i;
         conf = *read;
-        ++config_edits_;
+        ++config_edits;
     }
 
-    fs::path old_, dir_;
+    fs::path old, dir;
     core::Configuration conf;
     core::TheatreTables theatres;
     core::Lcg15 rng;  // the session's one generator
     scr::ScreenBuffer picture;
-    int config_edits_ = 0;
-    int written_ = 0;
-    int purchases_ = 0;
-    int kept_ = 0;  // scenarios appended to scen.txt by the generator screen
+    int config_edits = 0;
+    int written = 0;
+    int purchases = 0;
+    int kept = 0;  // scenarios appended to scen.txt by the generator screen
 };
 
 TEST_F(Session, LongRunWritesCompleteFilesWithoutGrowing) {
@@ -402,9 +402,9 @@ TEST_F(Session, LongRunWritesCompleteFilesWithoutGrowing) {
     RecordProperty("memory_after_warm_up", std::to_string(warm));
     RecordProperty("memory_at_end", std::to_string(end));
 
-    EXPECT_EQ(written_, 1020);
-    EXPECT_EQ(purchases_, 50);
-    EXPECT_EQ(config_edits_, 50);
+    EXPECT_EQ(written, 1020);
+    EXPECT_EQ(purchases, 50);
+    EXPECT_EQ(config_edits, 50);
     const std::string all = slurp("all.txt");
     EXPECT_EQ(count_of(all, '\f'), 1000u);
     // The purchases appended one report each, for many nationalities.

@@ -120,9 +120,9 @@ bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::st
     out.clear();
     try {
         const files::FileRead got = files::read_regular_file(path, files::kMaxTextFileBytes);
-        if (got.result != files::ReadResult::ok)
+        if (got.result != files::ReadResult::Ok)
             // The caller names the file.
-            throw std::invalid_argument(got.result == files::ReadResult::missing ? "no such file"
+            throw std::invalid_argument(got.result == files::ReadResult::Missing ? "no such file"
                                                                                  : got.reason.substr(path.size() + 2));
         const std::vector<char>& bytes = got.bytes;
         const toml::table root = toml::parse(std::string_view(bytes.data(), bytes.size()), path);

@@ -43,10 +43,10 @@ int usage(bool asked = false) {
 bool read_file(const std::string& path, std::string& out) {
     const files::FileRead got = files::read_regular_file(path, files::kMaxNatFileBytes);
     switch (got.result) {
-    case files::ReadResult::ok: out.assign(got.bytes.begin(), got.bytes.end()); return true;
-    case files::ReadResult::missing: std::fprintf(stderr, "%s: no such file\n", path.c_str()); return false;
-    case files::ReadResult::refused:
-    case files::ReadResult::too_big: std::fprintf(stderr, "%s\n", got.reason.c_str()); return false;
+    case files::ReadResult::Ok: out.assign(got.bytes.begin(), got.bytes.end()); return true;
+    case files::ReadResult::Missing: std::fprintf(stderr, "%s: no such file\n", path.c_str()); return false;
+    case files::ReadResult::Refused:
+    case files::ReadResult::TooBig: std::fprintf(stderr, "%s\n", got.reason.c_str()); return false;
     }
     return false;
 }
