@@ -114,9 +114,9 @@ CommandLine parse_scenario(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        const bool takes_value = name == "--count" || name == "--seed" || name == "-o" || name == "--format" ||
-                                 name == "--theatre" || name == "--from" || name == "--to" || name == "--axis" ||
-                                 name == "--allied";
+        const bool takes_value = name == "--count" || name == "--seed" || name == "-o" ||
+                                 name == "--format" || name == "--theatre" || name == "--from" ||
+                                 name == "--to" || name == "--axis" || name == "--allied";
         if (takes_value && !value) {
             if (i + 1 == args.size()) return refuse(name + " needs a value");
             value = args[++i];
@@ -137,9 +137,12 @@ CommandLine parse_scenario(const std::vector<std::string>& args) {
             if (value->empty()) return refuse("-o needs a file name");
             o.output = *value;
         } else if (name == "--format") {
-            if (*value == "text") o.format = ScenarioFormat::Text;
-            else if (*value == "html") o.format = ScenarioFormat::Html;
-            else return refuse("--format: '" + *value + "' is neither text nor html");
+            if (*value == "text")
+                o.format = ScenarioFormat::Text;
+            else if (*value == "html")
+                o.format = ScenarioFormat::Html;
+            else
+                return refuse("--format: '" + *value + "' is neither text nor html");
         } else if (name == "--theatre") {
             const int t = index_of(*value, core::theatre);
             if (t < 0) return refuse("--theatre: '" + *value + "' is none of " + listed(core::theatre));
@@ -147,7 +150,8 @@ CommandLine parse_scenario(const std::vector<std::string>& args) {
             o.choose = true;
         } else if (name == "--from" || name == "--to") {
             int& month = name == "--from" ? o.choice.from : o.choice.to;
-            if (!parse_month(*value, month)) return refuse(name + ": '" + *value + "' is no month as YYYY-MM");
+            if (!parse_month(*value, month))
+                return refuse(name + ": '" + *value + "' is no month as YYYY-MM");
             o.choose = true;
         } else if (name == "--axis") {
             const int n = index_of(*value, core::axis_nat);

@@ -44,13 +44,15 @@ bool write_reports(Session& session, std::uint64_t count, std::uint32_t run_seed
     __fsetlocking(f, FSETLOCKING_BYCALLER);
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     const bool html = format == ScenarioFormat::Html;
-    if (html && !(kept.empty() ? files::write_card_head(f) : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
+    if (html && !(kept.empty() ? files::write_card_head(f)
+                               : std::fwrite(kept.data(), 1, kept.size(), f) == kept.size()))
         return false;
     core::ScenarioRecord& r = session.scenario;
     core::Dice dice(session.rng);
     for (std::uint64_t index = 0; index < count; ++index) {
         // Each scenario is a generation run of its own, seeded as one.
-        core::seed_for_run(session.rng, [&] { return scenario_seed(run_seed, index); }, 0);
+        core::seed_for_run(
+            session.rng, [&] { return scenario_seed(run_seed, index); }, 0);
         core::reset_for_generation(r);
         if (chosen)
             core::generate_chosen(r, *chosen, session.edition, session.config, session.theatres, dice);
@@ -74,10 +76,8 @@ std::optional<std::string> card_file_refusal(const std::string& name, bool& repl
     case files::ReadResult::Missing:
     case files::ReadResult::Refused:  // a pipe or device: written to as it is
         return std::nullopt;
-    case files::ReadResult::TooBig:
-        return name + " is too big to add cards to";
-    case files::ReadResult::Ok:
-        break;
+    case files::ReadResult::TooBig: return name + " is too big to add cards to";
+    case files::ReadResult::Ok: break;
     }
     if (old.bytes.empty()) return std::nullopt;
     const std::string_view text(old.bytes.data(), old.bytes.size());
@@ -96,7 +96,8 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     Session session(core::Edition(options.whole_war), {});
     if (!options.output.empty() && files::is_program_data(options.output.c_str())) {
         // Reports appended to one of them would keep the program from starting.
-        std::fprintf(err, "zebmuster scenario: %s is one of Zebmuster's own data files\n", options.output.c_str());
+        std::fprintf(err, "zebmuster scenario: %s is one of Zebmuster's own data files\n",
+                     options.output.c_str());
         return 2;
     }
     bool replace = false;
@@ -117,8 +118,8 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
     std::vector<core::DrawOutcome> chosen;
     // A fatal error comes out of the file's writing once the file is as it was.
     const auto reports = [&](std::FILE* f) {
-        return write_reports(session, options.count, run_seed, options.format, kept, options.choose ? &chosen : nullptr,
-                             f);
+        return write_reports(session, options.count, run_seed, options.format, kept,
+                             options.choose ? &chosen : nullptr, f);
     };
     files::WriteResult written = files::WriteResult::Failed;
     try {
@@ -126,7 +127,8 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         if (options.choose) {
             // Refused before anything is written: the data and configuration
             // decide whether the choice can be met at all.
-            if (const auto why = core::choice_refusal(options.choice, session.edition, session.config, session.theatres)) {
+            if (const auto why =
+                    core::choice_refusal(options.choice, session.edition, session.config, session.theatres)) {
                 std::fprintf(err, "zebmuster scenario: %s\n", why->c_str());
                 return 2;
             }
@@ -148,8 +150,9 @@ int run_scenarios(const ScenarioOptions& options, std::FILE* out, std::FILE* err
         return 255;
     }
     if (written == files::WriteResult::Busy) {
-        std::fprintf(err, "zebmuster scenario: %s is being written by another program; try again when it is done\n",
-                     options.output.c_str());
+        std::fprintf(
+            err, "zebmuster scenario: %s is being written by another program; try again when it is done\n",
+            options.output.c_str());
         return 1;
     }
     if (written != files::WriteResult::Written) {

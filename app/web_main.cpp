@@ -39,7 +39,8 @@ namespace {
 
 // The browser's own random source (crypto.getRandomValues underneath).
 core::SeedSource entropy_seeds() {
-    return [device = std::make_shared<std::random_device>()] { return static_cast<std::uint32_t>((*device)()); };
+    return
+        [device = std::make_shared<std::random_device>()] { return static_cast<std::uint32_t>((*device)()); };
 }
 
 // The force report of each side of the current scenario, its last purchase;
@@ -53,7 +54,8 @@ void offer_card(const core::ScenarioRecord& rec, const Forces& forces) {
     std::size_t size = 0;
     std::FILE* f = open_memstream(&text, &size);
     if (!f) return;
-    const bool ok = files::write_card_head(f) && files::write_card(rec, f, forces) && files::write_card_tail(f);
+    const bool ok =
+        files::write_card_head(f) && files::write_card(rec, f, forces) && files::write_card_tail(f);
     std::fclose(f);
     zeb_js_card(ok ? text : "");
     std::free(text);

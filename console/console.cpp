@@ -28,7 +28,7 @@ struct State {
     WindowRect win{1, 1, kCols, kRows};
     int cx = 1, cy = 1;  // window-relative cursor
     std::uint8_t attr = 7;
-    int pending_scan = -1;  // second byte of an extended key
+    int pending_scan = -1;     // second byte of an extended key
     QuestionId questions = 0;  // ids handed out
     QuestionId asked = 0;      // the question the last key went to; 0 none
     bool paused = false;       // a pause since that key
@@ -154,9 +154,12 @@ void puttext(int x1, int y1, int x2, int y2, const Cell* src) {
 }
 
 void setcursor(int start, int end) {
-    if (start > 15) st.scr.cursor = CursorShape::Hidden;
-    else if (start <= 1 && end >= 7) st.scr.cursor = CursorShape::Block;
-    else st.scr.cursor = CursorShape::Underline;
+    if (start > 15)
+        st.scr.cursor = CursorShape::Hidden;
+    else if (start <= 1 && end >= 7)
+        st.scr.cursor = CursorShape::Block;
+    else
+        st.scr.cursor = CursorShape::Underline;
 }
 
 CursorShape cursor_shape() { return st.scr.cursor; }

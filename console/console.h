@@ -36,9 +36,20 @@ struct Screen {
 constexpr int kExt = 0x100;
 namespace key {
 enum Key : int {
-    Enter = 13, Esc = 27, Tab = 9, Backspace = 8,
-    Home = kExt | 71, Up = kExt | 72, PgUp = kExt | 73, Left = kExt | 75, Right = kExt | 77,
-    End = kExt | 79, Down = kExt | 80, PgDn = kExt | 81, Insert = kExt | 82, Delete = kExt | 83,
+    Enter = 13,
+    Esc = 27,
+    Tab = 9,
+    Backspace = 8,
+    Home = kExt | 71,
+    Up = kExt | 72,
+    PgUp = kExt | 73,
+    Left = kExt | 75,
+    Right = kExt | 77,
+    End = kExt | 79,
+    Down = kExt | 80,
+    PgDn = kExt | 81,
+    Insert = kExt | 82,
+    Delete = kExt | 83,
     F1 = kExt | 59,
 };
 }  // namespace key
@@ -67,7 +78,9 @@ void reset();
 
 // Active text window in screen coordinates; cursor to its (1,1).
 void window(int x1, int y1, int x2, int y2);
-struct WindowRect { int x1, y1, x2, y2; };
+struct WindowRect {
+    int x1, y1, x2, y2;
+};
 WindowRect current_window();
 void clrscr();
 void clreol();

@@ -10,7 +10,7 @@ Headless::Headless(std::time_t fixed_time) : time_(fixed_time) {
 Headless::~Headless() { set_backend(nullptr); }
 
 Headless& Headless::type(const std::string& text) {
-    for (unsigned char c : text) keys_.push_back({c == '\n' ? key::Enter : c, false});
+    for (unsigned char c : text) keys_.push_back({c == '\n' ? int{key::Enter} : int{c}, false});
     return *this;
 }
 
@@ -27,7 +27,7 @@ Headless& Headless::keys(std::initializer_list<int> events) {
 Headless& Headless::burst(const std::string& text) {
     bool first = true;
     for (unsigned char c : text) {
-        keys_.push_back({c == '\n' ? key::Enter : c, !first});
+        keys_.push_back({c == '\n' ? int{key::Enter} : int{c}, !first});
         first = false;
     }
     return *this;

@@ -43,7 +43,7 @@ public:
     Headless& type_ahead(const std::string& text);
 
     // Screen inspection (screen coordinates, 1-based).
-    static std::string row(int y);                 // 80 raw CP437 bytes
+    static std::string row(int y);  // 80 raw CP437 bytes
     static std::string text(int x, int y, int len);
     static std::uint8_t attr(int x, int y);
     static int fg(int x, int y) { return attr(x, y) & 0x0F; }

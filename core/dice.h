@@ -53,8 +53,8 @@ class Dice {
 public:
     explicit Dice(RandomSource& source) : source_(&source) {}
     int rand() { return source_->next(); }  // 0..32767
-    std::int16_t die_roll();                 // 1d6
-    std::int16_t dice_roll();                // 2d6, first die first
+    std::int16_t die_roll();                // 1d6
+    std::int16_t dice_roll();               // 2d6, first die first
 
 private:
     RandomSource* source_;

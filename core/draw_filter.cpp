@@ -34,14 +34,16 @@ std::array<double, 6> theatre_p(const Edition& edition) {
     const Table2d6& table = edition.theatre_roll();
     std::array<double, 6> p{};
     for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= 6; ++b) p[static_cast<std::size_t>(table[static_cast<std::size_t>(a + b - 2)])] += face_p(a) * face_p(b);
+        for (int b = 1; b <= 6; ++b)
+            p[static_cast<std::size_t>(table[static_cast<std::size_t>(a + b - 2)])] += face_p(a) * face_p(b);
     return p;
 }
 
 // det_date: the year's die, then a die for the half and one for the month.
 double month_p(int index) {
     const int year_face = index / 12 + 1, month = index % 12 + 1;
-    return face_p(year_face) * (month <= 6 ? faces_p(1, 3) * face_p(month) : faces_p(4, 6) * face_p(month - 6));
+    return face_p(year_face) *
+           (month <= 6 ? faces_p(1, 3) * face_p(month) : faces_p(4, 6) * face_p(month - 6));
 }
 
 // det_nat's chances for one side: the first candidate on a low die,
@@ -56,7 +58,8 @@ std::array<double, N> side_p(const std::array<std::int16_t, 17>& v, std::size_t 
         if (v[offset + i] + nationality_exclusion(flags[i]) < 5) cand[static_cast<std::size_t>(n++)] = i;
     if (n == 0) return p;
     p[cand[0]] += faces_p(1, first_up_to);
-    for (int k = 0; k < n; ++k) p[cand[static_cast<std::size_t>(k)]] += faces_p(first_up_to + 1, 6) * remainder_p(k, n);
+    for (int k = 0; k < n; ++k)
+        p[cand[static_cast<std::size_t>(k)]] += faces_p(first_up_to + 1, 6) * remainder_p(k, n);
     return p;
 }
 
@@ -90,7 +93,8 @@ std::vector<DrawOutcome> draw_outcomes(const Edition& edition, const Configurati
             for (std::size_t a = 0; a < ax.size(); ++a)
                 for (std::size_t b = 0; b < al.size(); ++b)
                     if (ax[a] > 0 && al[b] > 0) {
-                        out.push_back({t, i, static_cast<int>(a), static_cast<int>(b), tp[static_cast<std::size_t>(t)] * month_p(i) * ax[a] * al[b]});
+                        out.push_back({t, i, static_cast<int>(a), static_cast<int>(b),
+                                       tp[static_cast<std::size_t>(t)] * month_p(i) * ax[a] * al[b]});
                         any = true;
                     }
             if (any) fought += month_p(i);
@@ -103,8 +107,8 @@ std::vector<DrawOutcome> draw_outcomes(const Edition& edition, const Configurati
     return out;
 }
 
-std::vector<DrawOutcome> chosen_outcomes(const DrawChoice& c, const Edition& edition, const Configuration& config,
-                                         const TheatreTables& theatres) {
+std::vector<DrawOutcome> chosen_outcomes(const DrawChoice& c, const Edition& edition,
+                                         const Configuration& config, const TheatreTables& theatres) {
     std::vector<DrawOutcome> out;
     double total = 0;
     for (const DrawOutcome& o : draw_outcomes(edition, config, theatres)) {
@@ -119,21 +123,24 @@ std::vector<DrawOutcome> chosen_outcomes(const DrawChoice& c, const Edition& edi
     return out;
 }
 
-std::optional<std::string> choice_refusal(const DrawChoice& c, const Edition& edition, const Configuration& config,
-                                          const TheatreTables& theatres) {
+std::optional<std::string> choice_refusal(const DrawChoice& c, const Edition& edition,
+                                          const Configuration& config, const TheatreTables& theatres) {
     if (c.theatre) {
         const std::string name = theatre[static_cast<std::size_t>(*c.theatre)];
-        if (!edition.offers_theatre(*c.theatre)) return name + " is drawn only in the whole war (--whole-war)";
+        if (!edition.offers_theatre(*c.theatre))
+            return name + " is drawn only in the whole war (--whole-war)";
         if (config.record.theatre_flag[static_cast<std::size_t>(*c.theatre)] != 0)
             return name + " is left out by the configuration";
     }
-    if (c.from > c.to) return "the period from " + month_text(c.from) + " to " + month_text(c.to) + " ends before it starts";
+    if (c.from > c.to)
+        return "the period from " + month_text(c.from) + " to " + month_text(c.to) + " ends before it starts";
     if (!chosen_outcomes(c, edition, config, theatres).empty()) return std::nullopt;
     std::string why = "no month";
     if (c.theatre) why += std::string(" in ") + theatre[static_cast<std::size_t>(*c.theatre)];
     why += " from " + month_text(c.from) + " to " + month_text(c.to) + " where ";
     if (c.axis && c.allied)
-        why += std::string(axis_nat[static_cast<std::size_t>(*c.axis)]) + " and " + allied_nat[static_cast<std::size_t>(*c.allied)] + " forces";
+        why += std::string(axis_nat[static_cast<std::size_t>(*c.axis)]) + " and " +
+               allied_nat[static_cast<std::size_t>(*c.allied)] + " forces";
     else if (c.axis)
         why += std::string(axis_nat[static_cast<std::size_t>(*c.axis)]) + " and Allied forces";
     else if (c.allied)
@@ -152,7 +159,8 @@ void generate_chosen(ScenarioRecord& r, const std::vector<DrawOutcome>& outcomes
     double sum = outcomes[0].p;
     while (k + 1 < outcomes.size() && sum <= u) sum += outcomes[++k].p;
     const DrawOutcome& o = outcomes[k];
-    const auto& v = theatres[o.theatre][static_cast<std::size_t>(o.month / 12)][static_cast<std::size_t>(o.month % 12 + 1)];
+    const auto& v = theatres[o.theatre][static_cast<std::size_t>(o.month / 12)]
+                            [static_cast<std::size_t>(o.month % 12 + 1)];
     r.theatre_no = static_cast<std::int16_t>(o.theatre);
     r.year = static_cast<std::int16_t>(o.month / 12);
     r.month_no = static_cast<std::int16_t>(o.month % 12 + 1);

@@ -18,10 +18,10 @@ namespace core {
 
 // A month as an index from January 1940: (year - 1940) * 12 + month - 1.
 struct DrawChoice {
-    std::optional<int> theatre{};// theatre code 0..5
-    int from = 0, to = 71;       // month indices, both included
-    std::optional<int> axis{};   // axis_nat index
-    std::optional<int> allied{}; // allied_nat index
+    std::optional<int> theatre{};  // theatre code 0..5
+    int from = 0, to = 71;         // month indices, both included
+    std::optional<int> axis{};     // axis_nat index
+    std::optional<int> allied{};   // allied_nat index
 };
 
 struct DrawOutcome {

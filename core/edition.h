@@ -24,9 +24,13 @@ public:
     bool offers_nationality(std::string_view name) const {
         return whole_war_ || !is_whole_war_nationality(name);
     }
-    static bool is_whole_war_nationality(std::string_view name) { return name == "Japanese" || name == "Chinese"; }
+    static bool is_whole_war_nationality(std::string_view name) {
+        return name == "Japanese" || name == "Chinese";
+    }
     // The 2d6 roll of the theatre.
-    const Table2d6& theatre_roll() const { return whole_war_ ? whole_war_theatre_roll_table : theatre_roll_table; }
+    const Table2d6& theatre_roll() const {
+        return whole_war_ ? whole_war_theatre_roll_table : theatre_roll_table;
+    }
     // A month without fighting draws a new date in the same theatre, so that
     // each theatre comes up as often as its weight says.
     bool redraws_date_in_theatre() const { return whole_war_; }

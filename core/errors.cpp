@@ -40,8 +40,6 @@ std::string fatal_text(int number, const std::string& reason) {
 
 void error_fun(int number) { error_fun(number, {}); }
 
-void error_fun(int number, const std::string& reason) {
-    throw FatalError(number, reason);
-}
+void error_fun(int number, const std::string& reason) { throw FatalError(number, reason); }
 
 }  // namespace core

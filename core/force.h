@@ -7,14 +7,14 @@
 namespace core {
 
 struct ForceInfo {
-    char nationality[80] = "";   // also the stem of the data file name
+    char nationality[80] = "";     // also the stem of the data file name
     std::int16_t theatre_no = -1;  // 0..5, -1 not chosen yet
     float vehicle_rf = 0.0f;
     float ordnance_rf = 0.0f;
     std::int32_t points_left = -1;   // -1 not set yet
     std::int32_t total_points = -1;  // -1 not set yet
-    std::int16_t month = -1;  // 1..12, -1 not set yet
-    std::int16_t year = -1;   // 39..45, -1 not set yet
+    std::int16_t month = -1;         // 1..12, -1 not set yet
+    std::int16_t year = -1;          // 39..45, -1 not set yet
     std::int16_t elr = 3;
     std::int16_t san = 2;
     std::int16_t equiv_squads = 0;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
-#include <cstdlib>
 
 #include "core/dice.h"
 #include "core/errors.h"
@@ -33,9 +33,7 @@ i16 posture_code(const char* initiative) {
 // turning round.
 i16 saturated(int v) { return static_cast<i16>(std::clamp<int>(v, INT16_MIN, INT16_MAX)); }
 
-bool retry_limit_reached(int& tries) {
-    return ++tries == kRetryLimit;
-}
+bool retry_limit_reached(int& tries) { return ++tries == kRetryLimit; }
 
 template <class T>
 T& checked_alloc() {
@@ -126,8 +124,10 @@ void det_fpv(ScenarioRecord& r) {
     const int b = r.bpv, quarter = b / 4;
     for (int side = 0; side < 2; ++side) {
         int p = b;
-        if (is(r.initiative[side], "Attack")) p = b + quarter;
-        else if (is(r.initiative[side], "Defend")) p = b - quarter;
+        if (is(r.initiative[side], "Attack"))
+            p = b + quarter;
+        else if (is(r.initiative[side], "Defend"))
+            p = b - quarter;
         r.points[side] = saturated(p);
     }
 }
@@ -196,10 +196,10 @@ void det_type(ScenarioRecord& r, Dice& dice) {
 
 void det_weather(ScenarioRecord& r, const Edition& edition, Dice& dice) {
     const bool burma_or_indochina = region_of(r, edition) != Region::Theatre;
-    const Table2d6* table = r.theatre_no == 4      ? na_season_weather[r.month_no]
-                            : r.theatre_no == 5    ? &pac_table1
-                            : burma_or_indochina   ? tropical_season_weather[r.month_no]
-                                                   : season_weather[r.month_no];
+    const Table2d6* table = r.theatre_no == 4    ? na_season_weather[r.month_no]
+                            : r.theatre_no == 5  ? &pac_table1
+                            : burma_or_indochina ? tropical_season_weather[r.month_no]
+                                                 : season_weather[r.month_no];
     r.weather_no = (*table)[dice.dice_roll() - 2];
 
     switch (r.weather_no) {

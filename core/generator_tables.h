@@ -5,8 +5,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 namespace core {
 
@@ -27,8 +27,17 @@ struct LengthEntry {
     i16 value;
 };
 inline constexpr std::array<LengthEntry, 11> length_table = {{
-    {false, 1}, {false, -2}, {false, -2}, {false, -1}, {false, -1}, {false, 0},
-    {false, 0}, {true, 7},   {true, 8},   {true, 9},   {true, 10},
+    {false, 1},
+    {false, -2},
+    {false, -2},
+    {false, -1},
+    {false, -1},
+    {false, 0},
+    {false, 0},
+    {true, 7},
+    {true, 8},
+    {true, 9},
+    {true, 10},
 }};
 
 // ---- Postures, points, ELR ------------------------------------------------
@@ -39,7 +48,12 @@ inline constexpr i16 kAttack = 0, kRecon = 1, kDefend = 2;
 
 // ELR column by year 0..5 and half year (months 1-6, 7-12).
 inline constexpr std::array<std::array<i16, 2>, 6> elr_column = {{
-    {0, 0}, {0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 8},
+    {0, 0},
+    {0, 1},
+    {2, 3},
+    {4, 5},
+    {6, 7},
+    {8, 8},
 }};
 
 using ElrTable = std::array<i16, 9>;
@@ -60,14 +74,22 @@ struct ElrRule {
     i16 value;  // offset to the table entry, or the fixed ELR
 };
 inline constexpr std::array<ElrRule, 17> elr_rules = {{
-    {"German", &german_elr, 0},     {"Finnish", &german_elr, 0},
-    {"Rumanian", &german_elr, -2},  {"Hungarian", &german_elr, -2},
-    {"Bulgarian", &german_elr, -2}, {"Italian", &german_elr, -2},
-    {"Japanese", &japan_elr, 0},    {"Russian", &russian_elr, 0},
-    {"American", &us_elr, 0},       {"British", &british_elr, 0},
-    {"French", &french_elr, 0},     {"Belgian", &allied_elr, 0},
-    {"Dutch", &allied_elr, 0},      {"Norwegian", &allied_elr, 0},
-    {"Greek", &allied_elr, 0},      {"Chinese", &china_elr, 0},
+    {"German", &german_elr, 0},
+    {"Finnish", &german_elr, 0},
+    {"Rumanian", &german_elr, -2},
+    {"Hungarian", &german_elr, -2},
+    {"Bulgarian", &german_elr, -2},
+    {"Italian", &german_elr, -2},
+    {"Japanese", &japan_elr, 0},
+    {"Russian", &russian_elr, 0},
+    {"American", &us_elr, 0},
+    {"British", &british_elr, 0},
+    {"French", &french_elr, 0},
+    {"Belgian", &allied_elr, 0},
+    {"Dutch", &allied_elr, 0},
+    {"Norwegian", &allied_elr, 0},
+    {"Greek", &allied_elr, 0},
+    {"Chinese", &china_elr, 0},
     {"Partisan", nullptr, 2},
 }};
 
@@ -88,9 +110,8 @@ inline constexpr std::array<std::array<i16, 5>, 5> terrain_table = {{
 }};
 
 inline constexpr std::array<const char*, 9> scen = {
-    "Meeting Engagement", "Advance to Contact", "Screen Defense",
-    "Fixed Defense",      "Probe",              "Static Situation",
-    "Airborne Assault",   "River Assault",      "Night Assault"};
+    "Meeting Engagement", "Advance to Contact", "Screen Defense", "Fixed Defense", "Probe",
+    "Static Situation",   "Airborne Assault",   "River Assault",  "Night Assault"};
 inline constexpr i16 kAirborneAssault = 6, kRiverAssault = 7, kNightAssault = 8;
 
 // Scenario type index by [Allied posture code][Axis posture code].
@@ -115,20 +136,23 @@ inline constexpr Table2d6 na_pr_cond_table = {26, 26, 3, 3, 16, 3, 11, 16, 3, 26
 inline constexpr Table2d6 na_ss_cond_table = {19, 19, 21, 22, 19, 21, 22, 21, 22, 19, 22};
 
 inline constexpr std::array<const Table2d6*, 6> cond_tables = {
-    &me_cond_table, &atc_cond_table, &sd_cond_table,
-    &fd_cond_table, &pr_cond_table,  &ss_cond_table};
-inline constexpr std::array<const Table2d6*, 6> na_cond_tables = {
-    &na_me_cond_table, &na_atc_cond_table, &na_sd_cond_table,
-    &na_fd_cond_table, &na_pr_cond_table,  &na_ss_cond_table};
+    &me_cond_table, &atc_cond_table, &sd_cond_table, &fd_cond_table, &pr_cond_table, &ss_cond_table};
+inline constexpr std::array<const Table2d6*, 6> na_cond_tables = {&na_me_cond_table, &na_atc_cond_table,
+                                                                  &na_sd_cond_table, &na_fd_cond_table,
+                                                                  &na_pr_cond_table, &na_ss_cond_table};
 
 // Victory conditions by victory row; "\n\r" breaks the lines. Rows 33 and 34
 // are never selected.
 inline constexpr std::array<const char*, 35> cond = {
     /* 0 */ "The player controlling the majority of Primary and Secondary Objectives\n\rwins.",
-    /* 1 */ "The player controlling the most Secondary Objectives wins.\n\rUse Casualty Points as a tie breaker.",
-    /* 2 */ "The player controlling the most Primary Objectives wins.\n\rUse Casualty Points for tie breaker.",
+    /* 1 */
+    "The player controlling the most Secondary Objectives wins.\n\rUse Casualty Points as a tie breaker.",
+    /* 2 */
+    "The player controlling the most Primary Objectives wins.\n\rUse Casualty Points for tie breaker.",
     /* 3 */ "The player earning the most Casualty Points wins.",
-    /* 4 */ "The player having the most Victory Points wins.  Points are awarded:\n\r3 for Primary Objective and 2 for Secondary Objective.",
+    /* 4 */
+    "The player having the most Victory Points wins.  Points are awarded:\n\r3 for Primary Objective and 2 "
+    "for Secondary Objective.",
     /* 5 */ "The first player controlling the Primary Objective on the opponents\n\rboard wins immediately.",
     /* 6 */ "The player controlling the most buildings of any type at game end wins.",
     /* 7 */ "The attacking player must control the Primary and Secondary Objectives\n\ron the enemy board.",
@@ -141,30 +165,57 @@ inline constexpr std::array<const char*, 35> cond = {
     /* 14 */ "The attacking player must have a 2:1 advantage in good order squads on\n\rthe enemy board.",
     /* 15 */ "The attacking player must have a 2:1 advantage in Casualty Points.",
     /* 16 */ "The recon player must earn more Casualty Points than the enemy.",
-    /* 17 */ "The Recon player designates three buildings on the enemy board.\n\rThe Recon player must control two of these at game end.",
-    /* 18 */ "Player with the most Victory Points wins.\n\rVictory Points are: Casualty Points + 4/Primary +2/Secondary.",
+    /* 17 */
+    "The Recon player designates three buildings on the enemy board.\n\rThe Recon player must control two of "
+    "these at game end.",
+    /* 18 */
+    "Player with the most Victory Points wins.\n\rVictory Points are: Casualty Points + 4/Primary "
+    "+2/Secondary.",
     /* 19 */ "First player to exit a squad or AFV off of enemy board wins.",
-    /* 20 */ "Each player openly designates two buildings on enemy board.  No building\n\rmay be within four hexes of any other selected building.  First\n\rplayer to control any three of these wins.",
+    /* 20 */
+    "Each player openly designates two buildings on enemy board.  No building\n\rmay be within four hexes of "
+    "any other selected building.  First\n\rplayer to control any three of these wins.",
     /* 21 */ "First player having a 2:1 advantage in good order squads on opponents\n\rboard wins.",
     /* 22 */ "First player to exit a captured enemy unit wins.",
     /* 23 */ "The player exiting the most Exit Victory Points off of his opponents\n\rentry map edge wins.",
-    /* 24 */ "The first player to exit at least 20% of his OB (in terms of Exit\n\rVictory Points) off of his opponent's board edge wins immediately.",
-    /* 25 */ "The first player to exit at least 10% of his OB (in terms of Exit\n\rVictory Points) off of his opponent's board edge wins immediately.",
-    /* 26 */ "The Attacking player must exit at least 25% of his OB (in terms of Exit\n\rVictory Points) off of his opponent's board edge.",
-    /* 27 */ "The Attacking player, prior to set-up, secretly designates either the\n\rPrimary or Secondary objective on his opponent's board as his target.\n\rThe Attacking player must control this building at the end of the scenario.",
-    /* 28 */ "The Attacking player wins if can show a continuous path of road hexes,\n\rfrom the east edge to the west edge of the board, with no Good Order\n\renemy units on/adjacent to any hexes of the designated path.",
-    /* 29 */ "The Attacking player must exit at least 40% of his OB (in terms of Exit\n\rVictory Points) off of his opponent's board edge.",
-    /* 30 */ "The Defending player, prior to setup, secretly designates either the\n\rPrimary or Secondary Objective on his board as his HQ.  The Attacking\n\rplayer must control this HQ at the end of play.",
-    /* 31 */ "The Attacking player wins immediately if he shows a continuous path\n\rof road hexes, from the east edge to the west edge of the board, out of\n\rnormal range of all enemy units (see A10.532 for Ordnance).",
-    /* 32 */ "The Recon player must control the Secondary Objective on his opponent's\n\rboard AND earn more casualty points than his opponent.",
+    /* 24 */
+    "The first player to exit at least 20% of his OB (in terms of Exit\n\rVictory Points) off of his "
+    "opponent's board edge wins immediately.",
+    /* 25 */
+    "The first player to exit at least 10% of his OB (in terms of Exit\n\rVictory Points) off of his "
+    "opponent's board edge wins immediately.",
+    /* 26 */
+    "The Attacking player must exit at least 25% of his OB (in terms of Exit\n\rVictory Points) off of his "
+    "opponent's board edge.",
+    /* 27 */
+    "The Attacking player, prior to set-up, secretly designates either the\n\rPrimary or Secondary objective "
+    "on his opponent's board as his target.\n\rThe Attacking player must control this building at the end of "
+    "the scenario.",
+    /* 28 */
+    "The Attacking player wins if can show a continuous path of road hexes,\n\rfrom the east edge to the "
+    "west edge of the board, with no Good Order\n\renemy units on/adjacent to any hexes of the designated "
+    "path.",
+    /* 29 */
+    "The Attacking player must exit at least 40% of his OB (in terms of Exit\n\rVictory Points) off of his "
+    "opponent's board edge.",
+    /* 30 */
+    "The Defending player, prior to setup, secretly designates either the\n\rPrimary or Secondary Objective "
+    "on his board as his HQ.  The Attacking\n\rplayer must control this HQ at the end of play.",
+    /* 31 */
+    "The Attacking player wins immediately if he shows a continuous path\n\rof road hexes, from the east "
+    "edge to the west edge of the board, out of\n\rnormal range of all enemy units (see A10.532 for "
+    "Ordnance).",
+    /* 32 */
+    "The Recon player must control the Secondary Objective on his opponent's\n\rboard AND earn more casualty "
+    "points than his opponent.",
     /* 33 */ "",
     /* 34 */ "",
 };
 
 // Objective layout code of each victory row (-1: no objectives).
-inline constexpr std::array<i16, 35> obj_flag_table = {
-    8,  5,  2,  -1, 8,  1,  -1, 6,  0,  3,  -1, -1, -1, -1, -1, -1, -1, -1,
-    8,  -1, -1, -1, -1, -1, -1, -1, -1, 6,  -1, -1, 6,  -1, 3,  -1, -1};
+inline constexpr std::array<i16, 35> obj_flag_table = {8,  5,  2,  -1, 8,  1,  -1, 6,  0,  3,  -1, -1,
+                                                       -1, -1, -1, -1, -1, -1, 8,  -1, -1, -1, -1, -1,
+                                                       -1, -1, -1, 6,  -1, -1, 6,  -1, 3,  -1, -1};
 
 // Primary and Secondary Objective building hex of each board number.
 struct ObjBuildings {
@@ -172,14 +223,12 @@ struct ObjBuildings {
     const char* sec;
 };
 inline constexpr std::array<ObjBuildings, 40> obj = {{
-    {"00", "00"},  {"X3", "J5"},  {"W7", "T1"},  {"M2", "R5"},   {"O6", "Y9"},
-    {"R1", "FF6"}, {"M5", "J8"},  {"P2", "P10"}, {"W6", "N2"},   {"DD3", "O10"},
-    {"Z6", "L3"},  {"I6", "S4"},  {"U5", "O4"},  {"I8", "W4"},   {"L5", "S9"},
-    {"Q8", "H5"},  {"O4", "L6"},  {"Q4", "S6"},  {"K3", "R9"},   {"K7", "X6"},
-    {"H3", "AA3"}, {"J4", "EE4"}, {"H4", "W8"},  {"Y7", "F3"},   {"V3", "R5"},
-    {"00", "00"},  {"00", "00"},  {"00", "00"},  {"00", "00"},   {"00", "00"},
-    {"00", "00"},  {"00", "00"},  {"C4", "FF4"}, {"R6", "I10"},  {"", ""},
-    {"", ""},      {"", ""},      {"", ""},      {"", ""},       {"", ""},
+    {"00", "00"},  {"X3", "J5"}, {"W7", "T1"},   {"M2", "R5"}, {"O6", "Y9"},  {"R1", "FF6"}, {"M5", "J8"},
+    {"P2", "P10"}, {"W6", "N2"}, {"DD3", "O10"}, {"Z6", "L3"}, {"I6", "S4"},  {"U5", "O4"},  {"I8", "W4"},
+    {"L5", "S9"},  {"Q8", "H5"}, {"O4", "L6"},   {"Q4", "S6"}, {"K3", "R9"},  {"K7", "X6"},  {"H3", "AA3"},
+    {"J4", "EE4"}, {"H4", "W8"}, {"Y7", "F3"},   {"V3", "R5"}, {"00", "00"},  {"00", "00"},  {"00", "00"},
+    {"00", "00"},  {"00", "00"}, {"00", "00"},   {"00", "00"}, {"C4", "FF4"}, {"R6", "I10"}, {"", ""},
+    {"", ""},      {"", ""},     {"", ""},       {"", ""},     {"", ""},
 }};
 
 // The objective buildings of a board number; a number from a hand-edited
@@ -191,11 +240,21 @@ inline const ObjBuildings& obj_of(int board) {
 
 // ---- Weather and environment ----------------------------------------------
 
-inline constexpr std::array<const char*, 15> weather = {
-    "Clear",          "Mud",          "Clear and Gusty",         "Overcast",
-    "Mist",           "Snow",         "Mud and Overcast",        "Fog",
-    "Extreme Winter", "Falling Snow", "Ground Snow",             "Ground and Falling Snow",
-    "Deep Snow",      "Deep and Falling Snow", "Deep Snow and Drifts"};
+inline constexpr std::array<const char*, 15> weather = {"Clear",
+                                                        "Mud",
+                                                        "Clear and Gusty",
+                                                        "Overcast",
+                                                        "Mist",
+                                                        "Snow",
+                                                        "Mud and Overcast",
+                                                        "Fog",
+                                                        "Extreme Winter",
+                                                        "Falling Snow",
+                                                        "Ground Snow",
+                                                        "Ground and Falling Snow",
+                                                        "Deep Snow",
+                                                        "Deep and Falling Snow",
+                                                        "Deep Snow and Drifts"};
 
 inline constexpr Table2d6 mam_table = {1, 1, 2, 3, 0, 2, 0, 4, 1, 6, 1};
 inline constexpr Table2d6 jja_table = {3, 2, 4, 3, 0, 0, 0, 0, 2, 1, 6};
@@ -216,7 +275,7 @@ inline constexpr std::array<const Table2d6*, 13> na_season_weather = {
     nullptr,    &na_table4, &na_table4, &na_table4, &na_table1, &na_table2, &na_table2,
     &na_table2, &na_table2, &na_table2, &na_table3, &na_table3, &na_table4};
 
-inline constexpr std::array<const char*, 7> ec = {"Snow", "Mud",      "Wet",     "Moist",
+inline constexpr std::array<const char*, 7> ec = {"Snow",     "Mud", "Wet",     "Moist",
                                                   "Moderate", "Dry", "Very Dry"};
 inline constexpr std::array<i16, 7> ec_drm = {-3, -3, -2, -1, 0, 1, 2};
 inline constexpr const char* kExtremeWinter = " with Extreme Winter";
@@ -231,10 +290,10 @@ inline constexpr Table1d6 fog_density_table = {1, 1, 2, 2, 2, 3};
 // Wind strength by one die, its texts, and the direction by one die.
 inline constexpr Table1d6 wind_strength = {0, 0, 0, 1, 1, 2};
 inline constexpr Table1d6 na_wind_strength = {0, 1, 1, 1, 1, 2};
-inline constexpr std::array<const char*, 3> wind_strength_text = {
-    "None", "Mild Breeze out of the ", "Heavy Winds out of the "};
-inline constexpr std::array<const char*, 6> wind_direction = {
-    "East", "Southeast", "Southwest", "West", "Northeast", "Northwest"};
+inline constexpr std::array<const char*, 3> wind_strength_text = {"None", "Mild Breeze out of the ",
+                                                                  "Heavy Winds out of the "};
+inline constexpr std::array<const char*, 6> wind_direction = {"East", "Southeast", "Southwest",
+                                                              "West", "Northeast", "Northwest"};
 
 // ---- Special scenarios ----------------------------------------------------
 
@@ -275,15 +334,15 @@ struct AirborneOperation {
     i16 die;                                // happens on 1d6 up to this
 };
 inline constexpr std::array<AirborneOperation, 9> whole_war_airborne = {{
-    {5, 2, 1, 0, "Japanese", {"Dutch", nullptr}, {"Town", "Jungle"}, 1},        // Menado, Celebes
-    {5, 2, 2, 0, "Japanese", {"Dutch", "British"}, {"Town", "Jungle"}, 2},      // Palembang, Koepang
-    {5, 3, 9, 1, "Japanese", {"American", "British"}, {"Town", "Jungle"}, 2},   // Nadzab
-    {3, 4, 3, 1, "Japanese", {"British", nullptr}, {"Town", "Hills"}, 2},       // Chindit glider landings
-    {5, 4, 7, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},     // Noemfoor
-    {5, 4, 12, 0, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},    // Burauen, Leyte
-    {5, 5, 2, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 2},     // Corregidor, Tagaytay
-    {3, 5, 5, 1, "Japanese", {"British", nullptr}, {"Town", "Hills"}, 1},       // Elephant Point
-    {5, 5, 6, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},     // Aparri
+    {5, 2, 1, 0, "Japanese", {"Dutch", nullptr}, {"Town", "Jungle"}, 1},       // Menado, Celebes
+    {5, 2, 2, 0, "Japanese", {"Dutch", "British"}, {"Town", "Jungle"}, 2},     // Palembang, Koepang
+    {5, 3, 9, 1, "Japanese", {"American", "British"}, {"Town", "Jungle"}, 2},  // Nadzab
+    {3, 4, 3, 1, "Japanese", {"British", nullptr}, {"Town", "Hills"}, 2},      // Chindit glider landings
+    {5, 4, 7, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},    // Noemfoor
+    {5, 4, 12, 0, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},   // Burauen, Leyte
+    {5, 5, 2, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 2},    // Corregidor, Tagaytay
+    {3, 5, 5, 1, "Japanese", {"British", nullptr}, {"Town", "Hills"}, 1},      // Elephant Point
+    {5, 5, 6, 1, "Japanese", {"American", nullptr}, {"Town", "Jungle"}, 1},    // Aparri
 }};
 
 // Burma and Indochina (China/Burma, whole war only): the monsoon rains from

@@ -24,7 +24,8 @@ std::vector<HoldingLine> holdings(const ForceInfo& force, const HoldingSources& 
             const std::int16_t n = r.bought[static_cast<std::size_t>(c)];
             if (n <= 0) continue;
             char what[48];
-            std::snprintf(what, sizeof what, "%-5s %-2s %s", r.type, r.unit_class, inf_class[static_cast<std::size_t>(c)]);
+            std::snprintf(what, sizeof what, "%-5s %-2s %s", r.type, r.unit_class,
+                          inf_class[static_cast<std::size_t>(c)]);
             out.push_back({"Infantry", what, n, std::int32_t{n} * inf_price(r.mpv, c, from.surcharge)});
         }
     }
@@ -38,13 +39,16 @@ std::vector<HoldingLine> holdings(const ForceInfo& force, const HoldingSources& 
             if (b >= t->battery.size() || ammo < 0 || ammo > 2) continue;
             const ObaBattery& battery = t->battery[b];
             const auto price = oba_prices(battery.cost, force.nationality);
-            out.push_back({"OBA", std::string(battery.name) + ", " + oba_ammo[static_cast<std::size_t>(ammo)] + " Ammo",
-                           1, price[static_cast<std::size_t>(ammo)]});
+            out.push_back(
+                {"OBA", std::string(battery.name) + ", " + oba_ammo[static_cast<std::size_t>(ammo)] + " Ammo",
+                 1, price[static_cast<std::size_t>(ammo)]});
         }
         if (t->prereg_hexes > 0)
-            out.push_back({"OBA", "Pre-registered hexes", t->prereg_hexes, 20 * std::int32_t{t->prereg_hexes}});
+            out.push_back(
+                {"OBA", "Pre-registered hexes", t->prereg_hexes, 20 * std::int32_t{t->prereg_hexes}});
         if (t->bombard_boards > 0)
-            out.push_back({"OBA", "Bombardment, boards", t->bombard_boards, 150 * std::int32_t{t->bombard_boards}});
+            out.push_back(
+                {"OBA", "Bombardment, boards", t->bombard_boards, 150 * std::int32_t{t->bombard_boards}});
     }
     list_lines(out, "Fortification", from.forts);
     return out;

@@ -14,19 +14,19 @@
 namespace core {
 
 struct HoldingLine {
-    std::string kind;      // "Infantry", "Ordnance", "Vehicle", "OBA", "Fortification", ...
+    std::string kind;  // "Infantry", "Ordnance", "Vehicle", "OBA", "Fortification", ...
     std::string what;
-    int number = 0;        // -1 when the line is no count (a level or a capability)
+    int number = 0;  // -1 when the line is no count (a level or a capability)
     std::int32_t points = 0;
 };
 
 // Where the bought things are; null or empty for what was not read yet.
 struct HoldingSources {
     std::span<const InfRecord> infantry;
-    std::int16_t surcharge = 0;             // on every squad's price (inf_price)
-    const UnitRecord* ordnance = nullptr;   // first of the list
+    std::int16_t surcharge = 0;            // on every squad's price (inf_price)
+    const UnitRecord* ordnance = nullptr;  // first of the list
     const UnitRecord* vehicles = nullptr;
-    const ObaRecord* oba = nullptr;         // the table of the side's date
+    const ObaRecord* oba = nullptr;  // the table of the side's date
     const FortRecord* forts = nullptr;
 };
 

@@ -23,8 +23,10 @@ std::vector<ObaLine> oba_lines(const ObaRecord& oba) {
     bool exact = total <= kMax;
     for (int m = 0; m < held && exact; ++m) {
         const int j = oba.module_battery[m];
-        if (j < 0 || j > 10) exact = false;
-        else ++per_entry[j];
+        if (j < 0 || j > 10)
+            exact = false;
+        else
+            ++per_entry[j];
     }
     for (int j = 0; j < 11 && exact; ++j) exact = per_entry[j] == oba.battery_bought[j];
 
@@ -34,8 +36,7 @@ std::vector<ObaLine> oba_lines(const ObaRecord& oba) {
         if (exact) {
             for (int k = 0; k < held; ++k)
                 if (oba.module_battery[k] == j)
-                    lines.push_back({battery_letter(m++), static_cast<std::int16_t>(j),
-                                     oba.module_ammo[k]});
+                    lines.push_back({battery_letter(m++), static_cast<std::int16_t>(j), oba.module_ammo[k]});
             continue;
         }
         for (int k = 0; k < oba.battery_bought[j]; ++k, ++m) {
@@ -51,8 +52,7 @@ const char* oba_ammo_name(std::int16_t ammo) {
 }
 
 bool has_special(const ForceInfo& f) {
-    return f.ski != 0 || f.winter_cam_inf != 0 || f.winter_cam_veh != 0 || f.mol != 0 ||
-           f.para != 0;
+    return f.ski != 0 || f.winter_cam_inf != 0 || f.winter_cam_veh != 0 || f.mol != 0 || f.para != 0;
 }
 
 bool is_finnish(const ForceInfo& force) { return std::strcmp(force.nationality, "Finnish") == 0; }
@@ -97,8 +97,7 @@ std::int32_t bonus_weighted_total(std::span<const InfRecord> inf) {
     for (const InfRecord& r : inf)
         for (int c = 0; c < 8; ++c)
             t = static_cast<std::int32_t>(static_cast<float>(t) +
-                                          static_cast<float>(r.mpv * r.bought[c]) *
-                                              bonus_weight[c]);
+                                          static_cast<float>(r.mpv * r.bought[c]) * bonus_weight[c]);
     return t;
 }
 

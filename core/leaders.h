@@ -18,10 +18,10 @@
 namespace core {
 
 // Rating names; the index of a leaders/armor_leaders count is its rating.
-inline constexpr std::array<const char*, 8> leader_str = {
-    "6+1", "7-0", "8-0", "8-1", "9-1", "9-2", "10-2", "10-3"};
-inline constexpr std::array<const char*, 8> finnish_leader_str = {
-    "", "", "", "8-0", "9-0", "9-1", "10-0", "10-1"};
+inline constexpr std::array<const char*, 8> leader_str = {"6+1", "7-0", "8-0",  "8-1",
+                                                          "9-1", "9-2", "10-2", "10-3"};
+inline constexpr std::array<const char*, 8> finnish_leader_str = {"",    "",    "",     "8-0",
+                                                                  "9-0", "9-1", "10-0", "10-1"};
 inline constexpr std::array<const char*, 4> armor = {"10-2", "9-2", "9-1", "8-1"};
 
 // Letter of OBA module m (0-based): A..J, then on through the alphabet.
@@ -48,13 +48,11 @@ const char* oba_ammo_name(std::int16_t ammo);
 bool has_special(const ForceInfo& force);
 
 // Bonus infantry weight of each capability class.
-inline constexpr std::array<float, 8> bonus_weight = {1.0f, 2.0f, 1.5f, 3.0f,
-                                                      1.5f, 3.0f, 3.0f, 4.5f};
+inline constexpr std::array<float, 8> bonus_weight = {1.0f, 2.0f, 1.5f, 3.0f, 1.5f, 3.0f, 3.0f, 4.5f};
 
 // Target rating of the leader exchange by 2d6 roll - 2; -1 none. The 12 has
 // a rule of its own.
-inline constexpr std::array<std::int16_t, 11> leader_ex_table = {7, 6, 5, 4, 3, 3,
-                                                                 2, 2, -1, -1, -1};
+inline constexpr std::array<std::int16_t, 11> leader_ex_table = {7, 6, 5, 4, 3, 3, 2, 2, -1, -1, -1};
 
 // True when the nationality is exactly "Finnish".
 bool is_finnish(const ForceInfo& force);

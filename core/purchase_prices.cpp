@@ -42,7 +42,8 @@ int find_oba_table(std::span<const ObaRecord> entries, int year, int month) {
     const int date = year * 100 + month;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ObaRecord& e = entries[i];
-        if (e.from_year * 100 + e.from_month <= date && date <= e.to_year * 100 + e.to_month) return static_cast<int>(i);
+        if (e.from_year * 100 + e.from_month <= date && date <= e.to_year * 100 + e.to_month)
+            return static_cast<int>(i);
     }
     return -1;
 }

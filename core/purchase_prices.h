@@ -13,10 +13,9 @@ namespace core {
 // Capability class index 0..7: bit 0 assault engineer, bit 1 sapper, bit 2
 // commando.
 inline constexpr std::array<const char*, 8> inf_class = {
-    "Normal", "Assault Engineer", "Sapper", "Assault Engineer/Sapper",
+    "Normal",   "Assault Engineer",          "Sapper",          "Assault Engineer/Sapper",
     "Commando", "Assault Engineer/Commando", "Sapper/Commando", "All"};
-inline constexpr std::array<const char*, 8> short_class = {"Normal", "A",  "S",  "AS",
-                                                           "C",      "AC", "SC", "ASC"};
+inline constexpr std::array<const char*, 8> short_class = {"Normal", "A", "S", "AS", "C", "AC", "SC", "ASC"};
 inline constexpr std::array<float, 8> mult_table = {1.0f, 2.0f, 1.5f, 3.0f, 1.5f, 3.0f, 2.25f, 4.5f};
 
 // Fills the class flags of an infantry type; flags the rules do not touch

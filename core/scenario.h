@@ -17,9 +17,9 @@ struct NightInfo {
 };
 
 struct RiverInfo {
-    std::int16_t depth_no = 0;  // index into depth
-    std::int16_t flow_no = 0;   // index into current
-    std::int16_t force_no = 0;  // index into force
+    std::int16_t depth_no = 0;             // index into depth
+    std::int16_t flow_no = 0;              // index into current
+    std::int16_t force_no = 0;             // index into force
     std::array<std::int16_t, 3> bridge{};  // northernmost, middle, southernmost; index into bridges
 };
 
@@ -38,10 +38,10 @@ struct ScenarioRecord {
     std::array<std::int16_t, 6> board_turned{};
     std::int16_t board_count = 4;
     std::array<std::int16_t, 6> stream{};  // index into streams; boards 13, 22, 32 only
-    std::string terrain_name;              // a copy: terrain lists change with the theatre and the configuration
-    const char* victory_text = nullptr;    // an entry of cond
-    std::int16_t obj_flag = 0;             // -1..8, -1: no objective line
-    const char* scen_type = nullptr;       // an entry of scen
+    std::string terrain_name;  // a copy: terrain lists change with the theatre and the configuration
+    const char* victory_text = nullptr;  // an entry of cond
+    std::int16_t obj_flag = 0;           // -1..8, -1: no objective line
+    const char* scen_type = nullptr;     // an entry of scen
     std::int16_t weather_no = 0;
     char ec_text[80] = "";
     std::int16_t fog_level = 0;
@@ -50,7 +50,7 @@ struct ScenarioRecord {
     char wind_text[80] = "";
     char special_ec[80] = "";
     std::int16_t ec_mod = 0;
-    char file_name[81] = "scen.txt";  // the prompt accepts at most 38 characters
+    char file_name[81] = "scen.txt";        // the prompt accepts at most 38 characters
     std::unique_ptr<NightInfo> night_info;  // only for a "Night Assault"
     std::unique_ptr<RiverInfo> river_info;  // only for a "River Assault"
 };

@@ -7,8 +7,10 @@ namespace core {
 Shown shown(const char* text, Mark mark) {
     const std::string_view t(text);
     int colour = -1;
-    if (mark != Mark::None && t.find('R') != t.npos) colour = 4;
-    else if (mark == Mark::RorC && t.find('C') != t.npos) colour = 1;
+    if (mark != Mark::None && t.find('R') != t.npos)
+        colour = 4;
+    else if (mark == Mark::RorC && t.find('C') != t.npos)
+        colour = 1;
     if (colour < 0 || t.empty()) return {t, -1};
     return {t.substr(0, t.size() - 1), colour};
 }

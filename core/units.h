@@ -14,8 +14,8 @@ namespace core {
 // One infantry type.
 struct InfRecord {
     char type[8] = "";
-    char unit_class[3] = "";  // "E", "SS", "C", "P" have rules of their own
-    std::int16_t mpv = 0;     // points of one squad
+    char unit_class[3] = "";               // "E", "SS", "C", "P" have rules of their own
+    std::int16_t mpv = 0;                  // points of one squad
     std::array<std::int16_t, 8> bought{};  // squads per capability class 0..7
 };
 
@@ -72,9 +72,9 @@ struct ObaRecord {
     std::int16_t from_year = 0;
     std::int16_t to_month = 0;
     std::int16_t to_year = 0;
-    std::array<ObaBattery, 11> battery{};            // index = 2d6 roll - 2
-    std::array<std::int16_t, 11> battery_bought{};   // modules bought per entry
-    std::array<std::int16_t, 20> module_ammo{};      // 0 Scarce, 1 Normal, 2 Plentiful
+    std::array<ObaBattery, 11> battery{};           // index = 2d6 roll - 2
+    std::array<std::int16_t, 11> battery_bought{};  // modules bought per entry
+    std::array<std::int16_t, 20> module_ammo{};     // 0 Scarce, 1 Normal, 2 Plentiful
     std::int16_t bombard_boards = 0;
     std::int16_t prereg_hexes = 0;
     // Not in the file: the battery entry (2d6 roll - 2) of each bought

@@ -43,7 +43,8 @@ std::optional<std::vector<char>> read_config_text(const std::string& path) {
     if (text.size() > kConfigReadBytes) {
         const bool in_word = !std::isspace(static_cast<unsigned char>(text[kConfigReadBytes]));
         text.resize(kConfigReadBytes);
-        while (in_word && !text.empty() && !std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+        while (in_word && !text.empty() && !std::isspace(static_cast<unsigned char>(text.back())))
+            text.pop_back();
     }
     return std::move(text);
 }

@@ -52,7 +52,8 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, Beyon
     if (::fstat(fd.get(), &st) != 0) return system_reason(errno);
     if (!S_ISREG(st.st_mode)) return refused(path + ": not a regular file (" + kind_of(st.st_mode) + ")");
     auto too_big = [&] {
-        return FileRead{ReadResult::TooBig, {}, path + ": larger than " + std::to_string(max_bytes) + " bytes"};
+        return FileRead{
+            ReadResult::TooBig, {}, path + ": larger than " + std::to_string(max_bytes) + " bytes"};
     };
     std::vector<char> out;
     if (beyond == Beyond::Refuse && static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_big();

@@ -17,8 +17,7 @@ bool file_print_header(std::FILE* f, const core::ForceInfo& force) {
     out("\n   Nationality: %-15s                         Total Points: %-5s\n", force.nationality,
         total.c_str());
     const std::string date = std::to_string(force.month) + "-" + std::to_string(force.year);
-    out("   Date: %-15s             SAN: %d             ELR: %d", date.c_str(), force.san,
-        force.elr);
+    out("   Date: %-15s             SAN: %d             ELR: %d", date.c_str(), force.san, force.elr);
     out("\n");
     out.repeat('_', 79);
     return out.ok();
@@ -53,7 +52,8 @@ bool print_inf(std::FILE* f, const core::ForceInfo& force, std::span<const core:
     return out.ok();
 }
 
-bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::UnitList& units, const char* title) {
+bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::UnitList& units,
+                       const char* title) {
     TextOut out(f);
     out("\n\n%s:\n", title);
     out("\n       Note       Name               Type      BPV    Purch\n");
@@ -90,12 +90,11 @@ bool print_oba(std::FILE* f, const core::ForceInfo& force, const core::ObaRecord
         out.repeat('_', 50);
         out("\n");
         for (const core::ObaLine& l : core::oba_lines(*oba))
-            out("                     %c       %-15s        %-10s \n", l.letter,
-                oba->battery[l.battery].name, core::oba_ammo_name(l.ammo));
+            out("                     %c       %-15s        %-10s \n", l.letter, oba->battery[l.battery].name,
+                core::oba_ammo_name(l.ammo));
         out("\nAdd a Radio or Field Phone for each battery.");
         out("\n\n");
-        if (oba->prereg_hexes != 0)
-            out("       You may Pre-register %d hex(es).\n\n", oba->prereg_hexes);
+        if (oba->prereg_hexes != 0) out("       You may Pre-register %d hex(es).\n\n", oba->prereg_hexes);
     }
     if (oba->bombard_boards != 0) out("       You may Bombard %d board(s).\n\n", oba->bombard_boards);
     return out.ok();
@@ -121,10 +120,8 @@ bool write_force_report(std::FILE* f, const core::Purchase& purchase) {
     bool ok = file_print_header(f, force);
     if (force.equiv_squads != 0 || force.ae_equiv != 0)
         ok = print_inf(f, force, purchase.infantry, purchase.sw) && ok;
-    if (force.ord_purchased != 0)
-        ok = file_print_record(f, force, purchase.ordnance, "Ordnance") && ok;
-    if (force.veh_purchased != 0)
-        ok = file_print_record(f, force, purchase.vehicles, "Vehicles") && ok;
+    if (force.ord_purchased != 0) ok = file_print_record(f, force, purchase.ordnance, "Ordnance") && ok;
+    if (force.veh_purchased != 0) ok = file_print_record(f, force, purchase.vehicles, "Vehicles") && ok;
     if (purchase.oba_used != nullptr) ok = print_oba(f, force, purchase.oba_used) && ok;
     if (force.forts_purchased != 0) ok = print_forts(f, purchase.forts) && ok;
     if (core::has_special(force)) ok = FPrintSpecial(f, force) && ok;

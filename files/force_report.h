@@ -22,7 +22,8 @@ bool print_inf(std::FILE* f, const core::ForceInfo& force, std::span<const core:
 
 // Ordnance (title "Ordnance") or vehicles (title "Vehicles", followed by the
 // armor leaders): the records of the kept list bought.
-bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::UnitList& units, const char* title);
+bool file_print_record(std::FILE* f, const core::ForceInfo& force, const core::UnitList& units,
+                       const char* title);
 
 // The OBA table used by the purchase (nullptr: nothing is written).
 bool print_oba(std::FILE* f, const core::ForceInfo& force, const core::ObaRecord* oba);

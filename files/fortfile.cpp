@@ -22,7 +22,8 @@ constexpr int kMaxFortBpv = INT16_MAX;
 // the rest of a longer word is skipped so it cannot be taken for the number.
 bool read_word(std::FILE* f, char* out, std::size_t size) {
     int c;
-    while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {}
+    while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
+    }
     if (c == EOF) return false;
     std::size_t n = 0;
     for (; c != EOF && !std::isspace(c); c = std::fgetc(f))

@@ -131,7 +131,9 @@ void write_count(std::vector<std::uint8_t>& out, std::size_t n) {
     OutArchive(out).i16(static_cast<std::int16_t>(n));
 }
 
-const char* section_name(core::UnitKind kind) { return kind == core::UnitKind::Vehicle ? "vehicles" : "ordnance"; }
+const char* section_name(core::UnitKind kind) {
+    return kind == core::UnitKind::Vehicle ? "vehicles" : "ordnance";
+}
 
 // The data tool's form of a unit section: records by index, unlinked.
 std::vector<core::UnitRecord> as_vector(const core::UnitList& list) {
@@ -202,8 +204,7 @@ void NatFile::fail(int error, const std::string& what) {
 }
 
 void NatFile::expect(int section) {
-    if (next_section_ != section)
-        throw std::logic_error("nationality file sections read out of order");
+    if (next_section_ != section) throw std::logic_error("nationality file sections read out of order");
 }
 
 namespace {
@@ -219,18 +220,21 @@ struct CountCheck {
 }  // namespace
 
 static std::int16_t read_count(NatFile& nf, std::vector<std::uint8_t>& bytes, std::size_t& pos,
-                               const CountCheck& c, const std::function<void(int, const std::string&)>& fail) {
+                               const CountCheck& c,
+                               const std::function<void(int, const std::string&)>& fail) {
     std::int16_t n = 0;
     try {
         InArchive(bytes, pos).i16("count", n);
     } catch (const ShortRead&) {
         fail(c.error, std::string(c.section) + " count: file ends early");
     }
-    if (n < c.min) fail(c.error, range_fault(std::string(c.section) + " count", n, {c.min, kCountRange.high}));
+    if (n < c.min)
+        fail(c.error, range_fault(std::string(c.section) + " count", n, {c.min, kCountRange.high}));
     if (static_cast<std::size_t>(n) * c.record_bytes > nf.remaining())
         fail(c.error, std::string(c.section) + " count " + std::to_string(n) +
-                          ": file ends early (its records need at least " + std::to_string(n * c.record_bytes) +
-                          " bytes, " + std::to_string(nf.remaining()) + " are left)");
+                          ": file ends early (its records need at least " +
+                          std::to_string(n * c.record_bytes) + " bytes, " + std::to_string(nf.remaining()) +
+                          " are left)");
     return n;
 }
 
@@ -260,7 +264,8 @@ std::vector<core::InfRecord> NatFile::read_infantry() {
     return out;
 }
 
-core::UnitList NatFile::read_units(core::UnitKind kind, const std::function<bool(const core::UnitRecord&)>& keep) {
+core::UnitList NatFile::read_units(core::UnitKind kind,
+                                   const std::function<bool(const core::UnitRecord&)>& keep) {
     const bool vehicles = kind == core::UnitKind::Vehicle;
     const int section = vehicles ? 3 : 5;
     const int error = vehicles ? 6 : 7;
@@ -317,7 +322,8 @@ std::vector<core::ObaRecord> NatFile::read_oba_data() {
         }
         core::ObaRecord& o = out[i];
         for (std::size_t b = 0; b < o.battery.size(); ++b)
-            if (auto fault = range_fault("battery cost", o.battery[b].cost, kBatteryCostRange); !fault.empty())
+            if (auto fault = range_fault("battery cost", o.battery[b].cost, kBatteryCostRange);
+                !fault.empty())
                 fail(4, context_ + "battery for roll " + std::to_string(b + 2) + ": " + fault);
         bool dirty = o.bombard_boards != 0 || o.prereg_hexes != 0;
         for (auto v : o.battery_bought) dirty = dirty || v != 0;
@@ -387,7 +393,8 @@ Decoded decode(std::vector<std::uint8_t> bytes) {
     const int tenths = core::leader_divisor(d.leader_ratio);
     if (const float stored = core::leader_ratio_for(tenths); stored != d.leader_ratio) {
         char text[128];
-        std::snprintf(text, sizeof text, "leader ratio %.9g is not a whole number of tenths; the purchase counts %d.%d",
+        std::snprintf(text, sizeof text,
+                      "leader ratio %.9g is not a whole number of tenths; the purchase counts %d.%d",
                       static_cast<double>(d.leader_ratio), tenths / 10, tenths % 10);
         nf.note(false, text);
         d.leader_ratio = stored;

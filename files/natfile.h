@@ -178,7 +178,8 @@ public:
     // keep() accepts (all when it is empty; the purchase keeps those
     // core::offered() offers the side), in file order, purchased 0. An
     // empty list means none is available.
-    core::UnitList read_units(core::UnitKind kind, const std::function<bool(const core::UnitRecord&)>& keep = {});
+    core::UnitList read_units(core::UnitKind kind,
+                              const std::function<bool(const core::UnitRecord&)>& keep = {});
 
     // Section 7: the DRMs of 1939..1945.
     std::array<std::int16_t, 7> read_armor_drms();
@@ -217,7 +218,7 @@ private:
     std::size_t pos_ = 0;
     int next_section_ = 1;
     std::string failure_;
-    std::string path_;  // when read from a file: the reason of an error names it
+    std::string path_;     // when read from a file: the reason of an error names it
     std::string context_;  // "vehicles, record 3: "
     std::vector<Note>* notes_ = nullptr;
 };

@@ -47,9 +47,22 @@ private:
 // broken program raises itself.
 bool ends_the_process(int sig) {
     switch (sig) {
-    case SIGHUP: case SIGINT: case SIGQUIT: case SIGTRAP: case SIGABRT: case SIGUSR1: case SIGUSR2:
-    case SIGPIPE: case SIGALRM: case SIGTERM: case SIGXCPU: case SIGXFSZ: case SIGVTALRM: case SIGPROF:
-    case SIGIO: case SIGSYS:
+    case SIGHUP:
+    case SIGINT:
+    case SIGQUIT:
+    case SIGTRAP:
+    case SIGABRT:
+    case SIGUSR1:
+    case SIGUSR2:
+    case SIGPIPE:
+    case SIGALRM:
+    case SIGTERM:
+    case SIGXCPU:
+    case SIGXFSZ:
+    case SIGVTALRM:
+    case SIGPROF:
+    case SIGIO:
+    case SIGSYS:
 #ifdef SIGSTKFLT
     case SIGSTKFLT:
 #endif
@@ -74,7 +87,8 @@ public:
         ::sigprocmask(SIG_SETMASK, nullptr, &blocked);
         for (int sig = 1; sig < NSIG; ++sig) {
             struct sigaction sa {};
-            if (!ends_the_process(sig) || sigismember(&blocked, sig) == 1 || ::sigaction(sig, nullptr, &sa) != 0)
+            if (!ends_the_process(sig) || sigismember(&blocked, sig) == 1 ||
+                ::sigaction(sig, nullptr, &sa) != 0)
                 continue;
             if ((sa.sa_flags & SA_SIGINFO) == 0 && sa.sa_handler == SIG_IGN) continue;
             sigaddset(&held_, sig);
@@ -96,7 +110,9 @@ public:
     // Waits until `fd` takes more. A pipe or a device has nothing to put
     // back, so a signal may end the process during the wait.
     bool wait_for_room(int fd) const {
-        struct pollfd p {fd, POLLOUT, 0};
+        struct pollfd p {
+            fd, POLLOUT, 0
+        };
 #ifdef __EMSCRIPTEN__
         const int r = ::poll(&p, 1, -1);
 #else
@@ -159,7 +175,8 @@ Lock lock_file(int fd, std::chrono::milliseconds limit) {
     // The wait blocks; a timer signal to this thread cuts it short at the
     // limit (and again every 50 ms, in case the first came just before it).
     const int sig = SIGRTMIN;
-    struct sigaction sa {}, old_action {};
+    struct sigaction sa {
+    }, old_action{};
     sa.sa_handler = lock_wait_over;
     sigemptyset(&sa.sa_mask);
     if (::sigaction(sig, &sa, &old_action) != 0) return Lock::Busy;
@@ -218,7 +235,8 @@ bool copy_range(WriteCall put, std::FILE* src, int fd, off_t from, off_t to, con
     if (::fseeko(src, from, SEEK_SET) != 0) return false;
     for (off_t at = from; at < to;) {
         const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - at, off_t{sizeof buf}));
-        if (held.pending() || std::fread(buf, 1, want, src) != want || !write_all(put, fd, buf, want, at)) return false;
+        if (held.pending() || std::fread(buf, 1, want, src) != want || !write_all(put, fd, buf, want, at))
+            return false;
         at += static_cast<off_t>(want);
     }
     return true;
@@ -287,7 +305,8 @@ bool run_writer(int fd, const HeldSignals& held, const Writer& write, bool sync)
 }
 
 bool same_file(const std::string& path, int fd) {
-    struct stat named {}, open {};
+    struct stat named {
+    }, open{};
     return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
@@ -301,7 +320,8 @@ WriteResult open_locked(const std::string& target, Fd& fd, bool& made, std::chro
         struct stat st {};
         if (::stat(target.c_str(), &st) != 0) {
             if (errno != ENOENT || !may_create_in(folder_of(target))) return WriteResult::Failed;
-            fd.reset(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            fd.reset(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0666));
             if (fd.get() < 0 && errno == EEXIST) continue;
             made = true;
         } else {
@@ -351,7 +371,8 @@ WriteResult write_device(const std::string& target, const Writer& write) {
 // mode, everything). The new text is made aside first; it grows the file,
 // then overwrites the old text only once that worked; any failure puts the
 // old content back.
-bool write_in_place(int fd, const struct stat& st, const HeldSignals& held, const Writer& write, WriteCall put) {
+bool write_in_place(int fd, const struct stat& st, const HeldSignals& held, const Writer& write,
+                    WriteCall put) {
     if (st.st_size > kMaxInPlaceBytes) return false;
     std::vector<char> old(static_cast<std::size_t>(st.st_size));
     for (std::size_t got = 0; got < old.size();) {
@@ -389,7 +410,8 @@ bool write_in_place(int fd, const struct stat& st, const HeldSignals& held, cons
 WriteResult replace(const std::string& target, const Writer& write, std::chrono::milliseconds lock_wait,
                     WriteCall put) {
     Fd fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0 && errno == EACCES) fd.reset(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 && errno == EACCES)
+        fd.reset(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return WriteResult::Failed;
     if (lock_file(fd.get(), lock_wait) == Lock::Busy) return WriteResult::Busy;
     struct stat st {};
@@ -408,14 +430,15 @@ WriteResult replace(const std::string& target, const Writer& write, std::chrono:
         ::unlink(tmp.c_str());
         return in_place();
     }
-    if (run_writer(out.get(), held, write, true) && out.close() && std::rename(tmp.c_str(), target.c_str()) == 0)
+    if (run_writer(out.get(), held, write, true) && out.close() &&
+        std::rename(tmp.c_str(), target.c_str()) == 0)
         return WriteResult::Written;
     ::unlink(tmp.c_str());
     return WriteResult::Failed;
 }
 
-WriteResult write_target(const char* name, bool replace_it, const Writer& write, std::chrono::milliseconds lock_wait,
-                         WriteCall put) {
+WriteResult write_target(const char* name, bool replace_it, const Writer& write,
+                         std::chrono::milliseconds lock_wait, WriteCall put) {
     std::string target;
     if (!final_target(name, target)) return WriteResult::Failed;
     struct stat st {};

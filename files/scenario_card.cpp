@@ -49,7 +49,9 @@ body { margin: 0; font: 10pt/1.3 "DejaVu Serif", Georgia, serif; }
 <body>
 )";
 
-int slots(const core::ScenarioRecord& r) { return r.board_count < 0 ? 0 : r.board_count > 6 ? 6 : r.board_count; }
+int slots(const core::ScenarioRecord& r) {
+    return r.board_count < 0 ? 0 : r.board_count > 6 ? 6 : r.board_count;
+}
 
 // The length of the UTF-8 sequence at the start of s, 0 when it is none.
 std::size_t utf8_length(std::string_view s) {
@@ -133,8 +135,10 @@ std::string html_escape(std::string_view text) {
         case '"': out += "&quot;"; break;
         case '\'': out += "&#39;"; break;
         default:
-            if (c >= 0x20 || c == '\n' || c == '\t') out += static_cast<char>(c);
-            else if (c == '\r') out += ' ';
+            if (c >= 0x20 || c == '\n' || c == '\t')
+                out += static_cast<char>(c);
+            else if (c == '\r')
+                out += ' ';
             break;
         }
         ++i;
@@ -148,22 +152,30 @@ std::string card_board_svg(const core::ScenarioRecord& r) {
     const int n = slots(r);
     const int width = pad + n * w + arrow, height = h + 2 * pad;
     std::string s;
-    append_format(s, R"(<svg xmlns="http://www.w3.org/2000/svg" class="boards" viewBox="0 0 %d %d" width="%.1fmm" height="%.1fmm" role="img" aria-label="Board configuration">)",
-                  width, height, width * 0.3, height * 0.3);
+    append_format(
+        s,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" class="boards" viewBox="0 0 %d %d" width="%.1fmm" height="%.1fmm" role="img" aria-label="Board configuration">)",
+        width, height, width * 0.3, height * 0.3);
     s += "\n";
     for (int i = 0; i < n; ++i) {
         const int x = pad + i * w;
         const bool turned = r.board_turned[static_cast<std::size_t>(i)] == 1;
-        append_format(s, R"(<g class="board" data-slot="%d"><rect x="%d" y="%d" width="%d" height="%d" fill="#f4f1e6" stroke="#000" stroke-width="1.5"/>)",
-                      i, x, pad, w, h);
+        append_format(
+            s,
+            R"(<g class="board" data-slot="%d"><rect x="%d" y="%d" width="%d" height="%d" fill="#f4f1e6" stroke="#000" stroke-width="1.5"/>)",
+            i, x, pad, w, h);
         // Upright boards show their number at the bottom, turned ones at the top.
-        append_format(s, R"(<text class="number" x="%d" y="%d" font-size="17" font-family="DejaVu Sans, sans-serif">%d</text></g>)",
-                      x + 5, turned ? pad + 20 : pad + h - 7, r.board[static_cast<std::size_t>(i)]);
+        append_format(
+            s,
+            R"(<text class="number" x="%d" y="%d" font-size="17" font-family="DejaVu Sans, sans-serif">%d</text></g>)",
+            x + 5, turned ? pad + 20 : pad + h - 7, r.board[static_cast<std::size_t>(i)]);
         s += "\n";
     }
     const int ax = pad + n * w + arrow / 2;
-    append_format(s, R"(<g class="north"><text x="%d" y="%d" font-size="16" font-family="DejaVu Sans, sans-serif" text-anchor="middle">N</text>)",
-                  ax, pad + 20);
+    append_format(
+        s,
+        R"(<g class="north"><text x="%d" y="%d" font-size="16" font-family="DejaVu Sans, sans-serif" text-anchor="middle">N</text>)",
+        ax, pad + 20);
     append_format(s, R"(<path d="M%d %d l-7 14 h5 v22 h4 v-22 h5 z" fill="#000"/></g>)", ax, pad + 27);
     s += "\n</svg>";
     return s;
@@ -183,10 +195,12 @@ bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<st
          "</td><th>Date:</th><td>" + html_escape(date_text(r)) + "</td><th>Length:</th><td>";
     append_format(s, "%d Turns</td></tr>\n</table>\n", r.turns);
 
-    s += "<table class=\"sides\">\n<tr><th></th><th>Side</th><th>Initiative</th><th>Points</th><th>ELR</th></tr>\n";
+    s += "<table "
+         "class=\"sides\">\n<tr><th></th><th>Side</th><th>Initiative</th><th>Points</th><th>ELR</th></tr>\n";
     for (int side = 0; side < 2; ++side) {
         append_format(s, "<tr><th>Player %d:</th><td>", side + 1);
-        s += html_escape(nationality_text(r, side)) + "</td><td>" + html_escape(initiative_text(r, side)) + "</td>";
+        s += html_escape(nationality_text(r, side)) + "</td><td>" + html_escape(initiative_text(r, side)) +
+             "</td>";
         append_format(s, "<td>%d</td><td>%d</td></tr>\n", r.points[static_cast<std::size_t>(side)],
                       r.elr[static_cast<std::size_t>(side)]);
     }
@@ -209,7 +223,8 @@ bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<st
     s += "<h2>Victory Conditions:</h2>\n<p class=\"victory\">" + html_lines(victory) + "</p>\n";
     if (r.obj_flag != -1) {
         const std::string objectives = trim_line_ends(objective_text(r));
-        if (!objectives.empty()) s += "<p class=\"objectives\">" + html_lines(lines_of(objectives)) + "</p>\n";
+        if (!objectives.empty())
+            s += "<p class=\"objectives\">" + html_lines(lines_of(objectives)) + "</p>\n";
     }
 
     s += "<h2>Turn Record Track</h2>\n<table class=\"turns\"><tr>";
@@ -221,7 +236,8 @@ bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<st
     // Styled here, not in the head: a card without forces stays as it was.
     // The reports' 80 columns fit the card's width in this font.
     if (!forces[0].empty() || !forces[1].empty()) {
-        s += "<div class=\"forces\" style=\"break-before: page; page-break-before: always;\">\n<h2>Forces</h2>\n";
+        s += "<div class=\"forces\" style=\"break-before: page; page-break-before: "
+             "always;\">\n<h2>Forces</h2>\n";
         for (std::size_t side = 0; side < 2; ++side) {
             if (forces[side].empty()) continue;
             append_format(s, "<h3 data-side=\"%zu\" style=\"font-size: 10pt; margin: 3mm 0 1mm;\">", side);
@@ -229,8 +245,9 @@ bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<st
             // The report ends with blank lines and a form feed for the printer.
             std::string text = forces[side];
             text.erase(text.find_last_not_of("\n\f") + 1);
-            s += R"(<pre style="font: 7.5pt/1.2 'DejaVu Sans Mono', monospace; margin: 0; white-space: pre-wrap;">)" +
-                 html_escape(trim_line_ends(text)) + "</pre>\n";
+            s +=
+                R"(<pre style="font: 7.5pt/1.2 'DejaVu Sans Mono', monospace; margin: 0; white-space: pre-wrap;">)" +
+                html_escape(trim_line_ends(text)) + "</pre>\n";
         }
         s += "</div>\n";
     }

@@ -20,7 +20,9 @@ const char* name(const Table& t, int i) {
 
 bool is(const char* s, const char* n) { return s && std::strcmp(s, n) == 0; }
 
-int slots(const core::ScenarioRecord& r) { return r.board_count < 0 ? 0 : r.board_count > 6 ? 6 : r.board_count; }
+int slots(const core::ScenarioRecord& r) {
+    return r.board_count < 0 ? 0 : r.board_count > 6 ? 6 : r.board_count;
+}
 
 bool has_stream(int board) { return board == 22 || board == 32 || board == 13; }
 
@@ -104,8 +106,10 @@ bool print_boards(std::FILE* f, const core::ScenarioRecord& r) {
             if (row == 3 && c == n) out("%12s/\\", "");
             const bool top = row == 0 && c < n && r.board_turned[c] == 0;
             const bool bottom = row == 5 && c < n && r.board_turned[c] == 1;
-            if (top || bottom) out("%2d   ", r.board[c]);
-            else out("     ");
+            if (top || bottom)
+                out("%2d   ", r.board[c]);
+            else
+                out("     ");
         }
         out("\n");
     }
@@ -162,9 +166,12 @@ bool print_turns(const core::ScenarioRecord& r, std::FILE* f) {
     out("\n");
     for (int row = 0; row < 3; ++row) {
         for (int c = 1; c <= t + 2; ++c) {
-            if (row == 1 && c <= t) out("|  %-2d ", c);
-            else if (row == 1 && c == t + 1) out("| END ");
-            else out("|     ");
+            if (row == 1 && c <= t)
+                out("|  %-2d ", c);
+            else if (row == 1 && c == t + 1)
+                out("| END ");
+            else
+                out("|     ");
         }
         out("\n");
     }
@@ -177,94 +184,100 @@ std::string special_rules_text(const core::ScenarioRecord& r) {
     std::string out;
     const char* type = r.scen_type;
     if (is(type, "Probe")) {
-        print_rule(out, {
-            "Prior to play, the Defending Player may change the north-south alignment\n",
-            "of any one board in play; the board may not be moved east or west of its\n",
-            "original position.  The Defending player then sets up on the westernmost\n",
-            "board.  The Recon player then sets up on the easternmost board at least \n",
-            "five whole hexes from the nearest non-HIP enemy unit.  Recon player moves first.\n",
-        });
+        print_rule(out,
+                   {
+                       "Prior to play, the Defending Player may change the north-south alignment\n",
+                       "of any one board in play; the board may not be moved east or west of its\n",
+                       "original position.  The Defending player then sets up on the westernmost\n",
+                       "board.  The Recon player then sets up on the easternmost board at least \n",
+                       "five whole hexes from the nearest non-HIP enemy unit.  Recon player moves first.\n",
+                   });
     } else if (is(type, "Meeting Engagement")) {
         print_rule(out, {
-            "All forces start off-board.  Randomly choose first player to move by\n",
-            "competitive die roll.  First player enters from west edge of boards;  all\n",
-            "units of the first player receive only one-half of their alloted MP/MF\n",
-            "on the first game turn.  Second player enters from the eastern edge of the\n",
-            "map.  Any reinforcements must enter from the same edge as first turn forces.\n",
-        });
+                            "All forces start off-board.  Randomly choose first player to move by\n",
+                            "competitive die roll.  First player enters from west edge of boards;  all\n",
+                            "units of the first player receive only one-half of their alloted MP/MF\n",
+                            "on the first game turn.  Second player enters from the eastern edge of the\n",
+                            "map.  Any reinforcements must enter from the same edge as first turn forces.\n",
+                        });
     } else if (is(type, "Advance to Contact")) {
         print_rule(out, {
-            "Randomly determine one player to set up on the westernmost board.  The   \n",
-            "other player will set up on the easternmost board.  Both players set up  \n",
-            "simultaneously (use a divider screen).  Both players must set up all units\n",
-            "within five hexes, inclusive, of their friendly board edge - west or east.\n",
-            "After set up by both players is complete, use competitive die roll to\n",
-            "determine which player moves first.\n",
-        });
+                            "Randomly determine one player to set up on the westernmost board.  The   \n",
+                            "other player will set up on the easternmost board.  Both players set up  \n",
+                            "simultaneously (use a divider screen).  Both players must set up all units\n",
+                            "within five hexes, inclusive, of their friendly board edge - west or east.\n",
+                            "After set up by both players is complete, use competitive die roll to\n",
+                            "determine which player moves first.\n",
+                        });
     } else if (is(type, "Screen Defense")) {
-        print_rule(out, {
-            "Prior to play, the Recon Player may change the north-south alignment\n",
-            "of any one board in play; the board may not be moved east or west of its\n",
-            "original position.  The  Recon player then sets up on the westernmost\n",
-            "board.  The Attacking player then sets up on the easternmost board at least \n",
-            "five whole hexes from the nearest non-HIP enemy unit.  Attacking player moves first.\n",
-        });
+        print_rule(
+            out, {
+                     "Prior to play, the Recon Player may change the north-south alignment\n",
+                     "of any one board in play; the board may not be moved east or west of its\n",
+                     "original position.  The  Recon player then sets up on the westernmost\n",
+                     "board.  The Attacking player then sets up on the easternmost board at least \n",
+                     "five whole hexes from the nearest non-HIP enemy unit.  Attacking player moves first.\n",
+                 });
     } else if (is(type, "Static Situation")) {
         print_rule(out, {
-            "Randomly determine one player to set up on the westernmost board.  The   \n",
-            "other player will set up on the easternmost board.  Both players set up  \n",
-            "simultaneously (use a divider screen).  Both players must set up all units\n",
-            "within seven hexes, inclusive, of their friendly board edge - west or east.\n",
-            "After set up by both players is complete, use competitive die roll to\n",
-            "determine which player moves first.\n",
-        });
+                            "Randomly determine one player to set up on the westernmost board.  The   \n",
+                            "other player will set up on the easternmost board.  Both players set up  \n",
+                            "simultaneously (use a divider screen).  Both players must set up all units\n",
+                            "within seven hexes, inclusive, of their friendly board edge - west or east.\n",
+                            "After set up by both players is complete, use competitive die roll to\n",
+                            "determine which player moves first.\n",
+                        });
     } else if (is(type, "Fixed Defense")) {
         print_rule(out, {
-            "Prior to play, the Defending player may either:\n",
-            "  (a) Change the north-south orientation of any one board in play\n",
-            "  (b) Switch the locations of any two boards in play, keeping the same\n",
-            "      north-south alignment\n",
-            "The Defending player then sets up on the westernmost board.  The Attacking\n",
-            "player then sets up on the easternmost board, at least five whole hexes\n",
-            "from the nearest non-HIP enemy unit.  The Attacking player moves first.\n",
-        });
+                            "Prior to play, the Defending player may either:\n",
+                            "  (a) Change the north-south orientation of any one board in play\n",
+                            "  (b) Switch the locations of any two boards in play, keeping the same\n",
+                            "      north-south alignment\n",
+                            "The Defending player then sets up on the westernmost board.  The Attacking\n",
+                            "player then sets up on the easternmost board, at least five whole hexes\n",
+                            "from the nearest non-HIP enemy unit.  The Attacking player moves first.\n",
+                        });
     } else if (is(type, "Airborne Assault")) {
         print_rule(out, {
-            "The Defending player sets up first on the westernmost board.  The \n",
-            "Attacking player may attempt to enter the playing area only by\n",
-            "parachute drop or by using gliders.  All normal rules for these apply.\n",
-            "The Attacking player may attempt entry on any board or combination of\n",
-            "boards in play, but all units must attempt entry on Turn 1.\n",
-        });
+                            "The Defending player sets up first on the westernmost board.  The \n",
+                            "Attacking player may attempt to enter the playing area only by\n",
+                            "parachute drop or by using gliders.  All normal rules for these apply.\n",
+                            "The Attacking player may attempt entry on any board or combination of\n",
+                            "boards in play, but all units must attempt entry on Turn 1.\n",
+                        });
     } else if (is(type, "River Assault") && r.river_info) {
         const core::RiverInfo& river = *r.river_info;
         out += "Place three one-lane bridges over the river connecting the roads that end\n";
-        append_format(out, "at the water's edge.  The northernmost bridge is %s\n", name(core::bridges, river.bridge[0]));
+        append_format(out, "at the water's edge.  The northernmost bridge is %s\n",
+                      name(core::bridges, river.bridge[0]));
         append_format(out, "The middle bridge is %s", name(core::bridges, river.bridge[1]));
         append_format(out, "The southernmost bridge is %s", name(core::bridges, river.bridge[2]));
         out += "The Defending player sets up\nfirst on the westernmost board.  ";
         out += "Attacking player then sets up on\nthe easternmost board.";
-        append_format(out, "  The river is %s and flows %s with a\n%s current.", name(core::depth, river.depth_no),
-            name(core::current, river.flow_no), name(core::force, river.force_no));
+        append_format(out, "  The river is %s and flows %s with a\n%s current.",
+                      name(core::depth, river.depth_no), name(core::current, river.flow_no),
+                      name(core::force, river.force_no));
     } else if (is(type, "Night Assault") && r.night_info) {
         const core::NightInfo& night = *r.night_info;
-        print_rule(out, {
-            "Prior to play, the Defending player may either:\n",
-            "  (a) Change the north-south orientation of any one board in play\n",
-            "  (b) Switch the locations of any two boards in play, keeping the same\n",
-            "      north-south alignment\n",
-            "The Defending player then sets up on the westernmost board.  The Attacking\n",
-            "player then enters on the easternmost board.  The Attacking player moves first.\n",
-        });
+        print_rule(out,
+                   {
+                       "Prior to play, the Defending player may either:\n",
+                       "  (a) Change the north-south orientation of any one board in play\n",
+                       "  (b) Switch the locations of any two boards in play, keeping the same\n",
+                       "      north-south alignment\n",
+                       "The Defending player then sets up on the westernmost board.  The Attacking\n",
+                       "player then enters on the easternmost board.  The Attacking player moves first.\n",
+                   });
         append_format(out, "The Base NVR is %d with a %s moon and %s clouds.\n", night.base_nvr,
-            name(core::phase, night.moon_no), name(core::cloud, night.cloud_no));
+                      name(core::phase, night.moon_no), name(core::cloud, night.cloud_no));
     }
 
     if (r.theatre_no == 4)
         out += "Players should use F11.701 to check for dust before the first Rally Phase.\n";
     for (int s = 0; s < slots(r); ++s)
         if (has_stream(r.board[s]))
-            append_format(out, "\nThe stream on board %d is %s.", r.board[s], name(core::streams, r.stream[s]));
+            append_format(out, "\nThe stream on board %d is %s.", r.board[s],
+                          name(core::streams, r.stream[s]));
     if (r.weather_no > 9 || r.weather_no == 8) out += "\nAll water is frozen.";
     if (r.weather_no == 5 || r.weather_no == 9) out += "\nAll water is frigid.";
     return out;

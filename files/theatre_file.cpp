@@ -60,9 +60,10 @@ core::TheatreTables load_theatre_data(const char* path) {
     // every nationality.
     if (result != 0 || unread != 0) {
         f.reset();
-        core::error_fun(9, std::string(path) + (result != 0 ? std::string(": the section \"") + not_found +
-                                                                  "\" is missing or out of order"
-                                                            : ": a section holds fewer numbers than it must"));
+        core::error_fun(9,
+                        std::string(path) + (result != 0 ? std::string(": the section \"") + not_found +
+                                                               "\" is missing or out of order"
+                                                         : ": a section holds fewer numbers than it must"));
     }
     return theatres;
 }

@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<char> text(data, data + size);
     text.push_back('\0');  // fmemopen wants a buffer even for an empty input
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fmemopen(text.data(), size ? size : 1, "r"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fmemopen(text.data(), size ? size : 1, "r"),
+                                                      &std::fclose);
     if (!f) return 0;
     try {
         const std::int16_t n = files::get_entries(f.get());

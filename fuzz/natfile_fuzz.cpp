@@ -9,8 +9,8 @@
 #include "core/force.h"
 #include "core/rarity.h"
 #include "files/natfile.h"
-#include "tools/zebdata/natsource.h"
 #include "fuzz/roundtrip.h"
+#include "tools/zebdata/natsource.h"
 
 namespace {
 

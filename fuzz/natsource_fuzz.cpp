@@ -9,8 +9,8 @@
 
 #include "core/errors.h"
 #include "files/natfile.h"
-#include "tools/zebdata/natsource.h"
 #include "fuzz/roundtrip.h"
+#include "tools/zebdata/natsource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     std::sort(inputs.begin(), inputs.end());
     for (const auto& p : inputs) {
         std::ifstream in(p, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         std::printf("%s (%zu bytes)\n", p.c_str(), bytes.size());
         std::fflush(stdout);
         // An empty vector's data() may be null; give the target a valid pointer.

@@ -11,8 +11,8 @@ namespace {
 // Where the offers are asked, in the data window, and where the summary
 // of what was bought stands.
 struct OfferLayout {
-    int question_y;   // its first line; a second one below it
-    int para_x;       // the parachute question
+    int question_y;        // its first line; a second one below it
+    int para_x;            // the parachute question
     int count_x, count_y;  // how many get parachutes
 };
 constexpr OfferLayout kOffer{6, 3, 5, 9};
@@ -67,8 +67,8 @@ void CheckMol(core::ForceInfo& force) {
 
 void CheckSki(core::ForceInfo& force, std::int16_t elite) {
     if (elite <= 0) return;
-    offer(force, 2 * std::int32_t{elite}, "SKI", force.ski, kSkiX, "Would you like to purchase ski capability for your",
-          "elite infantry for %d points? ");
+    offer(force, 2 * std::int32_t{elite}, "SKI", force.ski, kSkiX,
+          "Would you like to purchase ski capability for your", "elite infantry for %d points? ");
 }
 
 void CheckWinterCamInf(core::ForceInfo& force) {
@@ -86,7 +86,8 @@ void CheckPara(core::ForceInfo& force, std::int16_t elite) {
     for (bool asking = true; asking;) {
         con::clrscr();
         con::gotoxy(kOffer.para_x, kOffer.question_y);
-        con::cputs("Would you like to purchase parachute capability for all or some of\n\r  your elite infantry? ");
+        con::cputs(
+            "Would you like to purchase parachute capability for all or some of\n\r  your elite infantry? ");
         if (yes_no(1) != 0) {
             con::clrscr();
             break;

@@ -20,9 +20,8 @@ struct MenuEntry {
     std::int16_t pos;  // the hot letter
 };
 constexpr MenuEntry kMenu[7] = {
-    {"Edit Normal Board Table", 5},      {"Edit Desert Board Table", 5},
-    {"Edit Pacific Board Table", 5},     {"Change Configuration Parameters", 0},
-    {"Write Configuration File", 0},     {"Read Configuration File", 0},
+    {"Edit Normal Board Table", 5},         {"Edit Desert Board Table", 5},  {"Edit Pacific Board Table", 5},
+    {"Change Configuration Parameters", 0}, {"Write Configuration File", 0}, {"Read Configuration File", 0},
     {"<ESC> Exit to Main Menu", 0},
 };
 constexpr WindowSpec kMenuBox{pal::kMenuBox, 5, 5, 75, 20, "Zebmuster Configuration Menu"};
@@ -53,7 +52,7 @@ struct Group {
     int first_row() const { return heading.y + 1; }
 };
 constexpr Group kAxisGroup{{6, 1}, 18}, kAlliedGroup{{6, 10}, 18}, kTheatreGroup{{26, 1}, 40},
-                kSpecialGroup{{26, 11}, 40}, kParameterGroup{{50, 1}, 73};
+    kSpecialGroup{{26, 11}, 40}, kParameterGroup{{50, 1}, 73};
 constexpr Place kExitHint{45, 19};
 constexpr Place kEditorQuestion{40, 20};
 constexpr int kErrorRow = 20;
@@ -87,9 +86,13 @@ void save_config(int x, int y, int fg, const core::Configuration& config) {
     if (files::write_config_file(config) == 0) return;
     con::gotoxy(x, y);
     con::clreol();
-    show_held({.x = x, .y = y, .hold_ms = 2500, .clear_x = x, .colours = pal::kError,
-              .after = {static_cast<std::int16_t>(fg), pal::kBoxBack}},
-             std::string("Couldn't write the file ") + files::kConfigFile + ".\a");
+    show_held({.x = x,
+               .y = y,
+               .hold_ms = 2500,
+               .clear_x = x,
+               .colours = pal::kError,
+               .after = {static_cast<std::int16_t>(fg), pal::kBoxBack}},
+              std::string("Couldn't write the file ") + files::kConfigFile + ".\a");
 }
 
 const char* yn(std::int16_t v) { return v == 0 ? "y" : "n"; }
@@ -170,8 +173,12 @@ void zeb_config(const ScreenBuffer& picture, core::Configuration& config, const 
                 edit_board(picture, "b_pac", config.pac, config);
                 break;
             }
-            show_held({.x = kRefusalX, .y = kMenuNoticeY, .clear_x = kMenuNoticeX, .colours = pal::kError, .after = pal::kMenuBox},
-                     "Option Not Yet Available\a");
+            show_held({.x = kRefusalX,
+                       .y = kMenuNoticeY,
+                       .clear_x = kMenuNoticeX,
+                       .colours = pal::kError,
+                       .after = pal::kMenuBox},
+                      "Option Not Yet Available\a");
             continue;
         case 3: conf_select(picture, config); break;
         case 4: save_config(kMenuNoticeX, kMenuNoticeY, pal::kMenuBox.fg, config); break;
@@ -381,7 +388,8 @@ void go_cell(int r, int c) { con::gotoxy(kBoards.cell_x + kBoards.cell_step * c,
 
 }  // namespace
 
-void display_boards(const ScreenBuffer& picture, const char* name, const core::BoardTable& table, const core::TerrainNames& names) {
+void display_boards(const ScreenBuffer& picture, const char* name, const core::BoardTable& table,
+                    const core::TerrainNames& names) {
     PopScreenBuffer(picture);
     const char* title = std::strcmp(name, "b_na") == 0    ? "Edit Desert Board Table"
                         : std::strcmp(name, "b_pac") == 0 ? "Edit Pacific Board Table"
@@ -403,11 +411,13 @@ void display_boards(const ScreenBuffer& picture, const char* name, const core::B
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 5; ++c) {
             go_cell(r, c);
-            con::cprintf("%-2s", clipped_number(table[static_cast<size_t>(r)][static_cast<size_t>(c)], 2).c_str());
+            con::cprintf("%-2s",
+                         clipped_number(table[static_cast<size_t>(r)][static_cast<size_t>(c)], 2).c_str());
         }
 }
 
-void edit_board(const ScreenBuffer& picture, const char* name, core::BoardSet& boards, const core::Configuration& saved) {
+void edit_board(const ScreenBuffer& picture, const char* name, core::BoardSet& boards,
+                const core::Configuration& saved) {
     core::BoardTable& table = boards.table;
     const core::TerrainNames& names = boards.names;
     display_boards(picture, name, table, names);
@@ -447,8 +457,10 @@ void edit_board(const ScreenBuffer& picture, const char* name, core::BoardSet& b
                 } else if (res == code::SideRight) {
                     c = (c + 1) % 5;
                 } else if (res == code::Up) {
-                    if (r > 0) --r;
-                    else if (c > 0) r = 10, --c;
+                    if (r > 0)
+                        --r;
+                    else if (c > 0)
+                        r = 10, --c;
                 } else if (r < 10) {
                     ++r;
                 } else if (c < 4) {

@@ -24,8 +24,10 @@ void draw_main_conf_screen(const core::ConfigRecord& config);
 // Board editor for the section "b_norm", "b_na" or (whole war) "b_pac"; only
 // the desert table ("b_na") may hold the desert boards 25 to 31. Edits
 // boards, one of the sets of `saved`, which is what a save writes.
-void edit_board(const ScreenBuffer& picture, const char* name, core::BoardSet& boards, const core::Configuration& saved);
-void display_boards(const ScreenBuffer& picture, const char* name, const core::BoardTable& table, const core::TerrainNames& names);
+void edit_board(const ScreenBuffer& picture, const char* name, core::BoardSet& boards,
+                const core::Configuration& saved);
+void display_boards(const ScreenBuffer& picture, const char* name, const core::BoardTable& table,
+                    const core::TerrainNames& names);
 
 // A yes/no field that can be left sideways: 0 yes, 1 no, -1 Esc, -5 Up,
 // -6 Left, -7 Right, -10 Tab. Any value but 0 shows as "n".

@@ -47,8 +47,9 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
         if (files::is_program_data(rec.file_name)) {
             // A report over it would keep the program from starting.
             const int row = con::wherey() + 1;
-            show_held({.x = kAt.refusal_x, .y = row, .hold_ms = 1500, .clear_first = true, .clear_after = false},
-                     "That is one of Zebmuster's own data files.\a");
+            show_held(
+                {.x = kAt.refusal_x, .y = row, .hold_ms = 1500, .clear_first = true, .clear_after = false},
+                "That is one of Zebmuster's own data files.\a");
             continue;
         }
         const std::int16_t c = CheckFilename(rec.file_name);
@@ -56,8 +57,8 @@ std::int16_t GetFilename(core::ScenarioRecord& rec) {
     }
 }
 
-std::int16_t write_report(const ScreenBuffer& picture, core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
-                         const ReportStyle& style) {
+std::int16_t write_report(const ScreenBuffer& picture, core::ScenarioRecord& rec,
+                          const std::function<bool(std::FILE*)>& write, const ReportStyle& style) {
     for (;;) {
         if (style.repaint_data_area) PopDataScreenBuffer(picture);
         const std::int16_t r = GetFilename(rec);

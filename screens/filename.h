@@ -22,7 +22,7 @@ struct ReportStyle {
     bool clear_window;       // clear the window before the confirmation, else clear line 1's row
     int x1, y1;              // where `line1` goes
     const char* line1;
-    int x2, y2;              // where "%s." with the file name goes
+    int x2, y2;  // where "%s." with the file name goes
     int wait_ms;
 };
 
@@ -39,7 +39,7 @@ extern const ReportStyle kForceReport;
 // be opened, or whose writing, flushing or closing fails, shows
 // "Couldn't write the file %s.\a" for 2.5 s and the name is asked again.
 // Returns 0 when the report was written, -1 on Esc at the name prompt.
-std::int16_t write_report(const ScreenBuffer& picture, core::ScenarioRecord& rec, const std::function<bool(std::FILE*)>& write,
-                         const ReportStyle& style);
+std::int16_t write_report(const ScreenBuffer& picture, core::ScenarioRecord& rec,
+                          const std::function<bool(std::FILE*)>& write, const ReportStyle& style);
 
 }  // namespace scr

@@ -9,8 +9,8 @@
 #include "console/console.h"
 #include "core/leaders.h"
 #include "core/unit_layout.h"
-#include "screens/toolkit/keys.h"
 #include "screens/oba_purchase.h"  // print_notes
+#include "screens/toolkit/keys.h"
 #include "screens/toolkit/windows.h"
 
 namespace scr {
@@ -99,7 +99,7 @@ constexpr int kSwCol = 1, kSwTop = 1, kSwRows = 8, kSwWidth = 33;  // no heading
 // lines; the notice of more takes the interior's last two rows.
 constexpr int kInfHeadingRow = 1, kInfFirstRow = 4, kInfLines = 14, kInfRule = 39, kInfNoticeRow = 18;
 constexpr int kArmorLabelRow = 18, kArmorRow = 19, kArmorX = 4;  // in the vehicle box
-constexpr int kObaNoteX = 3, kPreregRow = 1, kBombardRow = 2;     // in the OBA box
+constexpr int kObaNoteX = 3, kPreregRow = 1, kBombardRow = 2;    // in the OBA box
 
 void heading(const ListLayout& l, const char* text) {
     con::gotoxy(l.heading_x, l.heading_y);
@@ -114,8 +114,8 @@ void show_list(const WindowSpec& w, const ListLayout& l, int n, const std::funct
 
 }  // namespace
 
-void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, std::span<const core::InfRecord> inf,
-                   std::span<const core::SwRecord> sw) {
+void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force,
+                   std::span<const core::InfRecord> inf, std::span<const core::SwRecord> sw) {
     const int count = static_cast<int>(inf.size());
     const int sw_count = static_cast<int>(sw.size());
     PopScreenBuffer(picture);
@@ -137,8 +137,8 @@ void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, st
         for (int c = 0; c < 8 && lines < kInfLines; ++c) {
             if (inf[i].bought[c] == 0) continue;
             con::gotoxy(1, kInfFirstRow + lines);
-            con::cprintf("%8s      %2s     %4d       %s", inf[i].type, inf[i].unit_class,
-                         inf[i].bought[c], core::short_class[c]);
+            con::cprintf("%8s      %2s     %4d       %s", inf[i].type, inf[i].unit_class, inf[i].bought[c],
+                         core::short_class[c]);
             if (++lines == kInfLines) {
                 // The box's interior has 19 rows: the notice takes its last two.
                 set(pal::kAlert);
@@ -158,21 +158,20 @@ void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, st
     int n_rated = 0;
     for (int i = 0; i < 8; ++i)
         if (force.leaders[i] != 0) rated[n_rated++] = i;
-    show_list(kLeadersWin, kLeadersList, n_rated, [&](int k) {
-        con::cprintf("%6s           %d", names[rated[k]], force.leaders[rated[k]]);
-    });
+    show_list(kLeadersWin, kLeadersList, n_rated,
+              [&](int k) { con::cprintf("%6s           %d", names[rated[k]], force.leaders[rated[k]]); });
 
     MakeShadowWindow(kSwWin);
     std::vector<int> allowed;
     for (int i = 0; i < sw_count; ++i)
         if (sw[i].allowed != 0) allowed.push_back(i);
-    show_paged(kSwWin, kSwCol, kSwTop, kSwRows, kSwWidth, static_cast<int>(allowed.size()), [&](int k) {
-        con::cprintf("      %-20s X %d", sw[allowed[k]].name, sw[allowed[k]].allowed);
-    });
+    show_paged(kSwWin, kSwCol, kSwTop, kSwRows, kSwWidth, static_cast<int>(allowed.size()),
+               [&](int k) { con::cprintf("      %-20s X %d", sw[allowed[k]].name, sw[allowed[k]].allowed); });
     wait_key();
 }
 
-void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force, const core::UnitList& units, const char* title) {
+void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force, const core::UnitList& units,
+                       const char* title) {
     PopScreenBuffer(picture);
     WindowSpec w = kUnitsWin;
     w.title = title;

@@ -13,12 +13,13 @@
 namespace scr {
 
 // SAN, infantry bought, leaders and support weapons.
-void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force, std::span<const core::InfRecord> inf,
-                   std::span<const core::SwRecord> sw);
+void new_print_inf(const ScreenBuffer& picture, const core::ForceInfo& force,
+                   std::span<const core::InfRecord> inf, std::span<const core::SwRecord> sw);
 
 // Ordnance or vehicles bought (title "Ordnance" or "Vehicles"; vehicles also
 // show the armor leaders): the records of the kept list bought.
-void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force, const core::UnitList& units, const char* title);
+void PrintFinalRecords(const ScreenBuffer& picture, const core::ForceInfo& force, const core::UnitList& units,
+                       const char* title);
 
 // OBA modules, pre-registered hexes and bombardment of the table used
 // (nullptr: none). Shows nothing and waits for nothing when none was bought.

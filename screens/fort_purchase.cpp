@@ -14,8 +14,8 @@ constexpr int kHeadingX = 12, kRuleX = 10, kRuleCols = 52;
 constexpr int kEntryX = 10, kBarCols = 50, kClearX = 3;
 constexpr int kLineStart = 1, kMoreRow = 15;
 
-const PagedLook<core::FortRecord> fort_look{kEntryX, set_fort_line, PrintFortRecord, UpdateFortDisplay, kClearX, 0,
-                                            nullptr};
+const PagedLook<core::FortRecord> fort_look{
+    kEntryX, set_fort_line, PrintFortRecord, UpdateFortDisplay, kClearX, 0, nullptr};
 
 }  // namespace
 
@@ -30,8 +30,10 @@ void PrintFortRecord(const core::FortRecord& record, int row) {
     // Cut at the column width: a longer name would push the columns apart
     // and wrap into the next row.
     con::cprintf("  %-25.25s         %-10d", record.name, record.bpv);
-    if (record.purchased != 0) con::cprintf("%-5d", record.purchased);
-    else con::cputs("     ");
+    if (record.purchased != 0)
+        con::cprintf("%-5d", record.purchased);
+    else
+        con::cputs("     ");
 }
 
 void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& window, PageMarks&) {
@@ -43,8 +45,9 @@ void UpdateFortDisplay(const core::FortRecord* top, int bar, const WindowSpec& w
     }
 }
 
-std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
-                                HeaderRf header_rf, core::ScenarioRecord* current, PurchaseSession* session) {
+std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::FortRecord* first,
+                                core::FortRecord* last, HeaderRf header_rf, core::ScenarioRecord* current,
+                                PurchaseSession* session) {
     const WindowSpec w = open_list_window(picture, force, "Fortification Purchase", header_rf);
     if (first == nullptr) return 0;
     list_heading(kHeadingX, " Name                            BPV   Purchased", kRuleX, kRuleCols);

@@ -7,8 +7,8 @@
 #include "core/scenario.h"
 #include "core/units.h"
 #include "screens/list_common.h"
-#include "screens/purchase_header.h"
 #include "screens/paged_list.h"
+#include "screens/purchase_header.h"
 
 namespace scr {
 
@@ -17,8 +17,8 @@ class PurchaseSession;
 // header_rf is passed to print_header at set-up. Returns the
 // fortifications bought during the call, less those returned with '-'; a
 // session adds the keys of session_key.
-std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::FortRecord* first, core::FortRecord* last,
-                                HeaderRf header_rf, core::ScenarioRecord* current,
+std::int16_t PurchaseFortRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::FortRecord* first,
+                                core::FortRecord* last, HeaderRf header_rf, core::ScenarioRecord* current,
                                 PurchaseSession* session = nullptr);
 
 // The page from `top` with the bar on page row `bar` (0..11).

@@ -5,9 +5,9 @@
 #include "core/generator.h"
 #include "files/scenario_report.h"
 #include "screens/filename.h"
+#include "screens/scenario_screen.h"
 #include "screens/toolkit/input.h"
 #include "screens/toolkit/keys.h"
-#include "screens/scenario_screen.h"
 #include "screens/toolkit/windows.h"
 
 namespace scr {
@@ -20,8 +20,7 @@ constexpr int kQuestionX = 55, kQuestionY = 21;
 
 void zebgen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
             const core::Configuration& config, const core::TheatreTables& theatres, core::RandomSource& rng,
-            const core::SeedSource& seeds,
-            const std::function<void()>& before_each) {
+            const core::SeedSource& seeds, const std::function<void()>& before_each) {
     core::seed_for_run(rng, seeds, static_cast<long long>(con::now()));
     core::Dice dice(rng);
     std::int16_t result;
@@ -37,8 +36,8 @@ void zebgen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Ed
 }
 
 std::int16_t rand_scen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
-                       const core::Configuration& config, const core::TheatreTables& theatres, core::Dice& dice,
-                       Paint paint) {
+                       const core::Configuration& config, const core::TheatreTables& theatres,
+                       core::Dice& dice, Paint paint) {
     core::generate_scenario(r, edition, config, theatres, dice);
     PrintScreen(picture, r, paint);
 
@@ -64,8 +63,8 @@ std::int16_t rand_scen(const ScreenBuffer& picture, core::ScenarioRecord& r, con
 }
 
 void file_write(const ScreenBuffer& picture, core::ScenarioRecord& r) {
-    write_report(picture,
-        r,
+    write_report(
+        picture, r,
         [&r](std::FILE* f) {
             con::clrscr();
             return files::write_scenario_report(r, f);

@@ -8,8 +8,8 @@
 #include "core/config.h"
 #include "core/dice.h"
 #include "core/edition.h"
-#include "core/theatre_data.h"
 #include "core/scenario.h"
+#include "core/theatre_data.h"
 #include "screens/scenario_screen.h"
 
 namespace scr {
@@ -20,14 +20,13 @@ namespace scr {
 // scenario is rolled (to seed it on its own).
 void zebgen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
             const core::Configuration& config, const core::TheatreTables& theatres, core::RandomSource& rng,
-            const core::SeedSource& seeds,
-            const std::function<void()>& before_each = {});
+            const core::SeedSource& seeds, const std::function<void()>& before_each = {});
 
 // Generates, shows and settles one scenario: 1 when another is wanted, 0
 // when the run ends.
 std::int16_t rand_scen(const ScreenBuffer& picture, core::ScenarioRecord& r, const core::Edition& edition,
-                       const core::Configuration& config, const core::TheatreTables& theatres, core::Dice& dice,
-                       Paint paint = Paint::Fresh);
+                       const core::Configuration& config, const core::TheatreTables& theatres,
+                       core::Dice& dice, Paint paint = Paint::Fresh);
 
 // Asks for the file name and writes the scenario report to it.
 void file_write(const ScreenBuffer& picture, core::ScenarioRecord& r);

@@ -5,9 +5,9 @@
 
 #include "console/console.h"
 #include "core/purchase_prices.h"
-#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
+#include "screens/toolkit/keys.h"
 
 namespace scr {
 
@@ -53,7 +53,9 @@ constexpr int kClassChoiceX = 48;
 constexpr int kHelpRow = 17;
 constexpr int kNoScenarioX = 20;  // the 'V' key's message without a scenario
 
-std::int32_t shown_mpv(const core::InfRecord& r, std::int16_t surcharge) { return std::int32_t{r.mpv} + surcharge; }
+std::int32_t shown_mpv(const core::InfRecord& r, std::int16_t surcharge) {
+    return std::int32_t{r.mpv} + surcharge;
+}
 
 // A value in the MPV column of a highlighted row. A three-digit price shown
 // while choosing must not leave its last digit behind a shorter one.
@@ -113,8 +115,9 @@ int squads_of(const core::InfRecord& r) {
 
 class InfScreen {
 public:
-    InfScreen(const ScreenBuffer& picture, const WindowSpec& window, core::ForceInfo& force, core::InfRecord* inf,
-              int count, std::int16_t surcharge, core::ScenarioRecord* current, PurchaseSession* session)
+    InfScreen(const ScreenBuffer& picture, const WindowSpec& window, core::ForceInfo& force,
+              core::InfRecord* inf, int count, std::int16_t surcharge, core::ScenarioRecord* current,
+              PurchaseSession* session)
         : picture_(picture),
           window_(window),
           force_(force),
@@ -216,7 +219,8 @@ void InfScreen::purchase() {
             continue;
         }
         force_.points_left -= total;
-        e.bought[static_cast<std::size_t>(cls)] = static_cast<std::int16_t>(e.bought[static_cast<std::size_t>(cls)] + qty);
+        e.bought[static_cast<std::size_t>(cls)] =
+            static_cast<std::int16_t>(e.bought[static_cast<std::size_t>(cls)] + qty);
         bought_ = static_cast<std::int16_t>(bought_ + qty);
         draw(cur_, true);
         print_header(force_, HeaderRf::None);
@@ -297,24 +301,24 @@ std::int16_t InfScreen::run() {
         const std::int16_t key = menu.control();
         if (session_key(session_, key, w)) return bought_;
         switch (key) {
-            case code::Enter: purchase(); break;
-            case code::Minus: give_back(); break;
-            case code::Esc: return bought_;
-            case code::Down:
-                if (cur_ < count_ - 1) move_to(cur_ + 1);
-                break;
-            case code::Up:
-                if (cur_ > 0) move_to(cur_ - 1);
-                break;
-            case code::Home:
-            case code::PgUp: move_to(0); break;
-            case code::End:
-            case code::PgDn:
-                if (cur_ < count_ - 1) move_to(count_ - 1);
-                break;
-            case code::Help: DisplayHelp(w, 0, session_ != nullptr); break;
-            case code::V: view_scenario(picture_, current_, kNoScenarioX, w); break;
-            default: break;
+        case code::Enter: purchase(); break;
+        case code::Minus: give_back(); break;
+        case code::Esc: return bought_;
+        case code::Down:
+            if (cur_ < count_ - 1) move_to(cur_ + 1);
+            break;
+        case code::Up:
+            if (cur_ > 0) move_to(cur_ - 1);
+            break;
+        case code::Home:
+        case code::PgUp: move_to(0); break;
+        case code::End:
+        case code::PgDn:
+            if (cur_ < count_ - 1) move_to(count_ - 1);
+            break;
+        case code::Help: DisplayHelp(w, 0, session_ != nullptr); break;
+        case code::V: view_scenario(picture_, current_, kNoScenarioX, w); break;
+        default: break;
         }
     }
 }
@@ -332,8 +336,8 @@ void unset_class_line() {
     con::textbackground(pal::kBoxBack);
 }
 
-void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row, const core::ForceInfo& force,
-                    const WindowSpec& window) {
+void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row,
+                    const core::ForceInfo& force, const WindowSpec& window) {
     std::array<std::int16_t, 8> allowed{};
     allowed[0] = 1;
     core::check_allowed(allowed, record, force.nationality);
@@ -365,28 +369,32 @@ void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int r
         }
     }
     con::gotoxy(kTotalCol, row);
-    if (total > 0) con::cprintf("%3d", total);
-    else con::cputs("   ");
+    if (total > 0)
+        con::cprintf("%3d", total);
+    else
+        con::cputs("   ");
     con::gotoxy(kRowEndCol, row);
     con::textbackground(pal::kBoxBack);
     con::clreol();
 }
 
-std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std::int16_t surcharge, int row) {
+std::int16_t GetClass(core::ForceInfo& force, const core::InfRecord& record, std::int16_t surcharge,
+                      int row) {
     std::array<std::int16_t, 8> allowed{};
     allowed[0] = 1;
     core::check_allowed(allowed, record, force.nationality);
     return choose_class(record, surcharge, row, allowed, 0);
 }
 
-std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
-                      core::ScenarioRecord* current, PurchaseSession* session) {
+std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf,
+                      std::int16_t surcharge, core::ScenarioRecord* current, PurchaseSession* session) {
     const WindowSpec& w = kInfWindow;
     print_header(force, HeaderRf::None);
     PopDataScreenBuffer(picture);
     MakeShadowWindow(w);
     if (inf.empty()) return 0;
-    InfScreen screen(picture, w, force, inf.data(), static_cast<int>(inf.size()), surcharge, current, session);
+    InfScreen screen(picture, w, force, inf.data(), static_cast<int>(inf.size()), surcharge, current,
+                     session);
     return screen.run();
 }
 

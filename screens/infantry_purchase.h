@@ -19,13 +19,14 @@ class PurchaseSession;
 // the squads bought during this call (all classes), less those returned
 // with '-'. With a session it also takes the keys of session_key and ends
 // at once when a new start is asked for.
-std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, std::int16_t surcharge,
-                      core::ScenarioRecord* current, PurchaseSession* session = nullptr);
+std::int16_t PurchInf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf,
+                      std::int16_t surcharge, core::ScenarioRecord* current,
+                      PurchaseSession* session = nullptr);
 
 // One list row in the current colours; "NA" in red where a class is not
 // allowed, then the window's text colour again.
-void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row, const core::ForceInfo& force,
-                    const WindowSpec& window);
+void PrintInfRecord(const core::InfRecord& record, std::int16_t surcharge, int row,
+                    const core::ForceInfo& force, const WindowSpec& window);
 
 // The class choice for the entry on list row `row`, its price shown in the
 // MPV column. Returns the class 0..7, or -1 on Esc.

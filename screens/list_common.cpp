@@ -5,8 +5,8 @@
 
 #include "console/console.h"
 #include "core/force.h"
-#include "screens/toolkit/held_message.h"
 #include "screens/scenario_screen.h"
+#include "screens/toolkit/held_message.h"
 
 namespace scr {
 
@@ -25,7 +25,7 @@ constexpr Place kHelpContinue{10, 15};
 constexpr int kPointErrorX = 21, kReturnErrorX = 25;
 constexpr Place kMoreAt{33, 15};
 constexpr int kCapabilityRow = 6, kCapabilityWidth = 72;  // the message centred across it
-constexpr Place kViewContinue{53, 20};  // on the scenario screen
+constexpr Place kViewContinue{53, 20};                    // on the scenario screen
 
 void go(Place p) { con::gotoxy(p.x, p.y); }
 
@@ -81,13 +81,21 @@ void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
 }
 
 void PointError() {
-    show_held({.x = kPointErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
-             "Not Enough Points for Purchase\a");
+    show_held({.x = kPointErrorX,
+               .y = kListHelpRow,
+               .clear_first = true,
+               .colours = pal::kErrorBright,
+               .after = pal::kBox},
+              "Not Enough Points for Purchase\a");
 }
 
 void return_error() {
-    show_held({.x = kReturnErrorX, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
-             "Not That Many Purchased\a");
+    show_held({.x = kReturnErrorX,
+               .y = kListHelpRow,
+               .clear_first = true,
+               .colours = pal::kErrorBright,
+               .after = pal::kBox},
+              "Not That Many Purchased\a");
 }
 
 void PrintMore() {
@@ -101,14 +109,21 @@ void PrintMore() {
 
 std::int16_t NotEnough(const char* text) {
     const std::string msg = std::string("***Not enough points remaining for ") + text + " capability***";
-    show_held({.x = (kCapabilityWidth - static_cast<int>(msg.size())) / 2, .y = kCapabilityRow, .hold_ms = 1500}, msg);
+    show_held(
+        {.x = (kCapabilityWidth - static_cast<int>(msg.size())) / 2, .y = kCapabilityRow, .hold_ms = 1500},
+        msg);
     return 0;
 }
 
-void view_scenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back) {
+void view_scenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col,
+                   const WindowSpec& back) {
     if (current == nullptr) {
-        show_held({.x = msg_col, .y = kListQuestionRow, .hold_ms = 1500, .colours = pal::kHighlight, .after = pal::kBox},
-                 "There is no current scenario.\a");
+        show_held({.x = msg_col,
+                   .y = kListQuestionRow,
+                   .hold_ms = 1500,
+                   .colours = pal::kHighlight,
+                   .after = pal::kBox},
+                  "There is no current scenario.\a");
         return;
     }
     const con::SavedScreen saved = con::save_screen();

@@ -51,6 +51,7 @@ std::int16_t NotEnough(const char* text);
 // The 'V' key: the current scenario over the whole screen until a key, then
 // back to the list window; without a current scenario (null) a message at
 // (msg_col, 16) instead.
-void view_scenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col, const WindowSpec& back);
+void view_scenario(const ScreenBuffer& picture, core::ScenarioRecord* current, int msg_col,
+                   const WindowSpec& back);
 
 }  // namespace scr

@@ -6,11 +6,11 @@
 #include "console/console.h"
 #include "core/dice.h"
 #include "core/purchase_prices.h"
-#include "screens/toolkit/held_message.h"
 #include "screens/list_common.h"
-#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
+#include "screens/toolkit/held_message.h"
+#include "screens/toolkit/keys.h"
 
 namespace scr {
 
@@ -54,14 +54,14 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
     con::cputs(battery.name);
     con::textcolor(pal::kText);
 
-    static constexpr std::array<const char*, 3> names = {"Scarce Ammo  ", "Normal Ammo  ", "Plentiful Ammo  "};
+    static constexpr std::array<const char*, 3> names = {"Scarce Ammo  ", "Normal Ammo  ",
+                                                         "Plentiful Ammo  "};
     std::array<std::string, 4> text;
     int lines = 0;  // ammunition lines on the menu; the Esc line follows them
     for (int l = 0; l < 3; ++l) {
         if (l > 0 && force.points_left < price[static_cast<std::size_t>(l)]) break;
-        text[static_cast<std::size_t>(l)] =
-            std::string(names[static_cast<std::size_t>(l)]) + std::to_string(price[static_cast<std::size_t>(l)]) +
-            " points";
+        text[static_cast<std::size_t>(l)] = std::string(names[static_cast<std::size_t>(l)]) +
+                                            std::to_string(price[static_cast<std::size_t>(l)]) + " points";
         ++lines;
     }
     const int esc_line = lines;
@@ -76,26 +76,26 @@ int offer_module(core::ForceInfo& force, const core::ObaBattery& battery, int re
         const std::int16_t k = menu.control();
         if (session_key(session, k, kObaWindow)) return kStartAgain;
         switch (k) {
-            case code::Up:
-                menu_line(text[static_cast<std::size_t>(bar)], bar, false);
-                bar = bar == 0 ? esc_line : bar - 1;
-                break;
-            case code::Down:
-                menu_line(text[static_cast<std::size_t>(bar)], bar, false);
-                bar = bar == esc_line ? 0 : bar + 1;
-                break;
-            case code::Esc: return -1;
-            case code::Enter:
-            case code::S:
-            case code::N:
-            case code::P:
-                if (bar == esc_line) return -1;
-                if (k == code::Enter) return bar;
-                if (k == code::S) return core::kScarce;
-                if (k == code::N && lines > 1) return core::kNormal;
-                if (k == code::P && lines > 2) return core::kPlentiful;
-                break;
-            default: break;
+        case code::Up:
+            menu_line(text[static_cast<std::size_t>(bar)], bar, false);
+            bar = bar == 0 ? esc_line : bar - 1;
+            break;
+        case code::Down:
+            menu_line(text[static_cast<std::size_t>(bar)], bar, false);
+            bar = bar == esc_line ? 0 : bar + 1;
+            break;
+        case code::Esc: return -1;
+        case code::Enter:
+        case code::S:
+        case code::N:
+        case code::P:
+            if (bar == esc_line) return -1;
+            if (k == code::Enter) return bar;
+            if (k == code::S) return core::kScarce;
+            if (k == code::N && lines > 1) return core::kNormal;
+            if (k == code::P && lines > 2) return core::kPlentiful;
+            break;
+        default: break;
         }
     }
 }
@@ -121,7 +121,7 @@ void prereg_fire(core::ForceInfo& force, core::ObaRecord& table, bool& done) {
         set(pal::kDarkBox);
         if (force.points_left - 20 * std::int32_t{hexes} < 0) {
             show_held({.x = kPreregX, .y = kPreregRefusalY, .hold_ms = 1500, .clear_x = kPreregX},
-                     "Not enough points for purchase.\a");
+                      "Not enough points for purchase.\a");
             continue;
         }
         force.points_left -= 20 * std::int32_t{hexes};
@@ -156,7 +156,7 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
         set(pal::kDarkBox);
         if (force.points_left - 150 * std::int32_t{boards} < 0) {
             show_held({.x = kBombardX, .y = kBombardQuestionY, .hold_ms = 1500, .clear_x = kBombardX},
-                     "Not enough points for purchase.\a");
+                      "Not enough points for purchase.\a");
             con::gotoxy(kBombardX, kBombardCountY);
             con::clreol();
             continue;
@@ -173,8 +173,8 @@ void bombardment(core::ForceInfo& force, core::ObaRecord& table) {
 
 void print_notes() {
     static constexpr std::array<const char*, 7> notes = {
-        "M: Batt. Mortar", "R: Rocket", "*: IR", "OP: OP tank possible", "W: WP but not Smoke", "S: SMOKE",
-        "s: Smoke"};
+        "M: Batt. Mortar",     "R: Rocket", "*: IR",   "OP: OP tank possible",
+        "W: WP but not Smoke", "S: SMOKE",  "s: Smoke"};
     con::textcolor(pal::kHotLetter);
     con::gotoxy(kNotesX, kNotesTitleY);
     con::cputs("-OBA  Notes-");
@@ -186,7 +186,8 @@ void print_notes() {
 }
 
 const core::ObaRecord* purch_oba(const ScreenBuffer& picture, core::ForceInfo& force,
-                                 std::span<core::ObaRecord> entries, core::Dice& dice, PurchaseSession* session) {
+                                 std::span<core::ObaRecord> entries, core::Dice& dice,
+                                 PurchaseSession* session) {
     force.oba_modules = 0;
     const int modules = core::oba_module_count(force.total_points);
     PopDataScreenBuffer(picture);

@@ -3,9 +3,9 @@
 #include "console/console.h"
 #include "core/units.h"
 #include "screens/list_common.h"
-#include "screens/toolkit/keys.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
+#include "screens/toolkit/keys.h"
 
 namespace scr {
 
@@ -21,7 +21,7 @@ constexpr int kReturnPromptName = 72 - 40 - 3;
 constexpr WindowSpec kListBox{pal::kBox, 3, 6, 78, 24};  // titled with the list's name
 constexpr int kHeadingRow = 1, kRuleRow = 2;
 constexpr int kFirstEntryRow = 3;
-constexpr int kPromptX = 3;  // on the question row
+constexpr int kPromptX = 3;       // on the question row
 constexpr int kNoScenarioX = 22;  // 'V' without a scenario says so there
 
 template <class Rec>
@@ -46,64 +46,64 @@ struct Place {
 template <class Rec>
 bool move(int key, Place<Rec>& p, Rec* first, Rec* last, const PagedLook<Rec>& look, const WindowSpec& w) {
     switch (key) {
-        case code::Down:
-            if (p.cur->next == nullptr) break;
-            if (p.index < kPageRows - 1) {
-                look.entry(*p.cur, kFirstEntryRow + p.index);
-                p.cur = p.cur->next;
-                ++p.index;
-                draw_highlighted(look, *p.cur, p.index, w);
-            } else {
-                p.top = p.top->next;
-                look.page(p.top, p.index, w, p.marks);
-                p.cur = p.cur->next;
-            }
-            break;
-        case code::Up:
-            if (p.cur->prev == nullptr) break;
-            if (p.index > 0) {
-                look.entry(*p.cur, kFirstEntryRow + p.index);
+    case code::Down:
+        if (p.cur->next == nullptr) break;
+        if (p.index < kPageRows - 1) {
+            look.entry(*p.cur, kFirstEntryRow + p.index);
+            p.cur = p.cur->next;
+            ++p.index;
+            draw_highlighted(look, *p.cur, p.index, w);
+        } else {
+            p.top = p.top->next;
+            look.page(p.top, p.index, w, p.marks);
+            p.cur = p.cur->next;
+        }
+        break;
+    case code::Up:
+        if (p.cur->prev == nullptr) break;
+        if (p.index > 0) {
+            look.entry(*p.cur, kFirstEntryRow + p.index);
+            p.cur = p.cur->prev;
+            --p.index;
+            draw_highlighted(look, *p.cur, p.index, w);
+        } else {
+            p.top = p.top->prev;
+            look.page(p.top, 0, w, p.marks);
+            p.cur = p.cur->prev;
+        }
+        break;
+    case code::PgDn:
+        if (p.cur->next == nullptr) break;
+        for (int i = 0; i < kPageRows && p.cur->next != nullptr; ++i) {
+            p.cur = p.cur->next;
+            p.top = p.top->next;
+        }
+        look.page(p.top, p.index, w, p.marks);
+        break;
+    case code::PgUp:
+        if (p.top->prev == nullptr) {
+            p.cur = p.top;
+            p.index = 0;
+        } else {
+            for (int i = 0; i < kPageRows && p.top->prev != nullptr; ++i) {
                 p.cur = p.cur->prev;
-                --p.index;
-                draw_highlighted(look, *p.cur, p.index, w);
-            } else {
                 p.top = p.top->prev;
-                look.page(p.top, 0, w, p.marks);
-                p.cur = p.cur->prev;
             }
-            break;
-        case code::PgDn:
-            if (p.cur->next == nullptr) break;
-            for (int i = 0; i < kPageRows && p.cur->next != nullptr; ++i) {
-                p.cur = p.cur->next;
-                p.top = p.top->next;
-            }
-            look.page(p.top, p.index, w, p.marks);
-            break;
-        case code::PgUp:
-            if (p.top->prev == nullptr) {
-                p.cur = p.top;
-                p.index = 0;
-            } else {
-                for (int i = 0; i < kPageRows && p.top->prev != nullptr; ++i) {
-                    p.cur = p.cur->prev;
-                    p.top = p.top->prev;
-                }
-            }
-            look.page(p.top, p.index, w, p.marks);
-            break;
-        case code::Home:
-            p.cur = p.top = first;
-            p.index = 0;
-            look.page(first, 0, w, p.marks);
-            break;
-        case code::End:
-            if (p.cur->next == nullptr) break;
-            p.cur = p.top = last;
-            p.index = 0;
-            look.page(last, 0, w, p.marks);
-            break;
-        default: return false;
+        }
+        look.page(p.top, p.index, w, p.marks);
+        break;
+    case code::Home:
+        p.cur = p.top = first;
+        p.index = 0;
+        look.page(first, 0, w, p.marks);
+        break;
+    case code::End:
+        if (p.cur->next == nullptr) break;
+        p.cur = p.top = last;
+        p.index = 0;
+        look.page(last, 0, w, p.marks);
+        break;
+    default: return false;
     }
     return true;
 }
@@ -166,7 +166,8 @@ std::int16_t quantity(core::ForceInfo& force, Place<Rec>& p, const PagedLook<Rec
 
 }  // namespace
 
-WindowSpec open_list_window(const ScreenBuffer& picture, core::ForceInfo& force, const char* title, HeaderRf header_rf) {
+WindowSpec open_list_window(const ScreenBuffer& picture, core::ForceInfo& force, const char* title,
+                            HeaderRf header_rf) {
     WindowSpec w = kListBox;
     w.title = title;
     PopDataScreenBuffer(picture);
@@ -207,9 +208,9 @@ const Rec* draw_page_rows(const PagedLook<Rec>& look, const Rec* top, int bar, c
 }
 
 template <class Rec>
-std::int16_t run_paged_list(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last, core::ScenarioRecord* current,
-                          const WindowSpec& window, const PagedLook<Rec>& look, PageMarks marks,
-                          PurchaseSession* session) {
+std::int16_t run_paged_list(const ScreenBuffer& picture, core::ForceInfo& force, Rec* first, Rec* last,
+                            core::ScenarioRecord* current, const WindowSpec& window,
+                            const PagedLook<Rec>& look, PageMarks marks, PurchaseSession* session) {
     Place<Rec> p{first, first, 0, marks};
     std::int16_t bought = 0;
     Question menu(Question::Kind::Menu);
@@ -218,30 +219,32 @@ std::int16_t run_paged_list(const ScreenBuffer& picture, core::ForceInfo& force,
         if (move(key, p, first, last, look, window)) continue;
         if (session_key(session, key, window)) return bought;
         switch (key) {
-            case code::Minus:
-                bought = static_cast<std::int16_t>(bought - quantity(force, p, look, window, Way::GiveBack));
-                break;
-            case code::I:
-                if (look.info != nullptr) look.info(*p.cur, window);
-                break;
-            case code::Help: DisplayHelp(window, look.help_info, session != nullptr); break;
-            case code::V: view_scenario(picture, current, kNoScenarioX, window); break;
-            case code::Enter: bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::Buy)); break;
-            case code::Esc: return bought;
-            default: break;
+        case code::Minus:
+            bought = static_cast<std::int16_t>(bought - quantity(force, p, look, window, Way::GiveBack));
+            break;
+        case code::I:
+            if (look.info != nullptr) look.info(*p.cur, window);
+            break;
+        case code::Help: DisplayHelp(window, look.help_info, session != nullptr); break;
+        case code::V: view_scenario(picture, current, kNoScenarioX, window); break;
+        case code::Enter:
+            bought = static_cast<std::int16_t>(bought + quantity(force, p, look, window, Way::Buy));
+            break;
+        case code::Esc: return bought;
+        default: break;
         }
     }
 }
 
-template const core::UnitRecord* draw_page_rows(const PagedLook<core::UnitRecord>&, const core::UnitRecord*, int,
-                                              const WindowSpec&);
-template const core::FortRecord* draw_page_rows(const PagedLook<core::FortRecord>&, const core::FortRecord*, int,
-                                              const WindowSpec&);
-template std::int16_t run_paged_list(const ScreenBuffer&, core::ForceInfo&, core::UnitRecord*, core::UnitRecord*, core::ScenarioRecord*,
-                                   const WindowSpec&, const PagedLook<core::UnitRecord>&, PageMarks,
-                                   PurchaseSession*);
-template std::int16_t run_paged_list(const ScreenBuffer&, core::ForceInfo&, core::FortRecord*, core::FortRecord*, core::ScenarioRecord*,
-                                   const WindowSpec&, const PagedLook<core::FortRecord>&, PageMarks,
-                                   PurchaseSession*);
+template const core::UnitRecord* draw_page_rows(const PagedLook<core::UnitRecord>&, const core::UnitRecord*,
+                                                int, const WindowSpec&);
+template const core::FortRecord* draw_page_rows(const PagedLook<core::FortRecord>&, const core::FortRecord*,
+                                                int, const WindowSpec&);
+template std::int16_t run_paged_list(const ScreenBuffer&, core::ForceInfo&, core::UnitRecord*,
+                                     core::UnitRecord*, core::ScenarioRecord*, const WindowSpec&,
+                                     const PagedLook<core::UnitRecord>&, PageMarks, PurchaseSession*);
+template std::int16_t run_paged_list(const ScreenBuffer&, core::ForceInfo&, core::FortRecord*,
+                                     core::FortRecord*, core::ScenarioRecord*, const WindowSpec&,
+                                     const PagedLook<core::FortRecord>&, PageMarks, PurchaseSession*);
 
 }  // namespace scr

@@ -12,8 +12,8 @@
 #include "core/leaders.h"
 #include "core/names.h"
 #include "core/purchase.h"
-#include "core/units.h"
 #include "core/rarity.h"
+#include "core/units.h"
 #include "files/force_report.h"
 #include "files/fortfile.h"
 #include "files/natfile.h"
@@ -22,16 +22,16 @@
 #include "screens/force_summary.h"
 #include "screens/fort_purchase.h"
 #include "screens/infantry_purchase.h"
-#include "screens/toolkit/input.h"
-#include "screens/toolkit/keys.h"
 #include "screens/oba_purchase.h"
 #include "screens/purchase_header.h"
 #include "screens/purchase_session.h"
 #include "screens/rules_screens.h"
 #include "screens/scenario_screen.h"
 #include "screens/side_setup.h"
-#include "screens/unit_purchase.h"
+#include "screens/toolkit/input.h"
+#include "screens/toolkit/keys.h"
 #include "screens/toolkit/windows.h"
+#include "screens/unit_purchase.h"
 
 namespace scr {
 
@@ -93,15 +93,16 @@ void show_scenario(const ScreenBuffer& picture, core::ScenarioRecord& scenario) 
 
 const char* theatre_preposition(int theatre_no) {
     switch (theatre_no) {
-        case 2:
-        case 3:
-        case 4: return "in";
-        case 5: return "in the";
-        default: return "on the";
+    case 2:
+    case 3:
+    case 4: return "in";
+    case 5: return "in the";
+    default: return "on the";
     }
 }
 
-std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord& scenario, const core::Edition& edition) {
+std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord& scenario,
+                              const core::Edition& edition) {
     PopScreenBuffer(picture);
     MakeShadowWindow(query_window);
     set(pal::kQueryBox);
@@ -116,8 +117,10 @@ std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord&
     con::cprintf(" during %s 194%d.", m >= 0 && m <= 12 ? core::month[m] : "", scenario.year);
 
     Choices choices2{};
-    std::snprintf(choices2[0].data(), choices2[0].size(), "Purchase Axis (%s) Forces for this Scenario", axis);
-    std::snprintf(choices2[1].data(), choices2[1].size(), "Purchase Allied (%s) Forces for this Scenario", allied);
+    std::snprintf(choices2[0].data(), choices2[0].size(), "Purchase Axis (%s) Forces for this Scenario",
+                  axis);
+    std::snprintf(choices2[1].data(), choices2[1].size(), "Purchase Allied (%s) Forces for this Scenario",
+                  allied);
     std::snprintf(choices2[2].data(), choices2[2].size(), "Purchase Forces for a Different Scenario");
     std::snprintf(choices2[3].data(), choices2[3].size(), "View Current Scenario");
     std::snprintf(choices2[4].data(), choices2[4].size(), "Erase the Current Scenario");
@@ -132,16 +135,16 @@ std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord&
         int next = cur;
         int chosen = -1;
         switch (k) {
-            case code::Esc: return -10;
-            case code::Up: next = (cur + 5) % 6; break;
-            case code::Down: next = (cur + 1) % 6; break;
-            case code::Enter: chosen = cur; break;
-            case code::X: chosen = 0; break;
-            case code::A: chosen = 1; break;
-            case code::P: chosen = 2; break;
-            case code::V: chosen = 3; break;
-            case code::E: chosen = 4; break;
-            default: break;
+        case code::Esc: return -10;
+        case code::Up: next = (cur + 5) % 6; break;
+        case code::Down: next = (cur + 1) % 6; break;
+        case code::Enter: chosen = cur; break;
+        case code::X: chosen = 0; break;
+        case code::A: chosen = 1; break;
+        case code::P: chosen = 2; break;
+        case code::V: chosen = 3; break;
+        case code::E: chosen = 4; break;
+        default: break;
         }
         if (chosen >= 0) next = chosen;
         if (next != cur) {
@@ -150,18 +153,18 @@ std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord&
             cur = next;
         }
         switch (chosen) {
-            case 0:
-            case 1:
-                if (side_refused(scenario.nat_name[chosen], edition)) {
-                    not_available(kChoiceX, kRefusalY, 0, 3);
-                    break;
-                }
-                return static_cast<std::int16_t>(chosen);
-            case 2: return -1;
-            case 3: show_scenario(picture, scenario); break;
-            case 4: return -20;
-            case 5: return -10;
-            default: break;
+        case 0:
+        case 1:
+            if (side_refused(scenario.nat_name[chosen], edition)) {
+                not_available(kChoiceX, kRefusalY, 0, 3);
+                break;
+            }
+            return static_cast<std::int16_t>(chosen);
+        case 2: return -1;
+        case 3: show_scenario(picture, scenario); break;
+        case 4: return -20;
+        case 5: return -10;
+        default: break;
         }
     }
 }
@@ -253,23 +256,24 @@ bool buy(const ScreenBuffer& picture, core::Purchase& purchase, core::ScenarioRe
     {
         const Spent san(force);
         det_san(picture, force, scenario);
-        if (san.points() != 0) session.add_spending("SAN", "raised to " + std::to_string(force.san), san.points());
+        if (san.points() != 0)
+            session.add_spending("SAN", "raised to " + std::to_string(force.san), san.points());
     }
 
     if (ordnance.empty()) {
         print_header(force, HeaderRf::Ordnance);
         PostNoneWindow(picture, force.nationality, "ordnance");
     } else {
-        force.ord_purchased =
-            PurchRecord(picture, force, ordnance.first(), ordnance.last(), core::UnitKind::Ordnance, current, &session);
+        force.ord_purchased = PurchRecord(picture, force, ordnance.first(), ordnance.last(),
+                                          core::UnitKind::Ordnance, current, &session);
         if (session.restart_requested()) return false;
     }
     if (vehicles.empty()) {
         print_header(force, HeaderRf::Vehicle);
         PostNoneWindow(picture, force.nationality, "vehicles");
     } else {
-        force.veh_purchased =
-            PurchRecord(picture, force, vehicles.first(), vehicles.last(), core::UnitKind::Vehicle, current, &session);
+        force.veh_purchased = PurchRecord(picture, force, vehicles.first(), vehicles.last(),
+                                          core::UnitKind::Vehicle, current, &session);
         if (session.restart_requested()) return false;
     }
 
@@ -302,8 +306,8 @@ bool buy(const ScreenBuffer& picture, core::Purchase& purchase, core::ScenarioRe
         stock.forts_read = true;
         session.sources.forts = purchase.forts.first();
     }
-    force.forts_purchased = PurchaseFortRecord(picture, force, purchase.forts.first(), purchase.forts.last(), HeaderRf::None,
-                                               current, &session);
+    force.forts_purchased = PurchaseFortRecord(picture, force, purchase.forts.first(), purchase.forts.last(),
+                                               HeaderRf::None, current, &session);
     if (session.restart_requested()) return false;
 
     before = force.points_left;
@@ -418,11 +422,8 @@ void dyo(const ScreenBuffer& picture, core::ScenarioRecord& scenario, int side, 
     set(pal::kMenuBox);
     con::cprintf("Print to file? ");
     if (yes_no(1) == 0) {
-        write_report(picture,
-            scenario,
-            [&](std::FILE* file) {
-                return files::write_force_report(file, purchase);
-            },
+        write_report(
+            picture, scenario, [&](std::FILE* file) { return files::write_force_report(file, purchase); },
             kForceReport);
     }
     // The purchase and the data file go with their owners.

@@ -25,7 +25,8 @@ const char* theatre_preposition(int theatre_no);
 // The "Current Scenario Query": 0 buy for the Axis side, 1 for the Allied
 // side, -1 for a different scenario, -20 erase the current scenario,
 // -10 back to the main menu.
-std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord& scenario, const core::Edition& edition);
+std::int16_t CheckPreExisting(const ScreenBuffer& picture, core::ScenarioRecord& scenario,
+                              const core::Edition& edition);
 
 // One whole force purchase; side -1 (no current scenario or a different
 // one), 0 Axis, 1 Allied. Leaves the screen for the caller to redraw.

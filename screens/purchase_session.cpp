@@ -48,7 +48,8 @@ void draw_page(const std::vector<core::HoldingLine>& lines, int page, int pages)
         char points[12];
         if (l.number >= 0) std::snprintf(number, sizeof number, "%d", l.number);
         std::snprintf(points, sizeof points, "%d", static_cast<int>(l.points));
-        bought_line(kFirstLineRow + static_cast<int>(i - from), l.kind.c_str(), l.what.c_str(), number, points);
+        bought_line(kFirstLineRow + static_cast<int>(i - from), l.kind.c_str(), l.what.c_str(), number,
+                    points);
     }
     if (pages > 1) {
         con::gotoxy(kPageMarkX, kPageMarkRow);
@@ -89,8 +90,8 @@ void PurchaseSession::show_bought(const WindowSpec& back) {
     for (int i = 0; i < kRuleCols; ++i) con::putch(196);
     con::gotoxy(kTextX, kTotalsRow);
     con::cprintf("Points spent: %d    Points left: %d    Total points: %d",
-                 static_cast<int>(force_.total_points - force_.points_left), static_cast<int>(force_.points_left),
-                 static_cast<int>(force_.total_points));
+                 static_cast<int>(force_.total_points - force_.points_left),
+                 static_cast<int>(force_.points_left), static_cast<int>(force_.total_points));
     const int pages = all.empty() ? 1 : static_cast<int>((all.size() + kLinesPerPage - 1) / kLinesPerPage);
     set(pal::kDimDark);
     con::gotoxy(kTextX, kKeysRow);
@@ -101,9 +102,12 @@ void PurchaseSession::show_bought(const WindowSpec& back) {
         draw_page(all, page, pages);
         if (mygetchar() != 0) break;
         const int s = con::getch();
-        if ((s == scan::PgDn || s == scan::Down) && page + 1 < pages) ++page;
-        else if ((s == scan::PgUp || s == scan::Up) && page > 0) --page;
-        else if (s != scan::PgDn && s != scan::Down && s != scan::PgUp && s != scan::Up) break;
+        if ((s == scan::PgDn || s == scan::Down) && page + 1 < pages)
+            ++page;
+        else if ((s == scan::PgUp || s == scan::Up) && page > 0)
+            --page;
+        else if (s != scan::PgDn && s != scan::Down && s != scan::PgUp && s != scan::Up)
+            break;
     }
     con::restore_screen(saved);
     NewWindow(back);
@@ -134,8 +138,10 @@ bool PurchaseSession::ask_restart(const WindowSpec& back) {
 
 bool session_key(PurchaseSession* session, std::int16_t key, const WindowSpec& back) {
     if (session == nullptr) return false;
-    if (key == code::B) session->show_bought(back);
-    else if (key == code::R) return session->ask_restart(back);
+    if (key == code::B)
+        session->show_bought(back);
+    else if (key == code::R)
+        return session->ask_restart(back);
     return false;
 }
 

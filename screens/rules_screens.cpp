@@ -14,11 +14,11 @@ namespace {
 constexpr WindowSpec kBonusBox{pal::kDarkBox, 5, 7, 77, 22, "Bonus Infantry"};
 struct BonusLayout {
     int heading_x, heading_y;
-    int line;             // the questions' and answers' row
-    int own_elr_x;        // "Enter your ELR value."
-    int opp_elr_x;        // "Enter your opponents ELR value."
-    int own_refusal_x;    // refused for the own ELR
-    int refusal_x;        // refused for the opponent's
+    int line;           // the questions' and answers' row
+    int own_elr_x;      // "Enter your ELR value."
+    int opp_elr_x;      // "Enter your opponents ELR value."
+    int own_refusal_x;  // refused for the own ELR
+    int refusal_x;      // refused for the opponent's
     int entitled_x, entitled_y;
     int added_x, none_x;
 };
@@ -47,8 +47,8 @@ void not_entitled(int col) {
 
 }  // namespace
 
-void det_bonus_inf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, int side,
-                   core::ScenarioRecord& scenario) {
+void det_bonus_inf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf,
+                   int side, core::ScenarioRecord& scenario) {
     const std::int32_t total = core::bonus_weighted_total(inf);
     const std::int16_t target = core::bonus_target(inf);
     if (total == 0 || target < 0) return;

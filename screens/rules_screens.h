@@ -17,7 +17,7 @@ namespace scr {
 // those has any). Shows nothing when the weighted total is 0. The ELRs are
 // the scenario's for side (0 Axis, 1 Allied), asked for without one
 // (core::Purchase::kOwnScenario).
-void det_bonus_inf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf, int side,
-                   core::ScenarioRecord& scenario);
+void det_bonus_inf(const ScreenBuffer& picture, core::ForceInfo& force, std::span<core::InfRecord> inf,
+                   int side, core::ScenarioRecord& scenario);
 
 }  // namespace scr

@@ -46,7 +46,7 @@ struct ValuePlaces {
     Place two_line_objectives;  // primary and secondary lists
 };
 constexpr ValuePlaces kValue{{11, 1},  {35, 1},  {66, 1},  {12, 2},  {1, 6},  {50, 12}, {42, 13},
-                             {38, 14}, {45, 15}, {39, 16}, {42, 17}, {1, 19}, {1, 20}, {1, 19}};
+                             {38, 14}, {45, 15}, {39, 16}, {42, 17}, {1, 19}, {1, 20},  {1, 19}};
 
 void go(Place p) { con::gotoxy(p.x, p.y); }
 
@@ -67,8 +67,8 @@ void at(int x, int y, const char* s) {
 }
 
 // CP437 box pieces of the diagram.
-constexpr int kTopLeft = 218, kBottomLeft = 192, kHoriz = 196, kTeeDown = 194, kTopRight = 191,
-              kTeeUp = 193, kBottomRight = 217, kVert = 179, kArrowUp = 24;
+constexpr int kTopLeft = 218, kBottomLeft = 192, kHoriz = 196, kTeeDown = 194, kTopRight = 191, kTeeUp = 193,
+              kBottomRight = 217, kVert = 179, kArrowUp = 24;
 
 void edge(int x, int y, int n, int tee, int corner) {
     con::gotoxy(x, y);

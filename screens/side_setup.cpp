@@ -10,10 +10,10 @@
 #include "core/purchase.h"
 #include "core/rarity.h"
 #include "core/theatre_data.h"
+#include "screens/purchase_header.h"
 #include "screens/toolkit/held_message.h"
 #include "screens/toolkit/input.h"
 #include "screens/toolkit/keys.h"
-#include "screens/purchase_header.h"
 #include "screens/toolkit/windows.h"
 
 namespace scr {
@@ -78,37 +78,37 @@ void draw_nation(int entry, bool highlighted) {
 // The entry a hot letter of the nationality menu chooses, or -1.
 int nation_for_key(int k) {
     switch (k) {
-        case code::G: return 0;  // German
-        case code::F: return 1;  // Finnish
-        case code::I: return 2;  // Italian
-        case code::U: return 3;  // Rumanian
-        case code::H: return 4;  // Hungarian
-        case code::L: return 5;  // Bulgarian
-        case code::J: return 6;  // Japanese
-        case code::R: return 7;  // Russian
-        case code::A: return 8;  // American
-        case code::E: return 9;  // French
-        case code::B: return 10;  // British
-        case code::N: return 11;  // Belgian
-        case code::D: return 12;  // Dutch
-        case code::W: return 13;  // Norwegian
-        case code::K: return 14;  // Greek
-        case code::C: return 15;  // Chinese
-        case code::P: return 16;  // Partisan
-        case code::O: return 17;  // Polish
-        default: return -1;
+    case code::G: return 0;   // German
+    case code::F: return 1;   // Finnish
+    case code::I: return 2;   // Italian
+    case code::U: return 3;   // Rumanian
+    case code::H: return 4;   // Hungarian
+    case code::L: return 5;   // Bulgarian
+    case code::J: return 6;   // Japanese
+    case code::R: return 7;   // Russian
+    case code::A: return 8;   // American
+    case code::E: return 9;   // French
+    case code::B: return 10;  // British
+    case code::N: return 11;  // Belgian
+    case code::D: return 12;  // Dutch
+    case code::W: return 13;  // Norwegian
+    case code::K: return 14;  // Greek
+    case code::C: return 15;  // Chinese
+    case code::P: return 16;  // Partisan
+    case code::O: return 17;  // Polish
+    default: return -1;
     }
 }
 
 int theatre_for_key(int k) {
     switch (k) {
-        case code::E: return 0;  // Eastern Front
-        case code::W: return 1;  // Western Front
-        case code::I: return 2;  // Italy/Balkans
-        case code::C: return 3;  // China/Burma
-        case code::N: return 4;  // North Africa
-        case code::P: return 5;  // Pacific
-        default: return -1;
+    case code::E: return 0;  // Eastern Front
+    case code::W: return 1;  // Western Front
+    case code::I: return 2;  // Italy/Balkans
+    case code::C: return 3;  // China/Burma
+    case code::N: return 4;  // North Africa
+    case code::P: return 5;  // Pacific
+    default: return -1;
     }
 }
 
@@ -143,18 +143,18 @@ int choose(const Menu& m, const core::Edition& edition) {
         int next = cur;
         int chosen = -1;
         switch (k) {
-            case code::Esc: return -1;
-            case code::Down: next = (cur + 1) % m.count; break;
-            case code::Up: next = (cur + m.count - 1) % m.count; break;
-            case code::Enter: chosen = cur; break;
-            case code::Right:
-            case code::Left:
-                if (m.sideways != nullptr) {
-                    next = m.sideways(cur, k);
-                    break;
-                }
-                [[fallthrough]];
-            default: chosen = m.for_key(k); break;
+        case code::Esc: return -1;
+        case code::Down: next = (cur + 1) % m.count; break;
+        case code::Up: next = (cur + m.count - 1) % m.count; break;
+        case code::Enter: chosen = cur; break;
+        case code::Right:
+        case code::Left:
+            if (m.sideways != nullptr) {
+                next = m.sideways(cur, k);
+                break;
+            }
+            [[fallthrough]];
+        default: chosen = m.for_key(k); break;
         }
         if (chosen >= 0) next = chosen;
         if (next != cur) {
@@ -177,12 +177,21 @@ int nation_sideways(int cur, int key) {
     return cur >= 7 && cur <= 13 ? cur - 7 : cur;
 }
 
-const Menu nation_menu{kNations, draw_nation, nation_for_key, nation_sideways,
-                       [](int e, const core::Edition& edition) { return nation_refused(nations[e], edition); },
-                       kNationRefusal.x, kNationRefusal.y};
-const Menu theatre_menu{6, draw_theatre, theatre_for_key, nullptr,
+const Menu nation_menu{
+    kNations,
+    draw_nation,
+    nation_for_key,
+    nation_sideways,
+    [](int e, const core::Edition& edition) { return nation_refused(nations[e], edition); },
+    kNationRefusal.x,
+    kNationRefusal.y};
+const Menu theatre_menu{6,
+                        draw_theatre,
+                        theatre_for_key,
+                        nullptr,
                         [](int t, const core::Edition& edition) { return !edition.offers_theatre(t); },
-                        kTheatreRefusal.x, kTheatreRefusal.y};
+                        kTheatreRefusal.x,
+                        kTheatreRefusal.y};
 
 // A number field in the input colours, back to the data window's colours.
 std::int16_t read_number(std::int16_t& value, int width) {
@@ -195,8 +204,11 @@ std::int16_t read_number(std::int16_t& value, int width) {
 }  // namespace
 
 void not_available(int x, int y, int fg, int bg) {
-    show_held({.x = x, .y = y, .colours = pal::kError, .after = {static_cast<std::int16_t>(fg), static_cast<std::int16_t>(bg)}},
-             "Option Not Available Yet\a");
+    show_held({.x = x,
+               .y = y,
+               .colours = pal::kError,
+               .after = {static_cast<std::int16_t>(fg), static_cast<std::int16_t>(bg)}},
+              "Option Not Available Yet\a");
 }
 
 bool nation_refused(const char* nationality, const core::Edition& edition) {
@@ -215,7 +227,8 @@ void DrawMainNationScreen() {
     for (int e = 0; e < kNations; ++e) draw_nation(e, false);
 }
 
-std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition) {
+std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force,
+                             const core::Edition& edition) {
     print_header(force, HeaderRf::None);
     PopDataScreenBuffer(picture);
     MakeShadowWindow(nation_window);
@@ -276,8 +289,8 @@ std::int16_t CheckValid(const core::ForceInfo& force, const core::TheatreTables&
                             std::strcmp(nat, "Russian") == 0;
         return force.month == 9 && listed ? 1 : -1;
     }
-    if (force.year < 40 || force.year > 45 || force.month < 1 || force.month > 12 ||
-        force.theatre_no < 0 || force.theatre_no > 5)
+    if (force.year < 40 || force.year > 45 || force.month < 1 || force.month > 12 || force.theatre_no < 0 ||
+        force.theatre_no > 5)
         return -1;
     int column = -1;
     for (int i = 0; i < 7 && column < 0; ++i)
@@ -318,9 +331,9 @@ std::int16_t CheckContinue(const core::ForceInfo& force) {
 
 float raised_rf(float rf) { return rf > 1.4f ? 1.6f : rf + 0.2f; }
 
-std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, core::ScenarioRecord& scenario,
-                           int side, const core::Edition& edition, const core::TheatreTables& theatres,
-                           core::Dice& dice) {
+std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force,
+                           core::ScenarioRecord& scenario, int side, const core::Edition& edition,
+                           const core::TheatreTables& theatres, core::Dice& dice) {
     const bool own_scenario = side != core::Purchase::kOwnScenario;
     if (!own_scenario) {
         if (get_nationality(picture, force, edition) != 0) return 1;

@@ -23,13 +23,14 @@ extern const std::array<std::int16_t, kNations> nation_flag;
 // The whole set-up for side (0 Axis, 1 Allied of the current scenario, or
 // core::Purchase::kOwnScenario). 0: the record is complete; 1: the user
 // gave up.
-std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force, core::ScenarioRecord& scenario,
-                           int side, const core::Edition& edition, const core::TheatreTables& theatres,
-                           core::Dice& dice);
+std::int16_t get_main_info(const ScreenBuffer& picture, core::ForceInfo& force,
+                           core::ScenarioRecord& scenario, int side, const core::Edition& edition,
+                           const core::TheatreTables& theatres, core::Dice& dice);
 
 // The "Nationalities" menu: 0 with nationality set, 1 on Esc; refuses what
 // nation_refused says.
-std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force, const core::Edition& edition);
+std::int16_t get_nationality(const ScreenBuffer& picture, core::ForceInfo& force,
+                             const core::Edition& edition);
 void DrawMainNationScreen();
 
 // The refusal of a choice not offered (yet): the message at (x, y) for a

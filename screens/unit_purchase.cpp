@@ -45,7 +45,8 @@ void draw_values(const core::DetailLayout& w, const core::UnitRecord& r) {
             // run into it or wrap.
             const std::string n = std::to_string(std::strcmp(f.field, "bpv") == 0 ? r.bpv : r.note_no);
             const int room = core::value_cols(w, f);
-            con::cprintf("%.*s", static_cast<int>(n.size()) < room ? static_cast<int>(n.size()) : room, n.c_str());
+            con::cprintf("%.*s", static_cast<int>(n.size()) < room ? static_cast<int>(n.size()) : room,
+                         n.c_str());
             continue;
         }
         const core::Shown v = core::shown(f.text(r), f.mark);
@@ -85,18 +86,22 @@ PagedLook<core::UnitRecord> unit_look(void (*info)(const core::UnitRecord&, cons
 
 void PrintRecord(const core::UnitRecord& record, int row) {
     char note[8];
-    if (record.note_no == 0) std::strcpy(note, "--");
-    else std::snprintf(note, sizeof note, "%d", record.note_no);
+    if (record.note_no == 0)
+        std::strcpy(note, "--");
+    else
+        std::snprintf(note, sizeof note, "%d", record.note_no);
     con::gotoxy(kLineStart, row);
     con::clreol();
     con::gotoxy(kEntryX, row);
     // Names are cut at the column width so that a long one cannot wrap into
     // the next row; a wide note or BPV takes from the blanks after it, so
     // the row keeps its length.
-    con::cprintf("%-6s %-*.*s    %-6s       %-15d", note, core::kListNameCols, core::kListNameCols, record.name,
-                 record.type, record.bpv);
-    if (record.purchased != 0) con::cprintf("%-8d", record.purchased);
-    else con::cputs("        ");
+    con::cprintf("%-6s %-*.*s    %-6s       %-15d", note, core::kListNameCols, core::kListNameCols,
+                 record.name, record.type, record.bpv);
+    if (record.purchased != 0)
+        con::cprintf("%-8d", record.purchased);
+    else
+        con::cputs("        ");
 }
 
 void UpdateRecordDisplay(const core::UnitRecord* top, int bar, const WindowSpec& window, PageMarks& marks) {
@@ -119,8 +124,12 @@ void DrawOrdDetWindow() { draw_labels(core::gun_detail()); }
 namespace {
 
 void detail(const core::DetailLayout& l, const core::UnitRecord& r, const WindowSpec& window, int key_row) {
-    const WindowSpec box{pal::kQueryBox, static_cast<std::int16_t>(l.x1), static_cast<std::int16_t>(l.y1),
-                         static_cast<std::int16_t>(l.x2), static_cast<std::int16_t>(l.y2), l.title};
+    const WindowSpec box{pal::kQueryBox,
+                         static_cast<std::int16_t>(l.x1),
+                         static_cast<std::int16_t>(l.y1),
+                         static_cast<std::int16_t>(l.x2),
+                         static_cast<std::int16_t>(l.y2),
+                         l.title};
     detail_window(box, window, [&] {
         draw_labels(l);
         draw_values(l, r);
@@ -138,20 +147,21 @@ void DisplayOrdInfo(const core::UnitRecord& r, const WindowSpec& window) {
     detail(core::gun_detail(), r, window, kGunKeyRow);
 }
 
-std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         core::UnitKind kind, core::ScenarioRecord* current, PurchaseSession* session) {
+std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first,
+                         core::UnitRecord* last, core::UnitKind kind, core::ScenarioRecord* current,
+                         PurchaseSession* session) {
     const bool vehicles = kind == core::UnitKind::Vehicle;
-    const WindowSpec w =
-        open_list_window(picture, force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase", header_rf(kind));
+    const WindowSpec w = open_list_window(picture, force, vehicles ? "Vehicle Purchase" : "Ordnance Purchase",
+                                          header_rf(kind));
     if (first == nullptr) return 0;
     list_heading(kHeadingX, "Note        Name                    Type        BPV         Purchased", kRuleX,
-                kRuleCols);
+                 kRuleCols);
     PageMarks marks;
     UpdateRecordDisplay(first, 0, w, marks);
     NewWindow(w);
 
-    return run_paged_list(picture, force, first, last, current, w, unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo),
-                        marks, session);
+    return run_paged_list(picture, force, first, last, current, w,
+                          unit_look(vehicles ? DisplayVehInfo : DisplayOrdInfo), marks, session);
 }
 
 }  // namespace scr

@@ -17,8 +17,9 @@ class PurchaseSession;
 // current: the scenario the 'V' key shows, null when there is none.
 // Returns the units bought during the call, less those returned with '-';
 // a session adds the keys of session_key.
-std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first, core::UnitRecord* last,
-                         core::UnitKind kind, core::ScenarioRecord* current, PurchaseSession* session = nullptr);
+std::int16_t PurchRecord(const ScreenBuffer& picture, core::ForceInfo& force, core::UnitRecord* first,
+                         core::UnitRecord* last, core::UnitKind kind, core::ScenarioRecord* current,
+                         PurchaseSession* session = nullptr);
 
 // The page from `top` (12 rows) with the bar on page row `bar` (0..11);
 // keeps "-more-" right.
@@ -31,6 +32,5 @@ void DisplayVehInfo(const core::UnitRecord& record, const WindowSpec& window);
 void DisplayOrdInfo(const core::UnitRecord& record, const WindowSpec& window);
 void DrawDetailVehWind();
 void DrawOrdDetWindow();
-
 
 }  // namespace scr

@@ -25,8 +25,9 @@ void menu_line(WINDOW* w, int i, bool on) {
 // A row as wide as a vehicle row of the purchase list.
 void list_line(WINDOW* w, int entry, int row, bool on) {
     wattrset(w, on ? COLOR_PAIR(2) : COLOR_PAIR(1));
-    mvwprintw(w, row + 3, 1, " %2d  PzKpfw Type %-2d   MT   %3d  %2d  %4.1f  %-12s  %3d ", entry + 1, entry % 7 + 1,
-              20 + entry, entry % 5 + 1, 1.0 + entry % 4 * 0.2, entry % 2 ? "sD7 sM8" : "s5 sD6", 40 + entry);
+    mvwprintw(w, row + 3, 1, " %2d  PzKpfw Type %-2d   MT   %3d  %2d  %4.1f  %-12s  %3d ", entry + 1,
+              entry % 7 + 1, 20 + entry, entry % 5 + 1, 1.0 + entry % 4 * 0.2,
+              entry % 2 ? "sD7 sM8" : "s5 sD6", 40 + entry);
 }
 
 void draw_list(WINDOW* w, int top, int bar) {

@@ -34,8 +34,8 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "console/headless.h"
 #include "console/cp437.h"
+#include "console/headless.h"
 #include "core/scenario.h"
 
 namespace fs = std::filesystem;
@@ -119,8 +119,9 @@ public:
         for (;;) {
             const auto now = Clock::now();
             if (now > deadline) {
-                std::fprintf(stderr, "timed out waiting for \"%s\"; got %zu bytes, ending: %s\n", needle.c_str(),
-                             got.size(), got.substr(got.size() > 300 ? got.size() - 300 : 0).c_str());
+                std::fprintf(stderr, "timed out waiting for \"%s\"; got %zu bytes, ending: %s\n",
+                             needle.c_str(), got.size(),
+                             got.substr(got.size() > 300 ? got.size() - 300 : 0).c_str());
                 std::exit(3);
             }
             pollfd p{fd_, POLLIN, 0};
@@ -268,7 +269,8 @@ struct Figure {
     std::string name, value, goal;
     bool met;
 };
-std::vector<Figure> figures;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the one table this harness prints
+std::vector<Figure>
+    figures;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the one table this harness prints
 
 void add(const std::string& name, double v, const char* fmt, const std::string& goal, bool met) {
     char buf[64];
@@ -324,7 +326,7 @@ struct ListMoves {
 // What a player who buys nothing answers to the last output of a purchase.
 const char* decline(const std::string& out) {
     if (out.find(" Purchase") != std::string::npos) return "\x1b";  // leave a purchase screen
-    if (out.size() <= 16) return "\r";  // only the answer echoed: confirm it
+    if (out.size() <= 16) return "\r";                              // only the answer echoed: confirm it
     if (out.find('?') != std::string::npos) return "n";
     return "\r";
 }
@@ -435,7 +437,8 @@ int main() {
     add("start-up to the complete title screen", startup, "%.1f ms", "< 30 ms", startup < 30);
     add("first paint of the title screen", static_cast<double>(first_paint), "%.0f bytes", "< 12 KB",
         first_paint < 12 * 1024);
-    add("full repaint (after a resize)", static_cast<double>(repaint), "%.0f bytes", "< 12 KB", repaint < 12 * 1024);
+    add("full repaint (after a resize)", static_cast<double>(repaint), "%.0f bytes", "< 12 KB",
+        repaint < 12 * 1024);
     const double ratio = static_cast<double>(most_move) / static_cast<double>(baseline);
     add("main-menu highlight move (first / most of 4)", static_cast<double>(first_move), "%.0f bytes",
         "<= 1.5 x " + std::to_string(baseline) + " bytes", ratio <= 1.5);
@@ -451,8 +454,8 @@ int main() {
     auto vs = [](const char* what, double ours, double theirs, const char* unit = "") {
         const double r = ours / theirs;
         char value[64];
-        std::snprintf(value, sizeof value, *unit ? "%.2f (%.1f / %.1f%s)" : "%.2f (%.0f / %.0f%s)", r, ours, theirs,
-                      unit);
+        std::snprintf(value, sizeof value, *unit ? "%.2f (%.1f / %.1f%s)" : "%.2f (%.0f / %.0f%s)", r, ours,
+                      theirs, unit);
         figures.push_back({std::string("vs. ncurses peer: ") + what, value, "<= 1.5", r <= 1.5});
     };
     vs("highlight move", static_cast<double>(first_move), static_cast<double>(pf.highlight));
@@ -463,6 +466,8 @@ int main() {
 
     for (const auto& f : figures)
         std::printf("%-46s %-24s %-22s %s\n", f.name.c_str(), f.value.c_str(), f.goal.c_str(),
-                    f.goal.empty() ? "" : f.met ? "met" : "MISSED");
+                    f.goal.empty() ? ""
+                    : f.met        ? "met"
+                                   : "MISSED");
     return 0;
 }

@@ -9,9 +9,7 @@
 
 namespace con::term {
 
-constexpr int bios_to_ansi(int c) {
-    return (c & 8) | ((c & 1) << 2) | (c & 2) | ((c & 4) >> 2);
-}
+constexpr int bios_to_ansi(int c) { return (c & 8) | ((c & 1) << 2) | (c & 2) | ((c & 4) >> 2); }
 
 // What the terminal offers, from its colour and pair counts.
 enum class Palette {
@@ -31,9 +29,7 @@ constexpr Palette palette_for(bool has_colours, int colours, int pairs) {
 // 1..128 are the attributes 0x00..0x7F. With Eight, terminals often have
 // exactly 64 pairs, so pair 0 is made light grey on black (the PC's own
 // default) and the other 63 combinations take pairs 1..63.
-constexpr int pair_count(Palette p) {
-    return p == Palette::Sixteen ? 129 : p == Palette::Eight ? 64 : 0;
-}
+constexpr int pair_count(Palette p) { return p == Palette::Sixteen ? 129 : p == Palette::Eight ? 64 : 0; }
 
 struct Style {
     int pair = 0;

@@ -38,24 +38,70 @@ KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
     // What common terminals send: the normal and application cursor modes,
     // the VT220 editing keys and the xterm, rxvt and Linux console variants.
     static const Entry kBuiltIn[] = {
-        {"\x1b[A", ext(72)},   {"\x1b[B", ext(80)},   {"\x1b[C", ext(77)},   {"\x1b[D", ext(75)},
-        {"\x1bOA", ext(72)},   {"\x1bOB", ext(80)},   {"\x1bOC", ext(77)},   {"\x1bOD", ext(75)},
-        {"\x1b[H", ext(71)},   {"\x1b[F", ext(79)},   {"\x1bOH", ext(71)},   {"\x1bOF", ext(79)},
-        {"\x1b[E", ext(76)},   {"\x1bOE", ext(76)},   {"\x1b[G", ext(76)},
-        {"\x1b[1~", ext(71)},  {"\x1b[7~", ext(71)},  {"\x1b[4~", ext(79)},  {"\x1b[8~", ext(79)},
-        {"\x1b[2~", ext(82)},  {"\x1b[3~", ext(83)},  {"\x1b[5~", ext(73)},  {"\x1b[6~", ext(81)},
+        {"\x1b[A", ext(72)},
+        {"\x1b[B", ext(80)},
+        {"\x1b[C", ext(77)},
+        {"\x1b[D", ext(75)},
+        {"\x1bOA", ext(72)},
+        {"\x1bOB", ext(80)},
+        {"\x1bOC", ext(77)},
+        {"\x1bOD", ext(75)},
+        {"\x1b[H", ext(71)},
+        {"\x1b[F", ext(79)},
+        {"\x1bOH", ext(71)},
+        {"\x1bOF", ext(79)},
+        {"\x1b[E", ext(76)},
+        {"\x1bOE", ext(76)},
+        {"\x1b[G", ext(76)},
+        {"\x1b[1~", ext(71)},
+        {"\x1b[7~", ext(71)},
+        {"\x1b[4~", ext(79)},
+        {"\x1b[8~", ext(79)},
+        {"\x1b[2~", ext(82)},
+        {"\x1b[3~", ext(83)},
+        {"\x1b[5~", ext(73)},
+        {"\x1b[6~", ext(81)},
         {"\x1b[Z", ext(15)},
-        {"\x1bOP", ext(59)},   {"\x1bOQ", ext(60)},   {"\x1bOR", ext(61)},   {"\x1bOS", ext(62)},
-        {"\x1b[11~", ext(59)}, {"\x1b[12~", ext(60)}, {"\x1b[13~", ext(61)}, {"\x1b[14~", ext(62)},
-        {"\x1b[15~", ext(63)}, {"\x1b[17~", ext(64)}, {"\x1b[18~", ext(65)}, {"\x1b[19~", ext(66)},
-        {"\x1b[20~", ext(67)}, {"\x1b[21~", ext(68)}, {"\x1b[23~", ext(133)}, {"\x1b[24~", ext(134)},
-        {"\x1b[[A", ext(59)},  {"\x1b[[B", ext(60)},  {"\x1b[[C", ext(61)},  {"\x1b[[D", ext(62)},
+        {"\x1bOP", ext(59)},
+        {"\x1bOQ", ext(60)},
+        {"\x1bOR", ext(61)},
+        {"\x1bOS", ext(62)},
+        {"\x1b[11~", ext(59)},
+        {"\x1b[12~", ext(60)},
+        {"\x1b[13~", ext(61)},
+        {"\x1b[14~", ext(62)},
+        {"\x1b[15~", ext(63)},
+        {"\x1b[17~", ext(64)},
+        {"\x1b[18~", ext(65)},
+        {"\x1b[19~", ext(66)},
+        {"\x1b[20~", ext(67)},
+        {"\x1b[21~", ext(68)},
+        {"\x1b[23~", ext(133)},
+        {"\x1b[24~", ext(134)},
+        {"\x1b[[A", ext(59)},
+        {"\x1b[[B", ext(60)},
+        {"\x1b[[C", ext(61)},
+        {"\x1b[[D", ext(62)},
         {"\x1b[[E", ext(63)},
         // The numeric keypad in application mode.
-        {"\x1bOM", key::Enter}, {"\x1bOj", '*'}, {"\x1bOk", '+'}, {"\x1bOl", ','}, {"\x1bOm", '-'},
-        {"\x1bOn", '.'},  {"\x1bOo", '/'},  {"\x1bOX", '='},  {"\x1bOp", '0'}, {"\x1bOq", '1'},
-        {"\x1bOr", '2'},  {"\x1bOs", '3'},  {"\x1bOt", '4'},  {"\x1bOu", '5'}, {"\x1bOv", '6'},
-        {"\x1bOw", '7'},  {"\x1bOx", '8'},  {"\x1bOy", '9'},
+        {"\x1bOM", key::Enter},
+        {"\x1bOj", '*'},
+        {"\x1bOk", '+'},
+        {"\x1bOl", ','},
+        {"\x1bOm", '-'},
+        {"\x1bOn", '.'},
+        {"\x1bOo", '/'},
+        {"\x1bOX", '='},
+        {"\x1bOp", '0'},
+        {"\x1bOq", '1'},
+        {"\x1bOr", '2'},
+        {"\x1bOs", '3'},
+        {"\x1bOt", '4'},
+        {"\x1bOu", '5'},
+        {"\x1bOv", '6'},
+        {"\x1bOw", '7'},
+        {"\x1bOx", '8'},
+        {"\x1bOy", '9'},
     };
     for (const Entry& e : kBuiltIn) keys_.emplace(e.seq, e.key);
 }
@@ -101,7 +147,10 @@ std::size_t KeyDecoder::text_length() const { return text_length_at(0); }
 std::size_t KeyDecoder::text_length_at(std::size_t at) const {
     const unsigned char c = static_cast<unsigned char>(buf_[at]);
     if (c < 0x80 || !utf8_) return 1;
-    std::size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+    std::size_t len = c >= 0xC2 && c <= 0xDF   ? 2
+                      : c >= 0xE0 && c <= 0xEF ? 3
+                      : c >= 0xF0 && c <= 0xF4 ? 4
+                                               : 1;
     for (std::size_t i = 1; i < len; ++i) {
         if (at + i >= buf_.size()) return 0;
         const unsigned char cc = static_cast<unsigned char>(buf_[at + i]);
@@ -113,7 +162,10 @@ std::size_t KeyDecoder::text_length_at(std::size_t at) const {
 char32_t KeyDecoder::text_char(std::size_t len) const {
     const unsigned char c = static_cast<unsigned char>(buf_[0]);
     if (!utf8_ || c < 0x80) return c;
-    const std::size_t want = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+    const std::size_t want = c >= 0xC2 && c <= 0xDF   ? 2
+                             : c >= 0xE0 && c <= 0xEF ? 3
+                             : c >= 0xF0 && c <= 0xF4 ? 4
+                                                      : 1;
     if (want == 1 || len != want) return kBad;  // a stray or broken byte
     char32_t u = c & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
     for (std::size_t i = 1; i < len; ++i) {
@@ -137,8 +189,9 @@ int KeyDecoder::lookup(const std::string& seq) const {
         if (semi != std::string::npos && seq.compare(semi, 2, ";2") == 0 && semi + 3 == seq.size()) {
             const std::string first = seq.substr(2, semi - 2);
             const char fin = seq.back();
-            const std::string plain =
-                fin == '~' ? "\x1b[" + first + "~" : (first == "1" ? std::string("\x1b[") + fin : std::string());
+            const std::string plain = fin == '~'
+                                          ? "\x1b[" + first + "~"
+                                          : (first == "1" ? std::string("\x1b[") + fin : std::string());
             if (auto it = keys_.find(plain); !plain.empty() && it != keys_.end()) return it->second;
         }
     }
@@ -221,8 +274,10 @@ int KeyDecoder::next() {
             buf_.erase(0, 1);
             if (paste_) continue;  // a paste is text: its line ends press nothing
             switch (c) {
-            case '\r': case '\n': return key::Enter;
-            case 0x7F: case '\b': return key::Backspace;
+            case '\r':
+            case '\n': return key::Enter;
+            case 0x7F:
+            case '\b': return key::Backspace;
             case 0: continue;
             default: return c;
             }
@@ -254,8 +309,10 @@ void KeyDecoder::discard() {
     }
     // What is left is the start of a sequence or a character still to come.
     if (!buf_.empty()) {
-        if (buf_[0] == kEsc) drop_cut_ = true;
-        else buf_.clear();
+        if (buf_[0] == kEsc)
+            drop_cut_ = true;
+        else
+            buf_.clear();
     }
     if (paste_) drop_paste_ = true;
 }

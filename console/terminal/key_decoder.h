@@ -19,7 +19,7 @@ namespace con::term {
 class KeyDecoder {
 public:
     static constexpr int kNone = -1;
-    static constexpr int kEscWaitMs = 25;  // a lone Esc: the key, not a sequence
+    static constexpr int kEscWaitMs = 25;   // a lone Esc: the key, not a sequence
     static constexpr int kCutWaitMs = 200;  // the rest of a sequence cut in two
 
     // utf8: the terminal sends UTF-8; otherwise bytes above 127 are Latin-1.

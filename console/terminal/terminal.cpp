@@ -96,9 +96,9 @@ constexpr int kEventSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 // Every signal whose default action ends the process.
 std::vector<int> fatal_signals() {
-    std::vector<int> v = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,
-                          SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM,
-                          SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGSYS};
+    std::vector<int> v = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                          SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                          SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS};
 #ifdef SIGSTKFLT
     v.push_back(SIGSTKFLT);
 #endif
@@ -123,8 +123,8 @@ bool utf8_locale() {
 // their terminfo entry does not say so.
 bool knows_cursor_shapes(const char* term) {
     if (!term) return false;
-    for (const char* p : {"xterm", "tmux", "screen", "vte", "gnome", "konsole", "alacritty",
-                          "kitty", "foot", "rxvt", "wezterm", "contour", "st-"})
+    for (const char* p : {"xterm", "tmux", "screen", "vte", "gnome", "konsole", "alacritty", "kitty", "foot",
+                          "rxvt", "wezterm", "contour", "st-"})
         if (std::strncmp(term, p, std::strlen(p)) == 0) return true;
     return false;
 }
@@ -142,8 +142,10 @@ std::vector<std::string> wrap_words(const std::string& text, int width) {
         word.clear();
     };
     for (char c : text) {
-        if (c == ' ') flush_word();
-        else word += c;
+        if (c == ' ')
+            flush_word();
+        else
+            word += c;
     }
     flush_word();
     if (!line.empty()) lines.push_back(line);
@@ -175,14 +177,14 @@ struct Terminal::Impl {
     bool have_want = false;
     Screen shown;
     bool shown_valid = false;
-    int shown_shape = -1;  // CursorShape as int, -1 unknown
-    bool notice = false;   // the enlarge notice is up instead of the screen
-    int ox = 0, oy = 0;    // terminal position of screen cell (1,1)
+    int shown_shape = -1;       // CursorShape as int, -1 unknown
+    bool notice = false;        // the enlarge notice is up instead of the screen
+    int ox = 0, oy = 0;         // terminal position of screen cell (1,1)
     int lines = -1, cols = -1;  // terminal size the layout is for
 
     KeyDecoder decoder;
-    std::deque<int> ready;    // keys decoded and not yet read
-    std::string paste_on;     // bracketed paste: on, off, empty when unknown
+    std::deque<int> ready;  // keys decoded and not yet read
+    std::string paste_on;   // bracketed paste: on, off, empty when unknown
     std::string paste_off;
 
     ~Impl() = default;
@@ -262,7 +264,8 @@ void Terminal::Impl::setup() {
     g_cont = 0;
     g_winch = 0;
     for (int sig : kEventSignals) {
-        struct sigaction sa{}, old{};
+        struct sigaction sa {
+        }, old{};
         sa.sa_handler = on_event_signal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
@@ -270,12 +273,12 @@ void Terminal::Impl::setup() {
         step([sig, old] { sigaction(sig, &old, nullptr); });
     }
     for (int sig : fatal_signals()) {
-        struct sigaction old{};
+        struct sigaction old {};
         if (sigaction(sig, nullptr, &old) != 0) continue;
         // Ignored by whoever started us (nohup, a background job, a file
         // size limit the program handles as a write error): meant so.
         if (old.sa_handler == SIG_IGN) continue;
-        struct sigaction sa{};
+        struct sigaction sa {};
         sa.sa_handler = on_fatal_signal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
@@ -291,7 +294,8 @@ void Terminal::Impl::setup() {
     const char* term_name = std::getenv("TERM");
     if (!term_name || !*term_name) throw Unavailable("the TERM variable is not set");
     if (const std::string missing = missing_capabilities(term_name, fd); !missing.empty())
-        throw Unavailable(std::string("terminal type '") + term_name + "' cannot show the screen: " + missing);
+        throw Unavailable(std::string("terminal type '") + term_name +
+                          "' cannot show the screen: " + missing);
     sp = newterm(nullptr, fp, fp);
     if (!sp) throw Unavailable(std::string("unknown terminal type '") + term_name + "'");
     set_term(sp);
@@ -308,7 +312,7 @@ void Terminal::Impl::setup() {
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     nodelay(stdscr, TRUE);  // waiting for keys is done with poll()
-    typeahead(-1);  // draw the whole screen even when keys are waiting
+    typeahead(-1);          // draw the whole screen even when keys are waiting
 
     if (has_colors()) {
         start_color();
@@ -326,8 +330,7 @@ void Terminal::Impl::setup() {
             for (int fg = 0; fg < 8; ++fg) {
                 Style s = style_for(static_cast<std::uint8_t>(bg << 4 | fg), palette);
                 if (s.pair != 0)
-                    init_pair(static_cast<short>(s.pair), static_cast<short>(s.fg),
-                              static_cast<short>(s.bg));
+                    init_pair(static_cast<short>(s.pair), static_cast<short>(s.fg), static_cast<short>(s.bg));
             }
     }
 
@@ -395,7 +398,8 @@ void Terminal::Impl::teardown() {
 // Acts on what the signal handlers noted.
 void Terminal::Impl::service() {
     char buf[64];
-    while (read(g_wake[0], buf, sizeof buf) > 0) {}
+    while (read(g_wake[0], buf, sizeof buf) > 0) {
+    }
     if (g_stop) {
         g_stop = 0;
         suspend();
@@ -448,7 +452,8 @@ void Terminal::Impl::suspend() {
     // The leader's group has no shell to go back to: nothing would resume us.
     if (getpgrp() == getsid(0)) return;
     leave_modes();
-    struct sigaction dfl{}, mine{};
+    struct sigaction dfl {
+    }, mine{};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
     sigaction(SIGTSTP, &dfl, &mine);
@@ -472,7 +477,7 @@ void Terminal::Impl::resume() {
 }
 
 void Terminal::Impl::check_size(bool force) {
-    struct winsize ws{};
+    struct winsize ws {};
     if (ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
         (ws.ws_row != LINES || ws.ws_col != COLS))
         resize_term(ws.ws_row, ws.ws_col);
@@ -493,8 +498,7 @@ void Terminal::Impl::draw_notice() {
     erase();
     char size[64];
     std::snprintf(size, sizeof size, "(it is now %d x %d)", COLS, LINES);
-    std::vector<std::string> lines =
-        wrap_words("Please enlarge the terminal to at least 80 x 25", COLS);
+    std::vector<std::string> lines = wrap_words("Please enlarge the terminal to at least 80 x 25", COLS);
     for (auto& l : wrap_words(size, COLS)) lines.push_back(l);
     const int top = LINES > static_cast<int>(lines.size()) ? (LINES - static_cast<int>(lines.size())) / 2 : 0;
     for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < LINES; ++i) {
@@ -595,13 +599,13 @@ void Terminal::Impl::add_terminfo_keys() {
         int key;
     };
     static const Entry kKeys[] = {
-        {"khome", key::Home}, {"kend", key::End},   {"kcuu1", key::Up},    {"kcud1", key::Down},
-        {"kcub1", key::Left}, {"kcuf1", key::Right}, {"kpp", key::PgUp},   {"knp", key::PgDn},
+        {"khome", key::Home},   {"kend", key::End},     {"kcuu1", key::Up},  {"kcud1", key::Down},
+        {"kcub1", key::Left},   {"kcuf1", key::Right},  {"kpp", key::PgUp},  {"knp", key::PgDn},
         {"kich1", key::Insert}, {"kdch1", key::Delete}, {"kcbt", kExt | 15}, {"kent", key::Enter},
-        {"ka1", key::Home},   {"ka3", key::PgUp},   {"kb2", kExt | 76},   {"kc1", key::End},
-        {"kc3", key::PgDn},   {"kf1", kExt | 59},   {"kf2", kExt | 60},   {"kf3", kExt | 61},
-        {"kf4", kExt | 62},   {"kf5", kExt | 63},   {"kf6", kExt | 64},   {"kf7", kExt | 65},
-        {"kf8", kExt | 66},   {"kf9", kExt | 67},   {"kf10", kExt | 68},  {"kf11", kExt | 133},
+        {"ka1", key::Home},     {"ka3", key::PgUp},     {"kb2", kExt | 76},  {"kc1", key::End},
+        {"kc3", key::PgDn},     {"kf1", kExt | 59},     {"kf2", kExt | 60},  {"kf3", kExt | 61},
+        {"kf4", kExt | 62},     {"kf5", kExt | 63},     {"kf6", kExt | 64},  {"kf7", kExt | 65},
+        {"kf8", kExt | 66},     {"kf9", kExt | 67},     {"kf10", kExt | 68}, {"kf11", kExt | 133},
         {"kf12", kExt | 134},
     };
     for (const Entry& e : kKeys)
@@ -724,7 +728,7 @@ void Terminal::bell() {
 
 void Terminal::sleep_ms(int ms) {
     if (ms <= 0) return;
-    struct timespec end{};
+    struct timespec end {};
     clock_gettime(CLOCK_MONOTONIC, &end);
     end.tv_sec += ms / 1000;
     end.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;

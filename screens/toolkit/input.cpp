@@ -61,8 +61,10 @@ std::int16_t edit_field(char* copy, int n, int fx, int fy, bool insert, FieldKin
             case scan::Delete: DelCharUnder(copy, pos, n, fx, fy); break;
             case scan::Insert:
                 insert = !insert;
-                if (insert) BlockCursor();
-                else CursorOn();
+                if (insert)
+                    BlockCursor();
+                else
+                    CursorOn();
                 break;
             case scan::Up: return code::Up;
             case scan::Down: return code::Down;

@@ -33,18 +33,36 @@ enum Code : std::int16_t {
     TooWide = -15,  // GetInt refused a field wider than 5
 
     // Letters, the same code for either case.
-    I = -100, H = -101, V = -102, C = -103, P = -104, G = -105, R = -106,
-        W = -107, D = -108, N = -109, E = -110, F = -111, U = -112, L = -113,
-        J = -114, A = -115, B = -116, K = -117, O = -118, X = -119, S = -120,
+    I = -100,
+    H = -101,
+    V = -102,
+    C = -103,
+    P = -104,
+    G = -105,
+    R = -106,
+    W = -107,
+    D = -108,
+    N = -109,
+    E = -110,
+    F = -111,
+    U = -112,
+    L = -113,
+    J = -114,
+    A = -115,
+    B = -116,
+    K = -117,
+    O = -118,
+    X = -119,
+    S = -120,
     Help = H,  // H, h and ?
 };
 
 // Apart from the pairs above that are one meaning, no two codes are equal,
 // so a caller's switch can never take one key for another.
-constexpr Code kAll[] = {Enter, No,   Esc,      PgDn,      PgUp,    Down, Up, Space, Home, End, Right,
-                                 Tab,   Left, Minus,    SideLeft,  SideRight, TooWide, I, H, V, C, P, G, R,
-                                 W,     D,    N,        E,        F,       U,    L,  J,     A,    B,   K,
-                                 O,     X,    S};
+constexpr Code kAll[] = {Enter, No,  Esc,  PgDn,  PgUp,     Down,      Up,      Space, Home, End,
+                         Right, Tab, Left, Minus, SideLeft, SideRight, TooWide, I,     H,    V,
+                         C,     P,   G,    R,     W,        D,         N,       E,     F,    U,
+                         L,     J,   A,    B,     K,        O,         X,       S};
 consteval bool all_distinct() {
     for (Code a : kAll) {
         int same = 0;
@@ -62,7 +80,18 @@ enum Char : int { Enter = 13, Esc = 27, Tab = 9, Backspace = 8, Bell = 7 };
 }
 // Scan codes of extended keys (after a 0 from getch).
 namespace scan {
-enum Scan : int { Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81, Insert = 82, Delete = 83 };
+enum Scan : int {
+    Home = 71,
+    Up = 72,
+    PgUp = 73,
+    Left = 75,
+    Right = 77,
+    End = 79,
+    Down = 80,
+    PgDn = 81,
+    Insert = 82,
+    Delete = 83
+};
 }
 
 // Every key is read for a question (a menu, field, prompt or key-wait):

@@ -29,12 +29,13 @@ struct WindowSpec {
     const char* title = "";  // "" for none; at most x2 - x1 - 3 characters
 };
 
-inline constexpr WindowSpec header_screen{pal::kMenuBox, 2, 1, 77, 4, "Zebmuster"};  // top box of the purchase screens
+inline constexpr WindowSpec header_screen{pal::kMenuBox, 2, 1, 77, 4,
+                                          "Zebmuster"};                // top box of the purchase screens
 inline constexpr WindowSpec data_screen{pal::kBox, 3, 7, 77, 22, ""};  // main box of the purchase screens
 
 // Frame characters, code page 437.
-constexpr unsigned char kFrameTopLeft = 0xD5, kFrameHoriz = 0xCD, kFrameTopRight = 0xB8,
-                        kFrameVert = 0xB3, kFrameBottomLeft = 0xD4, kFrameBottomRight = 0xBE;
+constexpr unsigned char kFrameTopLeft = 0xD5, kFrameHoriz = 0xCD, kFrameTopRight = 0xB8, kFrameVert = 0xB3,
+                        kFrameBottomLeft = 0xD4, kFrameBottomRight = 0xBE;
 
 // Draws the box without shadow; leaves its interior active in fg on bg.
 void MakeWindow(const WindowSpec* w);

@@ -16,7 +16,8 @@ struct Outcome {
 
 // The program with `args`, run in `dir` when given; standard error is in the output.
 Outcome run(const std::string& args, const std::string& dir = "") {
-    std::string cmd = (dir.empty() ? "" : "cd '" + dir + "' && ") + ZEB_BINARY + " " + args + " </dev/null 2>&1";
+    std::string cmd =
+        (dir.empty() ? "" : "cd '" + dir + "' && ") + ZEB_BINARY + " " + args + " </dev/null 2>&1";
     Outcome r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -33,7 +34,8 @@ TEST(Arguments, HelpVersionAndRefusals) {
     Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: zebmuster", 0), 0u);
-    EXPECT_NE(help.out.find("launcher, away from a theatre.dat, uses ~/.local/share/zebmuster"), std::string::npos);
+    EXPECT_NE(help.out.find("launcher, away from a theatre.dat, uses ~/.local/share/zebmuster"),
+              std::string::npos);
 
     Outcome version = run("--version");
     EXPECT_EQ(version.status, 0);
@@ -84,9 +86,11 @@ TEST(Arguments, ScenariosWithoutATerminal) {
     const auto theatre = r.out.find("Theatre: ");
     ASSERT_NE(theatre, std::string::npos);
     const std::string first_theatre = r.out.substr(theatre + 9, r.out.find('\n', theatre) - theatre - 9);
-    EXPECT_NE(html.out.find("<th>Theatre:</th><td>" + first_theatre + "</td>"), std::string::npos) << first_theatre;
+    EXPECT_NE(html.out.find("<th>Theatre:</th><td>" + first_theatre + "</td>"), std::string::npos)
+        << first_theatre;
 
-    for (const char* bad : {"scenario --count 0", "scenario --seed x", "scenario --frobnicate", "scenario --format pdf"}) {
+    for (const char* bad :
+         {"scenario --count 0", "scenario --seed x", "scenario --frobnicate", "scenario --format pdf"}) {
         Outcome b = run(bad);
         EXPECT_EQ(b.status, 2) << bad;
         EXPECT_EQ(b.out.find("zebmuster scenario: "), 0u) << bad;

@@ -54,7 +54,8 @@ TEST(CommandLine, InteractiveProgramAndItsOptions) {
 }
 
 TEST(CommandLine, InteractiveSeedOptions) {
-    const CommandLine all = parse_command_line(words("--print-seed --seed 4294967295 --whole-war --scenario 7"));
+    const CommandLine all =
+        parse_command_line(words("--print-seed --seed 4294967295 --whole-war --scenario 7"));
     ASSERT_EQ(all.action, Action::Play) << all.error;
     EXPECT_EQ(all.seed, 4294967295u);
     EXPECT_EQ(all.first_scenario, 7u);
@@ -110,8 +111,8 @@ TEST(CommandLine, ScenarioOptions) {
     EXPECT_EQ(plain.scenarios.output, "");
     EXPECT_EQ(plain.scenarios.format, app::ScenarioFormat::Text);
 
-    const CommandLine all =
-        parse_command_line(words("scenario --count 12 --seed 4294967295 --whole-war -o out.txt --print-seed"));
+    const CommandLine all = parse_command_line(
+        words("scenario --count 12 --seed 4294967295 --whole-war -o out.txt --print-seed"));
     ASSERT_EQ(all.action, Action::Scenarios);
     EXPECT_EQ(all.scenarios.count, 12u);
     ASSERT_TRUE(all.scenarios.seed);
@@ -128,7 +129,8 @@ TEST(CommandLine, ScenarioOptions) {
 
     EXPECT_EQ(parse_command_line(words("scenario --seed 7 --help")).action, Action::Help);
 
-    EXPECT_EQ(parse_command_line(words("scenario --format html")).scenarios.format, app::ScenarioFormat::Html);
+    EXPECT_EQ(parse_command_line(words("scenario --format html")).scenarios.format,
+              app::ScenarioFormat::Html);
     EXPECT_EQ(parse_command_line(words("scenario --format=html --format text")).scenarios.format,
               app::ScenarioFormat::Text);
 }
@@ -146,7 +148,8 @@ TEST(CommandLine, BadScenarioOptionsGetOneLine) {
          "zebmuster scenario: --count: '99999999999999999999' is not a positive whole number"},
         {"scenario --count", "zebmuster scenario: --count needs a value"},
         {"scenario --seed abc", "zebmuster scenario: --seed: 'abc' is not a number from 0 to 4294967295"},
-        {"scenario --seed 4294967296", "zebmuster scenario: --seed: '4294967296' is not a number from 0 to 4294967295"},
+        {"scenario --seed 4294967296",
+         "zebmuster scenario: --seed: '4294967296' is not a number from 0 to 4294967295"},
         {"scenario --seed -1", "zebmuster scenario: --seed: '-1' is not a number from 0 to 4294967295"},
         {"scenario --seed 1.5", "zebmuster scenario: --seed: '1.5' is not a number from 0 to 4294967295"},
         {"scenario -o", "zebmuster scenario: -o needs a value"},

@@ -31,8 +31,8 @@ namespace {
 using Key = std::tuple<int, int, int, int>;  // theatre, month, axis, allied
 
 std::map<Key, double> exact_draw(bool whole_war) {
-    const std::string cmd = std::string(ZEB_ZEBDATA) + " draw --theatre " + ZEB_PLAY_DIR "/theatre.dat --outcomes" +
-                            (whole_war ? " --whole-war" : "");
+    const std::string cmd = std::string(ZEB_ZEBDATA) + " draw --theatre " +
+                            ZEB_PLAY_DIR "/theatre.dat --outcomes" + (whole_war ? " --whole-war" : "");
     std::map<Key, double> out;
     std::FILE* p = popen(cmd.c_str(), "r");
     if (!p) return out;
@@ -127,7 +127,8 @@ TEST_F(DrawChoice, ChancesAreTheExactDrawRestricted) {
                 if (in_choice(k, c.choice)) expected[k] = p, total += p;
             ASSERT_GT(total, 0);
             const auto chosen = core::chosen_outcomes(c.choice, edition, conf, theatres);
-            const std::string what = "whole war " + std::to_string(whole_war) + ", case " + std::to_string(&c - cases);
+            const std::string what =
+                "whole war " + std::to_string(whole_war) + ", case " + std::to_string(&c - cases);
             // Outcomes of no chance are no outcomes.
             std::size_t drawn = 0;
             for (const auto& [k, p] : expected) drawn += p > 0;
@@ -181,7 +182,8 @@ TEST_F(DrawChoice, SampledScenariosFollowTheChances) {
         chi2 += (o - e) * (o - e) / e;
         ++cells;
     }
-    if (rest_expected > 0) chi2 += (rest_seen - rest_expected) * (rest_seen - rest_expected) / rest_expected, ++cells;
+    if (rest_expected > 0)
+        chi2 += (rest_seen - rest_expected) * (rest_seen - rest_expected) / rest_expected, ++cells;
     for (const auto& [k, o] : seen) EXPECT_TRUE(expected.count(k)) << "drawn outside the choice";
     ASSERT_GT(cells, 10);
     // Far beyond the 0.1% point of chi-square for this many cells.
@@ -193,34 +195,45 @@ TEST_F(DrawChoice, ImpossibleChoicesAreRefusedWithTheirReason) {
         const char* line;
         const char* error;
     } cases[] = {
-        {"scenario --theatre Pacific", "zebmuster scenario: Pacific is drawn only in the whole war (--whole-war)\n"},
-        {"scenario --from 1944-01 --to 1943-06", "zebmuster scenario: the period from 1944-01 to 1943-06 ends before it starts\n"},
+        {"scenario --theatre Pacific",
+         "zebmuster scenario: Pacific is drawn only in the whole war (--whole-war)\n"},
+        {"scenario --from 1944-01 --to 1943-06",
+         "zebmuster scenario: the period from 1944-01 to 1943-06 ends before it starts\n"},
         {"scenario --axis Finnish --allied American",
-         "zebmuster scenario: no month from 1940-01 to 1945-12 where Finnish and American forces fought, with this "
+         "zebmuster scenario: no month from 1940-01 to 1945-12 where Finnish and American forces fought, "
+         "with this "
          "data and configuration\n"},
         {"scenario --whole-war --theatre Pacific --axis German",
-         "zebmuster scenario: no month in Pacific from 1940-01 to 1945-12 where German and Allied forces fought, with "
+         "zebmuster scenario: no month in Pacific from 1940-01 to 1945-12 where German and Allied forces "
+         "fought, with "
          "this data and configuration\n"},
         {"scenario --theatre north-africa --from 1944-01",
-         "zebmuster scenario: no month in North Africa from 1944-01 to 1945-12 where forces of both sides fought, with "
+         "zebmuster scenario: no month in North Africa from 1944-01 to 1945-12 where forces of both sides "
+         "fought, with "
          "this data and configuration\n"},
-        {"scenario --to 1939-08", "zebmuster scenario: the period from 1940-01 to 1939-08 ends before it starts\n"},
+        {"scenario --to 1939-08",
+         "zebmuster scenario: the period from 1940-01 to 1939-08 ends before it starts\n"},
         {"scenario --from 1939-09 --to 1939-12",
-         "zebmuster scenario: no month from 1939-09 to 1939-12 where forces of both sides fought, with this data and "
+         "zebmuster scenario: no month from 1939-09 to 1939-12 where forces of both sides fought, with this "
+         "data and "
          "configuration\n"},
         {"scenario --theatre Mars",
-         "zebmuster scenario: --theatre: 'Mars' is none of Eastern Front, Western Front, Italy/Balkans, China/Burma, "
+         "zebmuster scenario: --theatre: 'Mars' is none of Eastern Front, Western Front, Italy/Balkans, "
+         "China/Burma, "
          "North Africa, Pacific\n"},
         {"scenario --axis Swedish",
-         "zebmuster scenario: --axis: 'Swedish' is none of German, Finnish, Italian, Rumanian, Hungarian, Bulgarian, "
+         "zebmuster scenario: --axis: 'Swedish' is none of German, Finnish, Italian, Rumanian, Hungarian, "
+         "Bulgarian, "
          "Japanese\n"},
         {"scenario --allied German",
-         "zebmuster scenario: --allied: 'German' is none of Russian, American, French, British, Belgian, Dutch, "
+         "zebmuster scenario: --allied: 'German' is none of Russian, American, French, British, Belgian, "
+         "Dutch, "
          "Norwegian, Greek, Chinese, Partisan\n"},
         {"scenario --from 1942-13", "zebmuster scenario: --from: '1942-13' is no month as YYYY-MM\n"},
         {"scenario --to 42-06", "zebmuster scenario: --to: '42-06' is no month as YYYY-MM\n"},
         {"scenario --theatre Pacific --whole-war -o out.txt --count 5 --from 1945-09",
-         "zebmuster scenario: no month in Pacific from 1945-09 to 1945-12 where forces of both sides fought, with "
+         "zebmuster scenario: no month in Pacific from 1945-09 to 1945-12 where forces of both sides fought, "
+         "with "
          "this data and configuration\n"},
     };
     for (const Case& c : cases) {
@@ -235,14 +248,16 @@ TEST_F(DrawChoice, ImpossibleChoicesAreRefusedWithTheirReason) {
 TEST_F(DrawChoice, TheConfigurationsExclusionsAreHonoured) {
     const core::Edition classic = core::Edition::classic();
     conf.record.theatre_flag[4] = 1;
-    EXPECT_EQ(core::choice_refusal({.theatre = 4}, classic, conf, theatres), "North Africa is left out by the configuration");
+    EXPECT_EQ(core::choice_refusal({.theatre = 4}, classic, conf, theatres),
+              "North Africa is left out by the configuration");
     conf.record.theatre_flag[4] = 0;
     // Only the Finns fight the Winter War; without them nobody does.
     const core::DrawChoice winter{.theatre = 0, .from = 0, .to = 2};
     EXPECT_EQ(core::choice_refusal(winter, classic, conf, theatres), std::nullopt);
     conf.record.axis_flag[1] = -1;
     EXPECT_EQ(core::choice_refusal(winter, classic, conf, theatres),
-              "no month in Eastern Front from 1940-01 to 1940-03 where forces of both sides fought, with this data and "
+              "no month in Eastern Front from 1940-01 to 1940-03 where forces of both sides fought, with "
+              "this data and "
               "configuration");
     for (const auto& o : core::chosen_outcomes({}, classic, conf, theatres)) EXPECT_NE(o.axis, 1);
 }

@@ -90,7 +90,8 @@ protected:
     }
     // A run appending to `output` in a child process, after `before`; its
     // standard output and error go nowhere, and it dumps no core.
-    static pid_t start_run(app::ScenarioOptions o, const char* output, const std::function<void()>& before = {}) {
+    static pid_t start_run(app::ScenarioOptions o, const char* output,
+                           const std::function<void()>& before = {}) {
         std::fflush(nullptr);
         const pid_t pid = fork();
         if (pid != 0) return pid;
@@ -144,7 +145,8 @@ TEST_F(ScenarioCommand, ASeedGivesTheSameReportsByteForByte) {
     // Fixed-width arithmetic all the way: this is the text on every platform.
     std::uint64_t h = 1469598103934665603u;
     for (unsigned char c : a.out) h = (h ^ c) * 1099511628211u;
-    EXPECT_EQ(h, 3230739997341151362u) << "FNV-1a of the three reports; the first begins:\n" << a.out.substr(0, 600);
+    EXPECT_EQ(h, 3230739997341151362u) << "FNV-1a of the three reports; the first begins:\n"
+                                       << a.out.substr(0, 600);
 }
 
 // Reports that never reached standard output are a failure, said in one line.
@@ -188,9 +190,7 @@ TEST_F(ScenarioCommand, WholeWarSwitchOnlyForTheRun) {
 }
 
 TEST_F(ScenarioCommand, AppendsToAFileAndLeavesItWholeOnFailure) {
-    {
-        std::ofstream("reports.txt") << "kept\n";
-    }
+    { std::ofstream("reports.txt") << "kept\n"; }
     app::ScenarioOptions o = seeded(9, 2);
     o.output = "reports.txt";
     const Run r = run(o);
@@ -260,8 +260,10 @@ TEST_F(ScenarioCommand, CardsGoToANewFileOrAreAddedToACardFile) {
         const Run refused = run(o);
         EXPECT_EQ(refused.status, 2) << name;
         EXPECT_EQ(refused.out, "");
-        EXPECT_EQ(refused.err, std::string("zebmuster scenario: ") + name +
-                                   " is not a card file of zebmuster; HTML cards are written to a new or empty file only\n");
+        EXPECT_EQ(
+            refused.err,
+            std::string("zebmuster scenario: ") + name +
+                " is not a card file of zebmuster; HTML cards are written to a new or empty file only\n");
         EXPECT_EQ(read_file(name), before) << name;
     }
 
@@ -277,9 +279,10 @@ TEST_F(ScenarioCommand, RefusesToWriteOverItsOwnDataFiles) {
     fs::create_directory_symlink(".", "sub");
     fs::create_symlink("zeb.cfg", "dangl");  // there is no zeb.cfg
     const std::string abs = (fs::current_path() / "zeb.cfg").string();
-    for (const std::string& name : {std::string("theatre.dat"), std::string("./theatre.dat"), std::string("German.dat"),
-                                   std::string("zeb.cfg"), std::string("fort.dat"), std::string("./zeb.cfg"), abs,
-                                   std::string("sub/zeb.cfg"), std::string("dangl"), std::string("./Japanese.dat")}) {
+    for (const std::string& name :
+         {std::string("theatre.dat"), std::string("./theatre.dat"), std::string("German.dat"),
+          std::string("zeb.cfg"), std::string("fort.dat"), std::string("./zeb.cfg"), abs,
+          std::string("sub/zeb.cfg"), std::string("dangl"), std::string("./Japanese.dat")}) {
         SCOPED_TRACE(name);
         const bool existed = fs::exists(name);
         const std::string before = existed ? read_file(name) : "";
@@ -312,9 +315,9 @@ TEST_F(ScenarioCommand, ASignalDuringARunLeavesTheFileAsItWas) {
         int sig;
         bool cpu_limit;  // sent by the kernel at a CPU time limit, not by us
     };
-    const Case cases[] = {{SIGINT, false},   {SIGTERM, false}, {SIGHUP, false},  {SIGXCPU, false},
-                          {SIGPIPE, false},  {SIGVTALRM, false}, {SIGPROF, false}, {SIGTRAP, false},
-                          {SIGXCPU, true}};
+    const Case cases[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false},
+                          {SIGXCPU, false}, {SIGPIPE, false}, {SIGVTALRM, false},
+                          {SIGPROF, false}, {SIGTRAP, false}, {SIGXCPU, true}};
     for (const auto& c : cases) {
         const int sig = c.sig;
         const bool cpu_limit = c.cpu_limit;
@@ -392,8 +395,9 @@ TEST_F(ScenarioCommand, AnotherRunWaitsItsTurn) {
     impatient.lock_wait = 100ms;
     const Run busy = run(impatient);
     EXPECT_EQ(busy.status, 1);
-    EXPECT_EQ(busy.err,
-              "zebmuster scenario: shared.txt is being written by another program; try again when it is done\n");
+    EXPECT_EQ(
+        busy.err,
+        "zebmuster scenario: shared.txt is being written by another program; try again when it is done\n");
 
     const pid_t short_run = start_run(seeded(9, 2), "shared.txt");
     std::this_thread::sleep_for(200ms);

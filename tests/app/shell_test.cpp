@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "../screens/snapshots.h"
 #include "app/shell.h"
 #include "console/headless.h"
 #include "screens/toolkit/keys.h"
 #include "screens/toolkit/windows.h"
-#include "../screens/snapshots.h"
 
 using con::Headless;
 namespace key = con::key;
@@ -77,7 +77,7 @@ TEST_F(ShellTest, TitleScreenWaitsForEnter) {
     EXPECT_EQ(Headless::text(32, 22, 21), "Hit ENTER to Continue");
     EXPECT_EQ(Headless::attr(32, 22), 0x71);
     EXPECT_EQ(Headless::text(1, 1, 3), "\xB2\xB2\xB2");  // the background session.screen_buffer
-    EXPECT_EQ(Headless::attr(75, 10), 8);               // shadow
+    EXPECT_EQ(Headless::attr(75, 10), 8);                // shadow
     ASSERT_TRUE(session.screen_buffer);
     EXPECT_EQ((*session.screen_buffer)[0], (con::Cell{178, 7}));
 }
@@ -86,8 +86,8 @@ TEST_F(ShellTest, TitleScreenAfterEnterSaysReading) {
     h.press(key::Enter);
     app::PopCreditScreen(session.screen_buffer);
     EXPECT_EQ(Headless::text(32, 22, 21), "Reading Data Files...");
-    EXPECT_EQ(Headless::attr(32, 22), 0x74);       // red on light grey
-    EXPECT_EQ(Headless::attr(53, 22), 0x14);       // rest of the row cleared red on blue
+    EXPECT_EQ(Headless::attr(32, 22), 0x74);  // red on light grey
+    EXPECT_EQ(Headless::attr(53, 22), 0x14);  // rest of the row cleared red on blue
     EXPECT_EQ(Headless::text(53, 22, 20), std::string(20, ' '));
 }
 
@@ -191,7 +191,9 @@ TEST_F(ShellTest, ScenarioStateDecidesTheScenarioQuery) {
     };
     const std::vector<Case> cases = {
         {"no scenario: straight to the purchase", 0, {'p', 'p'}, {"purchase -1", "purchase -1"}},
-        {"after a generation the query comes first", 1, {'g', 'p', 'p'},
+        {"after a generation the query comes first",
+         1,
+         {'g', 'p', 'p'},
          {"generate", "check", "purchase 1", "check", "purchase 1"}},
         {"a different scenario", -1, {'g', 'p'}, {"generate", "check", "purchase -1"}},
         {"back to the menu", -10, {'g', 'p', 'c'}, {"generate", "check", "configure"}},

@@ -8,7 +8,7 @@ TEST(Console, WriteWrapsAtWindowEdgeAndScrollsPastLastCell) {
     Headless h;
     con::window(10, 5, 14, 6);  // 5 x 2
     con::textattr(0x1F);
-    con::cputs("abcdefghij");   // fills both rows; the last cell scrolls
+    con::cputs("abcdefghij");  // fills both rows; the last cell scrolls
     EXPECT_EQ(Headless::text(10, 5, 5), "fghij");
     EXPECT_EQ(Headless::text(10, 6, 5), "     ");
     EXPECT_EQ(con::wherex(), 1);

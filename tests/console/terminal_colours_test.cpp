@@ -24,8 +24,8 @@ TEST(TerminalColours, PaletteFromWhatTheTerminalOffers) {
 
 TEST(TerminalColours, SixteenColoursUseBrightColoursDirectly) {
     const Style s = style_for(0x1E, Palette::Sixteen);  // yellow on blue
-    EXPECT_EQ(s.fg, 11);  // ANSI bright yellow
-    EXPECT_EQ(s.bg, 4);   // ANSI blue
+    EXPECT_EQ(s.fg, 11);                                // ANSI bright yellow
+    EXPECT_EQ(s.bg, 4);                                 // ANSI blue
     EXPECT_FALSE(s.bold);
     const Style e = style_for(0x74, Palette::Sixteen);  // red on light grey
     EXPECT_EQ(e.fg, 1);

@@ -17,7 +17,7 @@ TEST(TerminalGlyphs, KeyScreenCharacters) {
         {0xCD, U'═'}, {0xBA, U'║'}, {0xD5, U'╒'}, {0xB8, U'╕'}, {0xD4, U'╘'}, {0xBE, U'╛'},
         {0xC9, U'╔'}, {0xBC, U'╝'}, {0xDA, U'┌'}, {0xD9, U'┘'}, {0x18, U'↑'}, {0x19, U'↓'},
         {0x1A, U'→'}, {0x1B, U'←'}, {0x10, U'►'}, {0x11, U'◄'}, {0x81, U'ü'}, {0x94, U'ö'},
-        {0xE1, U'ß'}, {0xF8, U'°'}, {0x7F, U'⌂'}, {'A', U'A'}, {'~', U'~'},
+        {0xE1, U'ß'}, {0xF8, U'°'}, {0x7F, U'⌂'}, {'A', U'A'},  {'~', U'~'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cp437_to_unicode(c.byte), c.glyph) << "byte 0x" << std::hex << int(c.byte);
@@ -49,10 +49,9 @@ TEST(TerminalGlyphs, LineDrawingFallbackWithoutUtf8) {
         bool acs;
     };
     const Case cases[] = {
-        {0xC4, 'q', true}, {0xCD, 'q', true}, {0xB3, 'x', true}, {0xBA, 'x', true},
-        {0xD5, 'l', true}, {0xB8, 'k', true}, {0xD4, 'm', true}, {0xBE, 'j', true},
-        {0xB2, 'a', true}, {0x18, '-', true}, {0x19, '.', true}, {0x00, ' ', false},
-        {'Z', 'Z', false}, {0x82, '?', false},
+        {0xC4, 'q', true}, {0xCD, 'q', true},  {0xB3, 'x', true}, {0xBA, 'x', true},  {0xD5, 'l', true},
+        {0xB8, 'k', true}, {0xD4, 'm', true},  {0xBE, 'j', true}, {0xB2, 'a', true},  {0x18, '-', true},
+        {0x19, '.', true}, {0x00, ' ', false}, {'Z', 'Z', false}, {0x82, '?', false},
     };
     for (const auto& c : cases) {
         const Fallback f = cp437_fallback(c.byte);

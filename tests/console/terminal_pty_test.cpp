@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 class PtyRun {
 public:
     explicit PtyRun(const char* dir, bool ignore_hangup = false) {
-        struct winsize ws{};
+        struct winsize ws {};
         ws.ws_row = 25;
         ws.ws_col = 80;
         pid_ = forkpty(&master_, nullptr, nullptr, &ws);
@@ -55,8 +55,8 @@ public:
         while (Clock::now() < end) {
             const int got = read_some(seen ? quiet_ms : 50);
             if (!seen) seen = out_.find(needle, from) != std::string::npos;
-            if (got < 0) break;             // the program has gone
-            if (got == 0 && seen) break;    // quiet after the text arrived
+            if (got < 0) break;           // the program has gone
+            if (got == 0 && seen) break;  // quiet after the text arrived
         }
         found_ = seen;
         return out_.size() - from;
@@ -76,7 +76,7 @@ public:
 
     // The kernel tells the program with SIGWINCH.
     void resize(int cols, int rows) {
-        struct winsize ws{};
+        struct winsize ws {};
         ws.ws_row = static_cast<unsigned short>(rows);
         ws.ws_col = static_cast<unsigned short>(cols);
         ioctl(master_, TIOCSWINSZ, &ws);
@@ -126,7 +126,9 @@ private:
             usleep(static_cast<useconds_t>(ms) * 1000);
             return 0;
         }
-        struct pollfd p{master_, POLLIN, 0};
+        struct pollfd p {
+            master_, POLLIN, 0
+        };
         if (poll(&p, 1, ms) <= 0) return 0;
         char buf[4096];
         const ssize_t n = read(master_, buf, sizeof buf);
@@ -229,9 +231,9 @@ TEST(TerminalPty, SignalsHandTheTerminalBack) {
         int sig;
         int status;
     };
-    for (const Case c : {Case{SIGTERM, 128 + SIGTERM}, Case{SIGHUP, 128 + SIGHUP},
-                         Case{SIGSEGV, 128 + SIGSEGV}, Case{SIGUSR1, 128 + SIGUSR1},
-                         Case{SIGPIPE, 128 + SIGPIPE}, Case{SIGALRM, 128 + SIGALRM}}) {
+    for (const Case c :
+         {Case{SIGTERM, 128 + SIGTERM}, Case{SIGHUP, 128 + SIGHUP}, Case{SIGSEGV, 128 + SIGSEGV},
+          Case{SIGUSR1, 128 + SIGUSR1}, Case{SIGPIPE, 128 + SIGPIPE}, Case{SIGALRM, 128 + SIGALRM}}) {
         PtyRun run(ZEB_PLAY_DIR);
         ASSERT_TRUE(run.started());
         ASSERT_TRUE((run.read_until("Hit ENTER to Continue"), run.found()));

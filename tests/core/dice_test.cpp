@@ -78,7 +78,8 @@ TEST(SeedForRun, EveryPairOfRarityFactorsIsReachable) {
         core::Lcg15 rng;
         core::Dice dice(rng);
         for (auto s : seeds) {
-            core::seed_for_run(rng, [s] { return static_cast<std::uint32_t>(s); }, 0);
+            core::seed_for_run(
+                rng, [s] { return static_cast<std::uint32_t>(s); }, 0);
             const float vehicle = core::det_rf(dice);
             seen.insert({vehicle, core::det_rf(dice)});
         }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/dice.h"
-#include "core/errors.h"
 #include "core/edition.h"
+#include "core/errors.h"
 #include "core/generator_tables.h"
 #include "core/names.h"
 
@@ -57,7 +57,10 @@ TEST_F(Generator, TheatreByEveryTwoDiceTotal) {
 }
 
 TEST_F(Generator, DateYearAndHalfYear) {
-    struct Case { std::vector<int> dice; int year, month; };
+    struct Case {
+        std::vector<int> dice;
+        int year, month;
+    };
     const Case cases[] = {
         {core::faces({1, 1, 1}), 0, 1},
         {core::faces({1, 3, 6}), 0, 6},
@@ -90,7 +93,8 @@ protected:
 
 TEST_F(Nationalities, FirstCandidateOrUniformDraw) {
     // Axis 1-4 and Allied 1-2 take the lowest index.
-    roll(core::faces({4, 2}), [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
+    roll(core::faces({4, 2}),
+         [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
     EXPECT_STREQ(r.nat_name[0], "German");
     EXPECT_STREQ(r.nat_name[1], "Russian");
     EXPECT_EQ(r.init_drm[0], 1);
@@ -108,7 +112,8 @@ TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
     config.record.axis_flag[0] = 4;  // German 1 + 4 = 5: out
     config.record.allied_flag[0] = 10;
     config.record.allied_flag[3] = 2;  // British 2 + 2 = 4: in
-    roll(core::faces({1, 1}), [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
+    roll(core::faces({1, 1}),
+         [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_STREQ(r.nat_name[1], "American");
 
@@ -126,7 +131,8 @@ TEST_F(Nationalities, TheSumOfValueAndFlagDecides) {
     // least of all a nationality the theatre data leave out (French, 9).
     config.record.allied_flag[0] = 0;
     config.record.axis_flag[0] = -3;  // German 1 - 3 would be in
-    roll(core::faces({1, 1}), [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
+    roll(core::faces({1, 1}),
+         [&](core::Dice& dice) { EXPECT_EQ(core::det_nat(r, table, config.record, dice), 1); });
     EXPECT_STREQ(r.nat_name[0], "Italian");
     EXPECT_STREQ(r.nat_name[1], "Russian");
     config.record.allied_flag[0] = 10;
@@ -142,13 +148,30 @@ TEST_F(Nationalities, NoAxisCandidateReturnsZeroWithoutRolling) {
 }
 
 TEST_F(Generator, LengthAroundTheAverage) {
-    struct Case { int length, roll, turns; };
-    const Case cases[] = {{7, 2, 8}, {7, 3, 5}, {7, 4, 5}, {7, 5, 6}, {7, 6, 6},  {7, 7, 7},
-                          {7, 8, 7}, {7, 9, 7}, {7, 10, 8}, {7, 11, 9}, {7, 12, 10},
-                          {12, 9, 7}, {12, 7, 12}, {6, 3, 4},
+    struct Case {
+        int length, roll, turns;
+    };
+    const Case cases[] = {{7, 2, 8},
+                          {7, 3, 5},
+                          {7, 4, 5},
+                          {7, 5, 6},
+                          {7, 6, 6},
+                          {7, 7, 7},
+                          {7, 8, 7},
+                          {7, 9, 7},
+                          {7, 10, 8},
+                          {7, 11, 9},
+                          {7, 12, 10},
+                          {12, 9, 7},
+                          {12, 7, 12},
+                          {6, 3, 4},
                           // Hand-edited averages are used as they are, and stop at
                           // the end of the 16-bit range rather than turn round.
-                          {15, 2, 16}, {15, 4, 13}, {0, 3, -2}, {32767, 2, 32767}, {-32768, 3, -32768}};
+                          {15, 2, 16},
+                          {15, 4, 13},
+                          {0, 3, -2},
+                          {32767, 2, 32767},
+                          {-32768, 3, -32768}};
     for (const auto& c : cases) {
         config.record.game_length = static_cast<std::int16_t>(c.length);
         roll(total(c.roll), [&](core::Dice& dice) { core::det_length(r, config.record, dice); });
@@ -157,7 +180,12 @@ TEST_F(Generator, LengthAroundTheAverage) {
 }
 
 TEST_F(Generator, BasePointsAndSidePoints) {
-    struct Case { std::vector<int> dice; int mult, bpv; const char* posture[2]; int points[2]; };
+    struct Case {
+        std::vector<int> dice;
+        int mult, bpv;
+        const char* posture[2];
+        int points[2];
+    };
     const Case cases[] = {
         {core::faces({1, 1, 1}), 40, 120, {"Attack", "Defend"}, {150, 90}},
         {core::faces({1, 1, 1}), 40, 120, {"Recon", "Recon"}, {120, 120}},
@@ -181,8 +209,11 @@ TEST_F(Generator, BasePointsAndSidePoints) {
 }
 
 TEST_F(Generator, InitiativeThresholds) {
-    struct Case { int drm, die; const char* posture; };
-    const Case cases[] = {{1, 1, "Attack"}, {0, 3, "Recon"}, {1, 3, "Recon"}, {0, 5, "Defend"},
+    struct Case {
+        int drm, die;
+        const char* posture;
+    };
+    const Case cases[] = {{1, 1, "Attack"}, {0, 3, "Recon"},   {1, 3, "Recon"},  {0, 5, "Defend"},
                           {4, 1, "Defend"}, {-4, 6, "Attack"}, {-1, 3, "Attack"}};
     for (const auto& c : cases) {
         r.init_drm = {static_cast<std::int16_t>(c.drm), 0};
@@ -193,12 +224,14 @@ TEST_F(Generator, InitiativeThresholds) {
 }
 
 TEST_F(Generator, ElrByNationalityAndDate) {
-    struct Case { const char* nat; int year, month, elr; };
+    struct Case {
+        const char* nat;
+        int year, month, elr;
+    };
     const Case cases[] = {
-        {"American", 0, 3, 0}, {"American", 1, 6, 0}, {"American", 1, 7, 2},
-        {"Italian", 5, 1, 0},  {"German", 1, 6, 3},   {"Finnish", 1, 7, 4},
-        {"Japanese", 4, 7, 3}, {"Greek", 3, 12, 4},   {"Chinese", 0, 1, 2},
-        {"Partisan", 4, 7, 2}, {"Russian", 4, 12, 4}, {"British", 5, 6, 3},
+        {"American", 0, 3, 0}, {"American", 1, 6, 0}, {"American", 1, 7, 2}, {"Italian", 5, 1, 0},
+        {"German", 1, 6, 3},   {"Finnish", 1, 7, 4},  {"Japanese", 4, 7, 3}, {"Greek", 3, 12, 4},
+        {"Chinese", 0, 1, 2},  {"Partisan", 4, 7, 2}, {"Russian", 4, 12, 4}, {"British", 5, 6, 3},
     };
     for (const auto& c : cases) {
         r.year = static_cast<std::int16_t>(c.year);
@@ -239,9 +272,11 @@ TEST_F(Boards, CountTerrainNumbersAndOrientation) {
 }
 
 TEST_F(Boards, MaxBoardsBounds) {
-    struct Case { int max, die, count; };
-    const Case cases[] = {{2, 1, 2}, {2, 6, 2}, {6, 2, 4}, {6, 5, 5}, {6, 6, 6}, {3, 1, 2},
-                          {9, 6, 6}, {0, 6, 2}, {-5, 1, 2}};
+    struct Case {
+        int max, die, count;
+    };
+    const Case cases[] = {{2, 1, 2}, {2, 6, 2}, {6, 2, 4}, {6, 5, 5}, {6, 6, 6},
+                          {3, 1, 2}, {9, 6, 6}, {0, 6, 2}, {-5, 1, 2}};
     for (const auto& c : cases) {
         core::Init(r);  // below 2 no slot is cleared: each keeps what Init gave it
         config.record.max_boards = static_cast<std::int16_t>(c.max);
@@ -259,7 +294,7 @@ TEST_F(Boards, TwoDifferentBoardsForThreeSlotsStopsAtTwo) {
     config.record.max_boards = 3;
     column(0, {7, 9});  // rows alternate 7, 9
     std::vector<int> dice = core::faces({6, 1, 1});
-    dice = cat({dice, total(2), total(3)});                 // 7, 9
+    dice = cat({dice, total(2), total(3)});                     // 7, 9
     for (int i = 0; i < 31; ++i) dice = cat({dice, total(2)});  // 31 repeats
     dice = cat({dice, core::faces({5, 2})});
     roll(dice, [&](core::Dice& dice) { core::det_boards(r, set, config.record, dice); });
@@ -310,7 +345,13 @@ TEST_F(Boards, ZeroInTheTableCountsAsARepeat) {
 // ---- Scenario type --------------------------------------------------------
 
 TEST_F(Generator, TypeVictoryRowAndObjectives) {
-    struct Case { const char* axis; const char* allied; int theatre, roll; const char* type; int row; };
+    struct Case {
+        const char* axis;
+        const char* allied;
+        int theatre, roll;
+        const char* type;
+        int row;
+    };
     const Case cases[] = {
         {"Attack", "Attack", 0, 2, "Meeting Engagement", 0},
         {"Recon", "Recon", 0, 12, "Advance to Contact", 25},
@@ -347,9 +388,11 @@ TEST_F(Generator, NorthAfricanFixedDefenseNeverNeedsARoadPath) {
 // ---- Weather --------------------------------------------------------------
 
 TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
-    struct Case { int theatre, month, roll, weather; };
+    struct Case {
+        int theatre, month, roll, weather;
+    };
     const Case cases[] = {
-        {0, 3, 12, 1}, {1, 8, 12, 6}, {2, 11, 2, 4}, {3, 12, 3, 3}, {4, 4, 2, 1},
+        {0, 3, 12, 1}, {1, 8, 12, 6},  {2, 11, 2, 4}, {3, 12, 3, 3}, {4, 4, 2, 1},
         {4, 9, 12, 3}, {4, 10, 12, 6}, {4, 3, 12, 6}, {5, 6, 3, 1},
     };
     for (const auto& c : cases) {
@@ -358,8 +401,8 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
         std::vector<int> dice = total(c.roll);
         if (c.weather == 4) dice = cat({dice, core::faces({1})});  // mist stays mist
         if (c.weather == 0 || c.weather == 2 || c.weather == 3)
-            dice = cat({dice, core::faces({6})});                  // EC, never snow here
-        dice = cat({dice, core::faces({1})});                      // no wind
+            dice = cat({dice, core::faces({6})});  // EC, never snow here
+        dice = cat({dice, core::faces({1})});      // no wind
         if (c.theatre == 4 && c.weather != 3 && c.weather != 6) dice = cat({dice, core::faces({6})});
         roll(dice, [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
         EXPECT_EQ(r.weather_no, c.weather) << c.theatre << " month " << c.month;
@@ -369,21 +412,24 @@ TEST_F(Generator, WeatherTableBySeasonAndTheatre) {
 TEST_F(Generator, MistTurnsIntoFogOnASix) {
     r.theatre_no = 2;
     r.month_no = 11;  // son: roll 2 is mist
-    roll(cat({total(2), core::faces({6, 1, 2, 1})}), [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
+    roll(cat({total(2), core::faces({6, 1, 2, 1})}),
+         [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
     EXPECT_EQ(r.weather_no, 7);
     EXPECT_EQ(r.fog_level, -1);
     EXPECT_EQ(r.fog_density, 1);
     EXPECT_STREQ(r.ec_text, "Moist");
     EXPECT_EQ(r.ec_mod, -1);
 
-    roll(cat({total(2), core::faces({6, 6, 6, 1})}), [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
+    roll(cat({total(2), core::faces({6, 6, 6, 1})}),
+         [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
     EXPECT_EQ(r.fog_level, 4);
     EXPECT_EQ(r.fog_density, 3);
 
     ScenarioRecord m;
     m.theatre_no = 2;
     m.month_no = 11;
-    roll(cat({total(2), core::faces({5, 1})}), [&](core::Dice& dice) { core::det_weather(m, edition, dice); });
+    roll(cat({total(2), core::faces({5, 1})}),
+         [&](core::Dice& dice) { core::det_weather(m, edition, dice); });
     EXPECT_EQ(m.weather_no, 4);
     EXPECT_EQ(m.fog_level, 0);
     EXPECT_STREQ(m.ec_text, "Moist");
@@ -392,7 +438,11 @@ TEST_F(Generator, MistTurnsIntoFogOnASix) {
 TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
     r.theatre_no = 0;
     r.month_no = 1;  // djf: roll 6 is snow
-    struct Case { std::vector<int> dice; int weather; const char* ec; };
+    struct Case {
+        std::vector<int> dice;
+        int weather;
+        const char* ec;
+    };
     const Case cases[] = {
         {core::faces({1}), 9, "Snow"},
         {core::faces({5}), 13, "Snow"},
@@ -400,7 +450,8 @@ TEST_F(Generator, DrawnSnowAlwaysBecomesFallingOrLyingSnow) {
         {core::faces({6, 6}), 14, "Snow with Extreme Winter"},
     };
     for (const auto& c : cases) {
-        roll(cat({total(6), c.dice, core::faces({2})}), [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
+        roll(cat({total(6), c.dice, core::faces({2})}),
+             [&](core::Dice& dice) { core::det_weather(r, edition, dice); });
         EXPECT_EQ(r.weather_no, c.weather);
         EXPECT_STREQ(r.ec_text, c.ec);
         EXPECT_EQ(r.ec_mod, -3);
@@ -417,14 +468,18 @@ TEST_F(Generator, MudWeatherGivesMudEc) {
 }
 
 TEST_F(Generator, EcByMonthModifier) {
-    struct Case { int theatre, month, die, weather; const char* ec; int mod; };
+    struct Case {
+        int theatre, month, die, weather;
+        const char* ec;
+        int mod;
+    };
     const Case cases[] = {
-        {0, 1, 1, 5, "Snow", -3},     {0, 1, 3, 5, "Snow", -3},  {0, 1, 4, 0, "Mud", -3},
-        {0, 1, 5, 0, "Wet", -2},      {0, 1, 6, 0, "Moist", -1}, {1, 12, 2, 5, "Snow", -3},
-        {1, 12, 3, 0, "Mud", -3},     {2, 6, 6, 0, "Very Dry", 2}, {2, 9, 4, 0, "Dry", 1},
-        {0, 7, 5, 0, "Very Dry", 2},  {0, 8, 2, 0, "Moderate", 0}, {0, 4, 1, 0, "Mud", -3},
-        {4, 7, 1, 0, "Moderate", 0},  {4, 7, 2, 0, "Dry", 1},    {4, 7, 6, 0, "Very Dry", 2},
-        {4, 1, 1, 0, "Mud", -3},      {4, 12, 2, 0, "Mud", -3},  {5, 3, 6, 0, "Dry", 1},
+        {0, 1, 1, 5, "Snow", -3},    {0, 1, 3, 5, "Snow", -3},    {0, 1, 4, 0, "Mud", -3},
+        {0, 1, 5, 0, "Wet", -2},     {0, 1, 6, 0, "Moist", -1},   {1, 12, 2, 5, "Snow", -3},
+        {1, 12, 3, 0, "Mud", -3},    {2, 6, 6, 0, "Very Dry", 2}, {2, 9, 4, 0, "Dry", 1},
+        {0, 7, 5, 0, "Very Dry", 2}, {0, 8, 2, 0, "Moderate", 0}, {0, 4, 1, 0, "Mud", -3},
+        {4, 7, 1, 0, "Moderate", 0}, {4, 7, 2, 0, "Dry", 1},      {4, 7, 6, 0, "Very Dry", 2},
+        {4, 1, 1, 0, "Mud", -3},     {4, 12, 2, 0, "Mud", -3},    {5, 3, 6, 0, "Dry", 1},
     };
     for (const auto& c : cases) {
         r.theatre_no = static_cast<std::int16_t>(c.theatre);
@@ -438,7 +493,11 @@ TEST_F(Generator, EcByMonthModifier) {
 }
 
 TEST_F(Generator, WindStrengthAndDirection) {
-    struct Case { int theatre; std::vector<int> dice; const char* wind; };
+    struct Case {
+        int theatre;
+        std::vector<int> dice;
+        const char* wind;
+    };
     const Case cases[] = {
         {0, core::faces({3}), "None"},
         {0, core::faces({4, 1}), "Mild Breeze out of the East"},
@@ -454,7 +513,12 @@ TEST_F(Generator, WindStrengthAndDirection) {
 }
 
 TEST_F(Generator, SpecialEcInNorthAfrica) {
-    struct Case { int weather, month, die; const char* ec_in; const char* special; const char* ec_out; };
+    struct Case {
+        int weather, month, die;
+        const char* ec_in;
+        const char* special;
+        const char* ec_out;
+    };
     const Case cases[] = {
         {3, 7, 0, "Dry", "None", "Dry"},
         {6, 1, 0, "Mud", "None", "Mud"},
@@ -475,7 +539,8 @@ TEST_F(Generator, SpecialEcInNorthAfrica) {
         std::strcpy(r.ec_text, c.ec_in);
         std::strcpy(r.special_ec, "x");
         r.ec_mod = 1;
-        roll(c.die ? core::faces({c.die}) : std::vector<int>{}, [&](core::Dice& dice) { core::det_special_ec(r, dice); });
+        roll(c.die ? core::faces({c.die}) : std::vector<int>{},
+             [&](core::Dice& dice) { core::det_special_ec(r, dice); });
         EXPECT_STREQ(r.special_ec, c.special);
         EXPECT_STREQ(r.ec_text, c.ec_out);
         EXPECT_EQ(r.ec_mod, 1);
@@ -503,9 +568,15 @@ protected:
 };
 
 TEST_F(Special, NightOnlyForAttackAgainstDefend) {
-    struct Case { const char* axis; const char* allied; bool night; };
-    const Case cases[] = {{"Attack", "Defend", true}, {"Defend", "Attack", true},
-                          {"Attack", "Attack", false}, {"Defend", "Defend", false},
+    struct Case {
+        const char* axis;
+        const char* allied;
+        bool night;
+    };
+    const Case cases[] = {{"Attack", "Defend", true},
+                          {"Defend", "Attack", true},
+                          {"Attack", "Attack", false},
+                          {"Defend", "Defend", false},
                           {"Recon", "Defend", false}};
     for (const auto& c : cases) {
         ScenarioRecord s;
@@ -513,7 +584,8 @@ TEST_F(Special, NightOnlyForAttackAgainstDefend) {
         s.board_count = 4;
         s.scen_type = core::scen[0];
         std::strcpy(s.special_ec, "Heat Haze");
-        roll(c.night ? core::faces({3, 4, 2}) : std::vector<int>{}, [&](core::Dice& dice) { core::check_night(s, dice); });
+        roll(c.night ? core::faces({3, 4, 2}) : std::vector<int>{},
+             [&](core::Dice& dice) { core::check_night(s, dice); });
         if (!c.night) {
             EXPECT_STREQ(s.scen_type, "Meeting Engagement");
             continue;
@@ -526,7 +598,11 @@ TEST_F(Special, NightOnlyForAttackAgainstDefend) {
 }
 
 TEST_F(Special, AlliedParachutesEveryCondition) {
-    struct Case { const char* what; void (*change)(ScenarioRecord&); bool rolls; };
+    struct Case {
+        const char* what;
+        void (*change)(ScenarioRecord&);
+        bool rolls;
+    };
     const Case cases[] = {
         {"September", [](ScenarioRecord& s) { s.month_no = 9; }, true},
         {"Mist", [](ScenarioRecord& s) { s.weather_no = 4; }, true},
@@ -536,21 +612,33 @@ TEST_F(Special, AlliedParachutesEveryCondition) {
         {"Town", [](ScenarioRecord& s) { s.terrain_name = "Town"; }, false},
         {"Hills", [](ScenarioRecord& s) { s.terrain_name = "Hills"; }, false},
         {"Partisan", [](ScenarioRecord& s) { s.nat_name[1] = "Partisan"; }, false},
-        {"Axis attacks", [](ScenarioRecord& s) { s.initiative = {"Attack", "Defend"}; }, false},
+        {"Axis attacks",
+         [](ScenarioRecord& s) {
+             s.initiative = {"Attack", "Defend"};
+         },
+         false},
     };
     for (const auto& c : cases) {
         for (int die : {2, 3}) {
             SetUp();
             c.change(r);
-            roll(c.rolls ? core::faces({die}) : std::vector<int>{}, [&](core::Dice& dice) { core::check_allied_para(r, dice); });
+            roll(c.rolls ? core::faces({die}) : std::vector<int>{},
+                 [&](core::Dice& dice) { core::check_allied_para(r, dice); });
             const bool airborne = c.rolls && die <= 2;
-            EXPECT_STREQ(r.scen_type, airborne ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
+            EXPECT_STREQ(r.scen_type, airborne ? "Airborne Assault" : "Fixed Defense")
+                << c.what << " " << die;
         }
     }
 }
 
 TEST_F(Special, RussianParachutesNeedEitherPosture) {
-    struct Case { const char* axis; const char* allied; const char* ax_nat; int weather; bool airborne; };
+    struct Case {
+        const char* axis;
+        const char* allied;
+        const char* ax_nat;
+        int weather;
+        bool airborne;
+    };
     const Case cases[] = {
         {"Defend", "Defend", "German", 0, true},  {"Attack", "Attack", "German", 5, true},
         {"Attack", "Defend", "German", 0, false}, {"Defend", "Attack", "Finnish", 0, false},
@@ -561,7 +649,7 @@ TEST_F(Special, RussianParachutesNeedEitherPosture) {
         r.initiative = {c.axis, c.allied};
         r.nat_name = {c.ax_nat, "Russian"};
         r.weather_no = static_cast<std::int16_t>(c.weather);
-        roll({}, [&](core::Dice& dice) { core::check_russian_para(r); });
+        roll({}, [&](core::Dice&) { core::check_russian_para(r); });
         EXPECT_STREQ(r.scen_type, c.airborne ? "Airborne Assault" : "Meeting Engagement");
     }
 }
@@ -582,7 +670,10 @@ TEST_F(Special, GermanParachutesInMayOnAOne) {
 }
 
 TEST_F(Special, RiverConditions) {
-    struct Case { const char* what; void (*change)(ScenarioRecord&); };
+    struct Case {
+        const char* what;
+        void (*change)(ScenarioRecord&);
+    };
     const Case refused[] = {
         {"night", [](ScenarioRecord& s) { s.scen_type = core::scen[8]; }},
         {"probe", [](ScenarioRecord& s) { s.scen_type = core::scen[4]; }},
@@ -616,7 +707,11 @@ TEST_F(Special, RiverConditions) {
 TEST_F(Special, RiverDetailsFollowTheEcModifier) {
     r.scen_type = core::scen[7];
     r.board = {1, 8, 2, 0, 0, 0};
-    struct Case { int mod; std::vector<int> dice; core::RiverInfo info; };
+    struct Case {
+        int mod;
+        std::vector<int> dice;
+        core::RiverInfo info;
+    };
     const Case cases[] = {
         {-3, core::faces({1, 4, 6, 3, 4, 5}), {0, 0, 1, {0, 1, 1}}},
         {-3, core::faces({4, 4, 4, 4, 6, 6}), {1, 1, 1, {1, 1, 1}}},
@@ -636,12 +731,14 @@ TEST_F(Special, RiverDetailsFollowTheEcModifier) {
 }
 
 TEST_F(Special, NightDetails) {
-    struct Case { int month, weather; std::vector<int> dice; int cloud, moon, nvr; };
+    struct Case {
+        int month, weather;
+        std::vector<int> dice;
+        int cloud, moon, nvr;
+    };
     const Case cases[] = {
-        {12, 12, core::faces({4, 6}), 2, 2, 4},
-        {6, 0, core::faces({2, 1}), 0, 0, 5},
-        {1, 0, core::faces({2, 3}), 1, 1, 3},
-        {7, 10, core::faces({5, 4}), 2, 1, 5},
+        {12, 12, core::faces({4, 6}), 2, 2, 4}, {6, 0, core::faces({2, 1}), 0, 0, 5},
+        {1, 0, core::faces({2, 3}), 1, 1, 3},   {7, 10, core::faces({5, 4}), 2, 1, 5},
         {7, 9, core::faces({6, 5}), 2, 2, 1},
     };
     for (const auto& c : cases) {
@@ -688,13 +785,15 @@ TEST_F(Special, DriverChecksAndFlags) {
     config.record.special_flag = {0, 10, 0};
     // Night roll 6 + 12 made although Night is excluded; then the December
     // 1941 die (1) and the Russian drop.
-    roll(core::faces({6, 6, 6, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+    roll(core::faces({6, 6, 6, 1}),
+         [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Airborne Assault");
 
     // Airborne excluded: the die is still rolled; no drop.
     r.scen_type = core::scen[5];
     config.record.special_flag = {10, 0, 0};
-    roll(core::faces({1, 1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+    roll(core::faces({1, 1, 1, 1}),
+         [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Static Situation");
 }
 
@@ -702,11 +801,13 @@ TEST_F(Special, RiverFlagKeepsRiverScenariosOut) {
     r.theatre_no = 0;  // no parachute check in the way
     r.board = {12, 5, 22, 0, 0, 0};
     config.record.special_flag = {0, 0, 10};
-    roll(core::faces({1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+    roll(core::faces({1, 1, 1}),
+         [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
 
     config.record.special_flag = {0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+    roll(cat({core::faces({1, 1, 1}), total(12), core::faces({6})}),
+         [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 7);
 }
@@ -716,11 +817,13 @@ TEST_F(Special, ItalyIn1941ChecksParachutesInsteadOfTheRiver) {
     r.year = 1;
     r.month_no = 4;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(core::faces({1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+    roll(core::faces({1, 1, 1}),
+         [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "Fixed Defense");
     // With Airborne excluded the river check takes its place.
     config.record.special_flag[0] = 10;
-    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+    roll(cat({core::faces({1, 1, 1}), total(9), core::faces({2})}),
+         [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "River Assault");
 }
 
@@ -734,22 +837,27 @@ TEST_F(Generator, WholeScenarioConsumesTheDiceInOrder) {
     v[10] = 3;  // British
 
     const std::vector<int> script = cat({
-        total(8),                          // theatre: Western Front
-        core::faces({5, 1, 6}),            // 1944, first half, June
-        core::faces({3, 4}), {1},          // German first; Allied uniform: raw 1 -> British
-        total(7),                          // length 7
-        core::faces({2, 3, 4}),            // BPV (5 + 4) x 40 = 360
-        core::faces({1, 2}),               // Attack (1 + 1), Defend (2 + 3)
-        core::faces({3, 3, 1}),            // 3 boards, terrain [2][0] = Village
-        total(5), total(5), total(6), total(12),  // 12, 12 again, 17, 22
-        core::faces({1, 4, 6}),            // orientation 0, 1, 1
-        total(2),                          // Fixed Defense, victory row 29
-        total(6), core::faces({4}),        // summer clear, EC 4 + 1 = Dry
-        core::faces({5, 4}),               // Mild Breeze out of the West
-        core::faces({6, 6, 6}),            // night roll 18
-        core::faces({2, 2, 1}),            // night BPV 5 x 25
-        core::faces({3, 5}),               // scattered clouds, new moon
-        core::faces({2}),                  // stream on board 22
+        total(8),                // theatre: Western Front
+        core::faces({5, 1, 6}),  // 1944, first half, June
+        core::faces({3, 4}),
+        {1},                     // German first; Allied uniform: raw 1 -> British
+        total(7),                // length 7
+        core::faces({2, 3, 4}),  // BPV (5 + 4) x 40 = 360
+        core::faces({1, 2}),     // Attack (1 + 1), Defend (2 + 3)
+        core::faces({3, 3, 1}),  // 3 boards, terrain [2][0] = Village
+        total(5),
+        total(5),
+        total(6),
+        total(12),               // 12, 12 again, 17, 22
+        core::faces({1, 4, 6}),  // orientation 0, 1, 1
+        total(2),                // Fixed Defense, victory row 29
+        total(6),
+        core::faces({4}),        // summer clear, EC 4 + 1 = Dry
+        core::faces({5, 4}),     // Mild Breeze out of the West
+        core::faces({6, 6, 6}),  // night roll 18
+        core::faces({2, 2, 1}),  // night BPV 5 x 25
+        core::faces({3, 5}),     // scattered clouds, new moon
+        core::faces({2}),        // stream on board 22
     });
     core::reset_for_generation(r);
     roll(script, [&](core::Dice& dice) { core::generate_scenario(r, edition, config, theatres, dice); });
@@ -792,13 +900,13 @@ TEST_F(Generator, RejectedTheatresAndEmptyMonthsAreDrawnAgain) {
     v.fill(9);  // January 1941 in Italy: nobody
     auto& w = theatres[2][1][2];
     w.fill(9);
-    w[2] = 0;  // Italian
+    w[2] = 0;   // Italian
     w[10] = 0;  // British
 
     core::reset_for_generation(r);
     core::ScriptedRandom d(cat({
-        total(6),                      // Eastern Front: excluded
-        total(2), core::faces({2, 1, 1}),  // Italy January 1941: nobody
+        total(6),                                                // Eastern Front: excluded
+        total(2), core::faces({2, 1, 1}),                        // Italy January 1941: nobody
         total(12), core::faces({2, 1, 2}), core::faces({1, 1}),  // Italy February 1941
     }));
     core::Dice dice(d);
@@ -960,20 +1068,20 @@ TEST_F(WholeWar, PacificScenarioConsumesTheDiceInOrder) {
     v[8] = 0;  // American
     auto script = [](int drop_die) {
         return cat({
-            total(10),                        // theatre: Pacific
-            core::faces({6, 1, 2}),           // February 1945
-            core::faces({1, 1}),              // Japanese, American
-            total(7),                         // length 7
-            core::faces({2, 3, 4}),           // BPV 9 x 40 = 360
-            core::faces({4, 1}),              // Defend (4 + 1), Attack (1 + 0)
-            core::faces({3, 1, 5}),           // 3 boards, terrain [0][4] = Hills
-            total(3), total(4), total(7),     // Hills column: 4, 12, 5
-            core::faces({1, 4, 6}),           // orientation 0, 1, 1
-            total(2),                         // Fixed Defense, victory row 29
-            total(5), core::faces({4}),       // Pacific table: Clear; EC 4 - 1 = Moist
-            core::faces({1}),                 // no wind
-            core::faces({1, 1, 1}),           // night roll 3
-            core::faces({drop_die}),          // Corregidor; no river roll follows
+            total(10),                     // theatre: Pacific
+            core::faces({6, 1, 2}),        // February 1945
+            core::faces({1, 1}),           // Japanese, American
+            total(7),                      // length 7
+            core::faces({2, 3, 4}),        // BPV 9 x 40 = 360
+            core::faces({4, 1}),           // Defend (4 + 1), Attack (1 + 0)
+            core::faces({3, 1, 5}),        // 3 boards, terrain [0][4] = Hills
+            total(3), total(4), total(7),  // Hills column: 4, 12, 5
+            core::faces({1, 4, 6}),        // orientation 0, 1, 1
+            total(2),                      // Fixed Defense, victory row 29
+            total(5), core::faces({4}),    // Pacific table: Clear; EC 4 - 1 = Moist
+            core::faces({1}),              // no wind
+            core::faces({1, 1, 1}),        // night roll 3
+            core::faces({drop_die}),       // Corregidor; no river roll follows
         });
     };
     core::reset_for_generation(r);
@@ -1010,16 +1118,23 @@ TEST_F(WholeWar, TheatreFlagsOfChinaBurmaAndThePacificAreHonoured) {
     theatres[3][2][1].fill(9);
     theatres[3][2][1][6] = 1;
     theatres[3][2][1][15] = 3;  // Chinese
-    struct Case { int excluded; int first, second; int theatre; const char* third_terrain; const char* allied; };
+    struct Case {
+        int excluded;
+        int first, second;
+        int theatre;
+        const char* third_terrain;
+        const char* allied;
+    };
     const Case cases[] = {
-        {3, 2, 10, 5, "Jungle", "Dutch"},   // China/Burma excluded: drawn again, Pacific
-        {5, 12, 9, 3, "Farm", "Chinese"},   // Pacific excluded: drawn again, China/Burma on normal boards
+        {3, 2, 10, 5, "Jungle", "Dutch"},  // China/Burma excluded: drawn again, Pacific
+        {5, 12, 9, 3, "Farm", "Chinese"},  // Pacific excluded: drawn again, China/Burma on normal boards
     };
     for (const auto& c : cases) {
         config.record.theatre_flag = {};
         config.record.theatre_flag[static_cast<size_t>(c.excluded)] = 10;
         core::reset_for_generation(r);
-        core::ScriptedRandom d(cat({total(c.first), total(c.second), core::faces({3, 1, 1}), core::faces({1, 1})}));
+        core::ScriptedRandom d(
+            cat({total(c.first), total(c.second), core::faces({3, 1, 1}), core::faces({1, 1})}));
         core::Dice dice(d);
         try {
             core::generate_scenario(r, edition, config, theatres, dice);
@@ -1057,7 +1172,13 @@ TEST_F(WholeWar, FatalTenDependsOnAllSixTheatreFlags) {
 // Every airborne operation of the two theatres: it happens on its die with
 // the dropping side attacking, and not on the next face.
 TEST_F(WholeWar, AirborneOperationsByTheatreDateAndDie) {
-    struct Case { const char* what; int theatre, year, month; const char* allied; bool allied_drop; int die; };
+    struct Case {
+        const char* what;
+        int theatre, year, month;
+        const char* allied;
+        bool allied_drop;
+        int die;
+    };
     const Case cases[] = {
         {"Menado", 5, 2, 1, "Dutch", false, 1},
         {"Palembang", 5, 2, 2, "Dutch", false, 2},
@@ -1082,8 +1203,10 @@ TEST_F(WholeWar, AirborneOperationsByTheatreDateAndDie) {
                                          : std::array<const char*, 2>{"Attack", "Defend"};
             r.terrain_name = "Village";
             r.board_count = 4;  // no river check in the way
-            roll(cat({core::faces({1, 1, 1}), core::faces({die})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
-            EXPECT_STREQ(r.scen_type, die == c.die ? "Airborne Assault" : "Fixed Defense") << c.what << " " << die;
+            roll(cat({core::faces({1, 1, 1}), core::faces({die})}),
+                 [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+            EXPECT_STREQ(r.scen_type, die == c.die ? "Airborne Assault" : "Fixed Defense")
+                << c.what << " " << die;
         }
     }
 }
@@ -1099,7 +1222,11 @@ TEST_F(WholeWar, AirborneOperationEveryCondition) {
         s.initiative = {"Defend", "Attack"};
         s.terrain_name = "Hills";
     };
-    struct Case { const char* what; void (*change)(ScenarioRecord&); bool rolls; };
+    struct Case {
+        const char* what;
+        void (*change)(ScenarioRecord&);
+        bool rolls;
+    };
     const Case cases[] = {
         {"as it was", [](ScenarioRecord&) {}, true},
         {"Mist", [](ScenarioRecord& s) { s.weather_no = 4; }, true},
@@ -1111,14 +1238,23 @@ TEST_F(WholeWar, AirborneOperationEveryCondition) {
         {"Jungle", [](ScenarioRecord& s) { s.terrain_name = "Jungle"; }, false},
         {"British", [](ScenarioRecord& s) { s.nat_name[1] = "British"; }, false},
         {"German", [](ScenarioRecord& s) { s.nat_name[0] = "German"; }, false},
-        {"Japanese attack", [](ScenarioRecord& s) { s.initiative = {"Attack", "Defend"}; }, false},
-        {"Recon", [](ScenarioRecord& s) { s.initiative = {"Recon", "Attack"}; }, false},
+        {"Japanese attack",
+         [](ScenarioRecord& s) {
+             s.initiative = {"Attack", "Defend"};
+         },
+         false},
+        {"Recon",
+         [](ScenarioRecord& s) {
+             s.initiative = {"Recon", "Attack"};
+         },
+         false},
     };
     for (const auto& c : cases) {
         SetUp();
         base(r);
         c.change(r);
-        roll(c.rolls ? core::faces({2}) : std::vector<int>{}, [&](core::Dice& dice) { core::check_airborne_operation(r, corregidor, dice); });
+        roll(c.rolls ? core::faces({2}) : std::vector<int>{},
+             [&](core::Dice& dice) { core::check_airborne_operation(r, corregidor, dice); });
         EXPECT_STREQ(r.scen_type, c.rolls ? "Airborne Assault" : "Fixed Defense") << c.what;
     }
 }
@@ -1126,7 +1262,12 @@ TEST_F(WholeWar, AirborneOperationEveryCondition) {
 // The operations are checked only with the switch, with Airborne allowed, in
 // their theatre and year.
 TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
-    struct Case { const char* what; bool whole_war; std::int16_t flag; int theatre, year; };
+    struct Case {
+        const char* what;
+        bool whole_war;
+        std::int16_t flag;
+        int theatre, year;
+    };
     const Case cases[] = {
         {"without the switch", false, 0, 5, 5},
         {"Airborne excluded", true, 10, 5, 5},
@@ -1142,7 +1283,8 @@ TEST_F(WholeWar, AirborneOperationsOnlyWhenTheDriverMakesTheCheck) {
         r.month_no = 2;
         r.nat_name = {"Japanese", "American"};
         r.board_count = 4;
-        roll(core::faces({1, 1, 1}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+        roll(core::faces({1, 1, 1}),
+             [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
         EXPECT_STREQ(r.scen_type, "Fixed Defense") << c.what;
     }
 }
@@ -1197,12 +1339,14 @@ TEST_F(WholeWar, AMonthWithoutFightingDrawsTheDateAgainInTheTheatre) {
 // jungle boards, Indochina and Burma with tropical weather, China and
 // Manchuria with the European seasons.
 TEST_F(WholeWar, RegionsOfChinaBurma) {
-    struct Case { const char* allied; core::Region region; const char* third_terrain; };
+    struct Case {
+        const char* allied;
+        core::Region region;
+        const char* third_terrain;
+    };
     const Case cases[] = {
-        {"British", core::Region::Burma, "Jungle"},
-        {"American", core::Region::Burma, "Jungle"},
-        {"French", core::Region::Indochina, "Farm"},
-        {"Chinese", core::Region::Theatre, "Farm"},
+        {"British", core::Region::Burma, "Jungle"},  {"American", core::Region::Burma, "Jungle"},
+        {"French", core::Region::Indochina, "Farm"}, {"Chinese", core::Region::Theatre, "Farm"},
         {"Russian", core::Region::Theatre, "Farm"},
     };
     for (const auto& c : cases) {
@@ -1249,12 +1393,13 @@ TEST_F(WholeWar, TropicalWeatherInBurmaAndIndochina) {
             for (int t = 2; t <= 12; ++t)
                 for (int die = 1; die <= 6; ++die) {
                     const int w = weather(allied, month, t, die);
-                    EXPECT_TRUE(w != 5 && w < 8) << allied << " month " << month << " total " << t << " die " << die << ": " << w;
+                    EXPECT_TRUE(w != 5 && w < 8)
+                        << allied << " month " << month << " total " << t << " die " << die << ": " << w;
                     EXPECT_STRNE(r.ec_text, "Snow");
                 }
-    EXPECT_EQ(weather("British", 7, 3, 1), 1);   // Mud in the rains
-    EXPECT_EQ(weather("British", 1, 3, 1), 2);   // Clear and Gusty in the dry season
-    EXPECT_EQ(weather("British", 8, 7, 3), 0);   // Clear, and wet under foot
+    EXPECT_EQ(weather("British", 7, 3, 1), 1);  // Mud in the rains
+    EXPECT_EQ(weather("British", 1, 3, 1), 2);  // Clear and Gusty in the dry season
+    EXPECT_EQ(weather("British", 8, 7, 3), 0);  // Clear, and wet under foot
     EXPECT_STREQ(r.ec_text, "Wet");
     EXPECT_EQ(weather("British", 2, 2, 3), 0);
     EXPECT_STREQ(r.ec_text, "Very Dry");
@@ -1266,7 +1411,8 @@ TEST_F(WholeWar, RiverInChinaBurmaButNeverInThePacific) {
     r.nat_name = {"Japanese", "Chinese"};
     r.theatre_no = 3;
     r.board = {12, 5, 22, 0, 0, 0};
-    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}), [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
+    roll(cat({core::faces({1, 1, 1}), total(8), core::faces({2})}),
+         [&](core::Dice& dice) { core::special_checks(r, edition, config.record, dice); });
     EXPECT_STREQ(r.scen_type, "River Assault");
     EXPECT_EQ(r.board[1], 8);
 

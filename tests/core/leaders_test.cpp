@@ -20,8 +20,7 @@ ForceInfo force_of(const char* nat) {
     return f;
 }
 
-InfRecord inf(const char* type, const char* cls, std::int16_t mpv,
-              std::array<std::int16_t, 8> bought = {}) {
+InfRecord inf(const char* type, const char* cls, std::int16_t mpv, std::array<std::int16_t, 8> bought = {}) {
     InfRecord r;
     std::strcpy(r.type, type);
     std::strcpy(r.unit_class, cls);
@@ -56,9 +55,9 @@ TEST(AfvEquivalents, CountsCodesAndSkipsTrucks) {
         {{{"ht", 3}, {"AC", 3}}, 1},             // 1.5 + 1.5 = 3 halves
         {{{"ht", 5}}, 0},                        // 2.5 / 3
         {{{"ht", 6}}, 1},
-        {{{"TAG", 3}}, 2},                       // two codes: counted twice
-        {{{"APC", 2}, {"T", 0}}, 0},             // a bought-nothing tank is skipped
-        {{{"t", 9}, {"ag", 9}}, 0},              // case-sensitive
+        {{{"TAG", 3}}, 2},            // two codes: counted twice
+        {{{"APC", 2}, {"T", 0}}, 0},  // a bought-nothing tank is skipped
+        {{{"t", 9}, {"ag", 9}}, 0},   // case-sensitive
     };
     for (auto& [vs, want] : cases) {
         core::UnitList l;
@@ -81,7 +80,7 @@ TEST(ArmorLeaders, RollPlusDrmPicksTheRating) {
         std::array<std::int16_t, 4> want;
     };
     const std::vector<Case> cases = {
-        {0, {1, 1, 1, 2, 2, 2, 2, 3, 3, 3}, {1, 1, 1, 1}},  // 2 3 4 5 6
+        {0, {1, 1, 1, 2, 2, 2, 2, 3, 3, 3}, {1, 1, 1, 1}},   // 2 3 4 5 6
         {2, {1, 1}, {0, 0, 1, 0}},                           // 2 + 2 = 4: a 9-1
         {2, {1, 2}, {0, 0, 0, 1}},                           // 5: an 8-1
         {2, {2, 2}, {0, 0, 0, 0}},                           // 6: nothing
@@ -114,10 +113,10 @@ TEST(EliteAndEquivalents, ClassRules) {
     EXPECT_EQ(f.ae_equiv, 0);
 
     // SS counts like elite; every other code as one each; "E" must be exact.
-    std::vector<InfRecord> d = {inf("6-5-8", "SS", 12, {2, 1}),  // 3 * 4 / 3 = 4
-                                inf("4-6-8", "EE", 9, {2}),      // 2
+    std::vector<InfRecord> d = {inf("6-5-8", "SS", 12, {2, 1}),                  // 3 * 4 / 3 = 4
+                                inf("4-6-8", "EE", 9, {2}),                      // 2
                                 inf("4-4-7", "P", 8, {0, 0, 0, 0, 0, 0, 0, 1}),  // 1
-                                inf("5-4-8", "E", 11, {0, 2, 0, 1})};             // 4
+                                inf("5-4-8", "E", 11, {0, 2, 0, 1})};            // 4
     core::det_equiv(f, d);
     EXPECT_EQ(f.equiv_squads, 11);
     // Assault-engineer classes 1, 3, 5, 7: 1 + 1 + 2 + 1 = 5, * 4 / 3 = 6.
@@ -144,7 +143,7 @@ TEST(BonusInfantry, WeightedTotalTargetAndSquads) {
     EXPECT_EQ(core::bonus_squads(400, 5, 9), 0);  // ELR 5 never
     EXPECT_EQ(core::bonus_squads(400, 3, 3), 0);  // equal ELRs never
     EXPECT_EQ(core::bonus_squads(400, 4, 2), 0);
-    EXPECT_EQ(core::bonus_squads(99, 3, 4), 0);   // 99 / 100
+    EXPECT_EQ(core::bonus_squads(99, 3, 4), 0);        // 99 / 100
     EXPECT_EQ(core::bonus_squads(30000, 0, 9), 2700);  // 32-bit product
 
     // Weights per class, truncated after each addition: mpv 7 in class 2
@@ -157,8 +156,8 @@ TEST(BonusInfantry, WeightedTotalTargetAndSquads) {
     EXPECT_EQ(core::bonus_weighted_total(all), 135);
 
     // Target: most squads among the first eight; ties to the earlier one.
-    std::vector<InfRecord> t = {inf("a", "", 5, {2}), inf("b", "", 6, {1, 1}),
-                                inf("c", "", 7, {1}), inf("d", "", 8, {0, 0, 0, 1, 1, 1})};
+    std::vector<InfRecord> t = {inf("a", "", 5, {2}), inf("b", "", 6, {1, 1}), inf("c", "", 7, {1}),
+                                inf("d", "", 8, {0, 0, 0, 1, 1, 1})};
     EXPECT_EQ(core::bonus_target(t), 3);
     t[3].bought = {};
     EXPECT_EQ(core::bonus_target(t), 0);
@@ -260,15 +259,15 @@ TEST(Leaders, ExchangeRoll) {
         {"German", {0, 0, 2, 1, 0, 0, 0, 0}, 6, 6, {1, 0, 1, 1, 0, 0, 0, 0}},  // 12: 6+1, -8-0
         {"German", {0, 1, 0, 1, 1, 0, 0, 0}, 6, 6, {1, 0, 0, 1, 1, 0, 0, 0}},  // no 8-0: lowest
         {"German", {0, 0, 0, 0, 1, 0, 0, 0}, 6, 6, {1, 0, 0, 0, 0, 0, 0, 0}},
-        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 1, 1, {0, 0, 3, 2, 1, 0, 0, 1}},  // 2 -> 10-3
-        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 2, 4, {0, 0, 3, 2, 1, 1, 0, 0}},  // 6: 3 < best
-        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 5, 5, {0, 0, 3, 2, 1, 1, 0, 0}},  // 10: none
-        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 5, 6, {0, 0, 3, 2, 1, 1, 0, 0}},  // 11: none
-        {"German", {0, 0, 1, 0, 0, 0, 0, 0}, 3, 4, {0, 0, 0, 1, 0, 0, 0, 0}},  // 7 -> 8-1
-        {"German", {0, 2, 1, 0, 0, 0, 0, 0}, 1, 5, {0, 2, 0, 1, 0, 0, 0, 0}},  // best is 8-0
+        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 1, 1, {0, 0, 3, 2, 1, 0, 0, 1}},   // 2 -> 10-3
+        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 2, 4, {0, 0, 3, 2, 1, 1, 0, 0}},   // 6: 3 < best
+        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 5, 5, {0, 0, 3, 2, 1, 1, 0, 0}},   // 10: none
+        {"German", {0, 0, 3, 2, 1, 1, 0, 0}, 5, 6, {0, 0, 3, 2, 1, 1, 0, 0}},   // 11: none
+        {"German", {0, 0, 1, 0, 0, 0, 0, 0}, 3, 4, {0, 0, 0, 1, 0, 0, 0, 0}},   // 7 -> 8-1
+        {"German", {0, 2, 1, 0, 0, 0, 0, 0}, 1, 5, {0, 2, 0, 1, 0, 0, 0, 0}},   // best is 8-0
         {"Finnish", {0, 0, 0, 2, 1, 0, 0, 0}, 6, 6, {0, 0, 0, 2, 1, 0, 0, 0}},  // 12: nothing
         {"Finnish", {0, 0, 0, 2, 1, 0, 0, 0}, 1, 2, {0, 0, 0, 2, 0, 0, 1, 0}},  // 3 -> 10-0
-        {"German", {0, 0, 0, 0, 0, 0, 0, 0}, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0}},  // nobody to replace
+        {"German", {0, 0, 0, 0, 0, 0, 0, 0}, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0}},   // nobody to replace
     };
     for (const auto& c : cases) {
         core::ScriptedRandom s(core::faces({c.d1, c.d2}));
@@ -290,13 +289,13 @@ TEST(SupportWeapons, RationedBySquadOrAssaultEngineerEquivalents) {
         return w;
     };
     std::vector<core::SwRecord> sw = {
-        weapon("LMG", {-1, -1, -1, -1, -1, 3, 4}),             // 1944: ratio 3
-        weapon("MMG", {2, 2, 2, 2, 2, -1, 2}),                 // not in 1944
-        weapon("FTE ", {-1, -1, -1, -1, -1, 2, 2}),           // "E ": by ae_equiv
-        weapon("DC", {-1, -1, -1, -1, -1, 4, 4}),              // plain
-        weapon("PSK E Team", {-1, -1, -1, -1, -1, 5, 5}),      // "E " inside
-        weapon("Broken", {0, 0, 0, 0, 0, 0, 0}),               // damaged: none
-        weapon("eE", {1, 1, 1, 1, 1, 1, 1}),                   // no blank: by squads
+        weapon("LMG", {-1, -1, -1, -1, -1, 3, 4}),         // 1944: ratio 3
+        weapon("MMG", {2, 2, 2, 2, 2, -1, 2}),             // not in 1944
+        weapon("FTE ", {-1, -1, -1, -1, -1, 2, 2}),        // "E ": by ae_equiv
+        weapon("DC", {-1, -1, -1, -1, -1, 4, 4}),          // plain
+        weapon("PSK E Team", {-1, -1, -1, -1, -1, 5, 5}),  // "E " inside
+        weapon("Broken", {0, 0, 0, 0, 0, 0, 0}),           // damaged: none
+        weapon("eE", {1, 1, 1, 1, 1, 1, 1}),               // no blank: by squads
     };
     ForceInfo f = force_of("German");
     f.equiv_squads = 10;

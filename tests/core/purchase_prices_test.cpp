@@ -24,16 +24,20 @@ std::array<std::int16_t, 8> allowed(const char* cls, const char* nat) {
 }  // namespace
 
 TEST(InfPrice, CeilOfMultiplierThenSurcharge) {
-    struct Case { std::int16_t mpv; int cls; std::int16_t pf; std::int32_t price; };
+    struct Case {
+        std::int16_t mpv;
+        int cls;
+        std::int16_t pf;
+        std::int32_t price;
+    };
     const Case cases[] = {
-        {7, 0, 0, 7},   {7, 1, 0, 14},  {7, 2, 0, 11},  {7, 3, 0, 21},  {7, 4, 0, 11},
-        {7, 5, 0, 21},  {7, 6, 0, 16},  {7, 7, 0, 32},  {10, 2, 0, 15}, {10, 6, 0, 23},
-        {10, 3, 2, 32}, {10, 0, 2, 12}, {9, 7, 2, 43},  {9, 6, 2, 23},  {1, 6, 0, 3},
-        {8, 6, 0, 18},  {11, 7, 3, 53},
+        {7, 0, 0, 7},  {7, 1, 0, 14}, {7, 2, 0, 11},  {7, 3, 0, 21},  {7, 4, 0, 11},  {7, 5, 0, 21},
+        {7, 6, 0, 16}, {7, 7, 0, 32}, {10, 2, 0, 15}, {10, 6, 0, 23}, {10, 3, 2, 32}, {10, 0, 2, 12},
+        {9, 7, 2, 43}, {9, 6, 2, 23}, {1, 6, 0, 3},   {8, 6, 0, 18},  {11, 7, 3, 53},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::inf_price(c.mpv, c.cls, c.pf), c.price) << "mpv " << c.mpv << " class " << c.cls
-                                                                << " pf " << c.pf;
+        EXPECT_EQ(core::inf_price(c.mpv, c.cls, c.pf), c.price)
+            << "mpv " << c.mpv << " class " << c.cls << " pf " << c.pf;
 }
 
 TEST(InfClasses, AllowedByUnitClassAndNationality) {
@@ -60,9 +64,12 @@ TEST(ObaRules, PricesByNationality) {
 }
 
 TEST(ObaRules, OneModulePerStarted600PointsCappedByTheRecord) {
-    struct Case { std::int32_t total; int modules; };
-    const Case cases[] = {{0, 0}, {1, 1}, {600, 1}, {601, 2}, {1200, 2}, {11999, 20},
-                          {12000, 20}, {12001, 20}, {30000, 20}, {-1, 0}};
+    struct Case {
+        std::int32_t total;
+        int modules;
+    };
+    const Case cases[] = {{0, 0},      {1, 1},      {600, 1},    {601, 2},    {1200, 2},
+                          {11999, 20}, {12000, 20}, {12001, 20}, {30000, 20}, {-1, 0}};
     for (const Case& c : cases) EXPECT_EQ(core::oba_module_count(c.total), c.modules) << c.total;
 }
 

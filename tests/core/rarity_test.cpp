@@ -92,11 +92,12 @@ TEST(Rarity, GermanAntiTankSurchargeByDate) {
     const struct {
         const char* nat;
         int year, month, expect;
-    } cases[] = {{"German", 43, 8, 0},  {"German", 43, 9, 1},  {"German", 44, 5, 1},  {"German", 44, 6, 2},
-                 {"German", 44, 12, 2}, {"German", 45, 1, 3},  {"German", 45, 5, 3},  {"German", 45, 6, 0},
-                 {"German", 39, 9, 0},  {"german", 44, 6, 0},  {"Russian", 44, 6, 0}, {"German ", 44, 6, 0}};
+    } cases[] = {{"German", 43, 8, 0},  {"German", 43, 9, 1}, {"German", 44, 5, 1},  {"German", 44, 6, 2},
+                 {"German", 44, 12, 2}, {"German", 45, 1, 3}, {"German", 45, 5, 3},  {"German", 45, 6, 0},
+                 {"German", 39, 9, 0},  {"german", 44, 6, 0}, {"Russian", 44, 6, 0}, {"German ", 44, 6, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(core::pf_range_for(c.nat, c.year, c.month), c.expect) << c.nat << " " << c.year << "/" << c.month;
+        EXPECT_EQ(core::pf_range_for(c.nat, c.year, c.month), c.expect)
+            << c.nat << " " << c.year << "/" << c.month;
 }
 
 TEST(Rarity, StripUnderTurnsUnderscoresIntoBlanksWithinEightyCharacters) {

@@ -47,7 +47,8 @@ Offer purchase(const core::ForceInfo& f, float rf) {
     const int d = f.year * 100 + f.month;
     for (std::size_t i = 0; i < o.tables.size() && o.oba < 0; ++i) {
         const auto& t = o.tables[i];
-        if (t.from_year * 100 + t.from_month <= d && d <= t.to_year * 100 + t.to_month) o.oba = static_cast<int>(i);
+        if (t.from_year * 100 + t.from_month <= d && d <= t.to_year * 100 + t.to_month)
+            o.oba = static_cast<int>(i);
     }
     nf.read_leader_ratio();
     nf.read_sw_data();
@@ -63,29 +64,29 @@ struct DateCase {
 };
 
 const DateCase kDates[] = {
-    {"Russian", EF, 39, 9, true, true},    // Poland
-    {"Russian", EF, 40, 1, true, true},    // the Winter War
-    {"Russian", EF, 40, 7, false, true},   // between the wars
+    {"Russian", EF, 39, 9, true, true},   // Poland
+    {"Russian", EF, 40, 1, true, true},   // the Winter War
+    {"Russian", EF, 40, 7, false, true},  // between the wars
     {"Russian", EF, 41, 6, true, true},
     {"Russian", EF, 43, 7, true, true},
     {"Russian", EF, 45, 5, true, true},
     {"Russian", IB, 44, 10, false, true},  // Belgrade: left out of the draw
     {"Russian", IB, 43, 10, false, true},
-    {"Russian", CB, 45, 8, true, true},    // Manchuria
+    {"Russian", CB, 45, 8, true, true},  // Manchuria
     {"Russian", WF, 44, 6, false, true},
     {"Partisan", EF, 41, 6, true, true},
     {"Partisan", EF, 44, 8, true, true},
     {"Partisan", IB, 41, 7, true, true},
     {"Partisan", IB, 45, 4, true, true},
-    {"Partisan", WF, 44, 8, true, true},   // the French resistance
+    {"Partisan", WF, 44, 8, true, true},  // the French resistance
     {"Partisan", EF, 40, 6, false, false},
     {"Polish", EF, 39, 9, true, true},
     {"Polish", EF, 40, 5, false, false},
     {"Greek", IB, 40, 10, true, true},
-    {"Greek", IB, 41, 5, true, true},      // Crete
+    {"Greek", IB, 41, 5, true, true},  // Crete
     {"Greek", IB, 41, 6, false, false},
-    {"Greek", NA, 42, 10, true, true},     // El Alamein
-    {"Greek", IB, 44, 9, true, true},      // Rimini
+    {"Greek", NA, 42, 10, true, true},  // El Alamein
+    {"Greek", IB, 44, 9, true, true},   // Rimini
     {"Norwegian", WF, 40, 4, true, true},
     {"Norwegian", WF, 40, 6, true, true},
     {"Norwegian", WF, 40, 7, false, false},
@@ -93,8 +94,8 @@ const DateCase kDates[] = {
 
 TEST(EastPurchase, OffersMatchWhenTheNationFought) {
     for (const auto& c : kDates) {
-        SCOPED_TRACE(std::string(c.nat) + " " + core::theatre[c.theatre] + " " + std::to_string(c.month) + "/" +
-                     std::to_string(c.year));
+        SCOPED_TRACE(std::string(c.nat) + " " + core::theatre[c.theatre] + " " + std::to_string(c.month) +
+                     "/" + std::to_string(c.year));
         const auto f = side(c.nat, c.theatre, c.year, c.month);
         const Offer rare = purchase(f, 1.6f);
         EXPECT_GE(rare.infantry, 3);
@@ -154,11 +155,8 @@ TEST(EastPurchase, ListsAreLargeEnoughAndSquadsRankByClass) {
         int infantry, vehicles, guns;
         const char* must_have_class;
     } cases[] = {
-        {"Russian", 6, 40, 20, "E"},
-        {"Partisan", 3, 8, 5, "P"},
-        {"Polish", 3, 8, 5, "C"},
-        {"Greek", 3, 8, 5, "E"},
-        {"Norwegian", 3, 1, 5, "1"},
+        {"Russian", 6, 40, 20, "E"}, {"Partisan", 3, 8, 5, "P"},  {"Polish", 3, 8, 5, "C"},
+        {"Greek", 3, 8, 5, "E"},     {"Norwegian", 3, 1, 5, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nat);
@@ -168,13 +166,14 @@ TEST(EastPurchase, ListsAreLargeEnoughAndSquadsRankByClass) {
         EXPECT_LE(inf.size(), 11u);
         EXPECT_GE(nf.read_units(core::UnitKind::Vehicle).count(), c.vehicles);
         EXPECT_GE(nf.read_units(core::UnitKind::Ordnance).count(), c.guns);
-        EXPECT_TRUE(std::any_of(inf.begin(), inf.end(),
-                                [&](const core::InfRecord& r) { return std::strcmp(r.unit_class, c.must_have_class) == 0; }));
+        EXPECT_TRUE(std::any_of(inf.begin(), inf.end(), [&](const core::InfRecord& r) {
+            return std::strcmp(r.unit_class, c.must_have_class) == 0;
+        }));
         for (const auto& hi : inf)
             for (const auto& lo : inf) {
                 if (rank(hi.unit_class) > rank(lo.unit_class) && rank(lo.unit_class) >= 0) {
-                    EXPECT_GT(hi.mpv, lo.mpv) << hi.type << " " << hi.unit_class << " vs " << lo.type << " "
-                                              << lo.unit_class;
+                    EXPECT_GT(hi.mpv, lo.mpv)
+                        << hi.type << " " << hi.unit_class << " vs " << lo.type << " " << lo.unit_class;
                 }
             }
     }

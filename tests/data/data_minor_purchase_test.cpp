@@ -49,18 +49,14 @@ struct Case {
 
 // Dates inside each nationality's campaigns, a few per theatre.
 const Case kFought[] = {
-    {"French", WF, 39, 9},     {"French", WF, 40, 5},     {"French", WF, 44, 6},
-    {"French", WF, 45, 4},     {"French", IB, 40, 6},     {"French", IB, 44, 5},
-    {"French", NA, 41, 2},     {"French", NA, 42, 6},     {"French", NA, 43, 4},
-    {"French", CB, 40, 9},     {"French", CB, 45, 3},     {"Finnish", EF, 39, 12},
-    {"Finnish", EF, 40, 2},    {"Finnish", EF, 41, 7},    {"Finnish", EF, 44, 6},
-    {"Hungarian", IB, 42, 1},  {"Hungarian", EF, 41, 7},
-    {"Hungarian", EF, 42, 8},  {"Hungarian", EF, 45, 3},  {"Rumanian", EF, 41, 6},
-    {"Rumanian", EF, 42, 11},  {"Rumanian", EF, 44, 8},   {"Bulgarian", IB, 41, 5},
-    {"Bulgarian", IB, 43, 6},  {"Bulgarian", IB, 44, 8},
-    {"Belgian", WF, 40, 5},    {"Belgian", WF, 44, 9},
-    {"Belgian", WF, 45, 4},    {"Dutch", WF, 40, 5},      {"Dutch", PAC, 42, 2},
-    {"Dutch", WF, 44, 10},     {"Dutch", PAC, 45, 7},
+    {"French", WF, 39, 9},    {"French", WF, 40, 5},    {"French", WF, 44, 6},    {"French", WF, 45, 4},
+    {"French", IB, 40, 6},    {"French", IB, 44, 5},    {"French", NA, 41, 2},    {"French", NA, 42, 6},
+    {"French", NA, 43, 4},    {"French", CB, 40, 9},    {"French", CB, 45, 3},    {"Finnish", EF, 39, 12},
+    {"Finnish", EF, 40, 2},   {"Finnish", EF, 41, 7},   {"Finnish", EF, 44, 6},   {"Hungarian", IB, 42, 1},
+    {"Hungarian", EF, 41, 7}, {"Hungarian", EF, 42, 8}, {"Hungarian", EF, 45, 3}, {"Rumanian", EF, 41, 6},
+    {"Rumanian", EF, 42, 11}, {"Rumanian", EF, 44, 8},  {"Bulgarian", IB, 41, 5}, {"Bulgarian", IB, 43, 6},
+    {"Bulgarian", IB, 44, 8}, {"Belgian", WF, 40, 5},   {"Belgian", WF, 44, 9},   {"Belgian", WF, 45, 4},
+    {"Dutch", WF, 40, 5},     {"Dutch", PAC, 42, 2},    {"Dutch", WF, 44, 10},    {"Dutch", PAC, 45, 7},
 };
 
 TEST(MinorNationsPurchase, OffersForcesWhereTheNationFought) {
@@ -77,7 +73,7 @@ TEST(MinorNationsPurchase, OffersForcesWhereTheNationFought) {
 // The commonest roll still finds something in the main campaigns.
 TEST(MinorNationsPurchase, CommonUnitsAtTheLowestRarity) {
     const Case main_campaigns[] = {
-        {"French", WF, 40, 5}, {"Finnish", EF, 43, 6}, {"Hungarian", EF, 42, 8}, {"Rumanian", EF, 42, 9},
+        {"French", WF, 40, 5},    {"Finnish", EF, 43, 6}, {"Hungarian", EF, 42, 8}, {"Rumanian", EF, 42, 9},
         {"Bulgarian", IB, 43, 6}, {"Belgian", WF, 40, 5}, {"Dutch", WF, 40, 5},
     };
     for (const auto& c : main_campaigns) {
@@ -91,7 +87,7 @@ TEST(MinorNationsPurchase, CommonUnitsAtTheLowestRarity) {
 // Outside its campaigns a nationality's lists stay empty even on the rarest roll.
 TEST(MinorNationsPurchase, NothingWhereTheNationDidNotFight) {
     const Case absent[] = {
-        {"French", WF, 42, 6},    {"French", EF, 43, 1},   {"Finnish", EF, 45, 2},  {"Finnish", WF, 44, 8},
+        {"French", WF, 42, 6},    {"French", EF, 43, 1},   {"Finnish", EF, 45, 2},   {"Finnish", WF, 44, 8},
         {"Hungarian", NA, 42, 6}, {"Rumanian", EF, 45, 3}, {"Bulgarian", WF, 44, 8}, {"Belgian", WF, 42, 6},
         {"Dutch", WF, 41, 6},     {"Dutch", PAC, 43, 6},
     };

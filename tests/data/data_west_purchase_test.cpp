@@ -109,9 +109,9 @@ TEST(WestPurchase, OffersNoUnitsWhereTheNationWasAbsent) {
         const char* nat;
         int theatre, month, year;
     };
-    for (const Absent& a : {Absent{"American", 1, 1, 44}, Absent{"American", 4, 7, 43},
-                            Absent{"American", 0, 6, 44}, Absent{"British", 1, 6, 42},
-                            Absent{"British", 2, 6, 42}, Absent{"British", 4, 6, 43}}) {
+    for (const Absent& a :
+         {Absent{"American", 1, 1, 44}, Absent{"American", 4, 7, 43}, Absent{"American", 0, 6, 44},
+          Absent{"British", 1, 6, 42}, Absent{"British", 2, 6, 42}, Absent{"British", 4, 6, 43}}) {
         const Bought b = buy(a.nat, a.theatre, a.month, a.year);
         EXPECT_TRUE(b.vehicles.empty()) << a.nat << " " << a.theatre << " " << a.month << "/" << a.year;
         EXPECT_TRUE(b.guns.empty()) << a.nat << " " << a.theatre << " " << a.month << "/" << a.year;

@@ -41,7 +41,8 @@ inline Offer offered(const char* nationality, int theatre, int year, int month, 
     o.infantry = file.read_infantry().size();
     for (core::UnitKind kind : {core::UnitKind::Vehicle, core::UnitKind::Ordnance}) {
         auto list = file.read_units(kind, core::offered(force, rf));
-        for (auto* r = list.first(); r; r = r->next) (kind == core::UnitKind::Vehicle ? o.vehicles : o.guns).push_back(r->name);
+        for (auto* r = list.first(); r; r = r->next)
+            (kind == core::UnitKind::Vehicle ? o.vehicles : o.guns).push_back(r->name);
     }
     file.read_armor_drms();
     const int date = year * 100 + month;

@@ -25,7 +25,8 @@ std::string month_text(int m) { return std::to_string(m % 12 + 1) + "/" + std::t
 
 std::optional<int> parse_month(const std::string& s) {
     int month = 0, year = 0;
-    if (std::sscanf(s.c_str(), "%d/%d", &month, &year) != 2 || month < 1 || month > 12 || year < 39 || year > 45)
+    if (std::sscanf(s.c_str(), "%d/%d", &month, &year) != 2 || month < 1 || month > 12 || year < 39 ||
+        year > 45)
         return std::nullopt;
     return year * 12 + month - 1;
 }
@@ -74,7 +75,7 @@ bool offered(const std::string& nationality, const core::UnitRecord& u, int thea
 
 // The first month any record of that name is offered in the theatre (-1: any).
 std::optional<int> first_offer(Nations& nation, const std::string& nationality, const std::string& name,
-                                int theatre) {
+                               int theatre) {
     std::optional<int> first;
     for (const auto& u : nation(nationality).units) {
         if (name != u.name) continue;
@@ -94,9 +95,7 @@ std::string text_of(const toml::table& t, const char* key) { return t[key].value
 
 std::string first_text(const std::optional<int>& m) { return m ? month_text(*m) : "never"; }
 
-toml::table load_table() {
-    return toml::parse_file(std::string(ZEB_SOURCE_DIR) + "/data/unit_history.toml");
-}
+toml::table load_table() { return toml::parse_file(std::string(ZEB_SOURCE_DIR) + "/data/unit_history.toml"); }
 
 TEST(UnitHistory, FilesOfferEachItemFromItsFirstAction) {
     Nations nation;
@@ -143,7 +142,8 @@ TEST(UnitHistory, FilesOfferEachItemFromItsFirstAction) {
                     if (name == u.name) {
                         found = true;
                         for (int m = *from; m <= *to; ++m)
-                            EXPECT_FALSE(offered(nat, u, t, m)) << text_of(q, "theatre") << " " << month_text(m);
+                            EXPECT_FALSE(offered(nat, u, t, m))
+                                << text_of(q, "theatre") << " " << month_text(m);
                     }
                 EXPECT_TRUE(found) << "the file has no such item";
             }

@@ -33,9 +33,7 @@ protected:
         fs::create_directories(dir);
         cfg = (dir / "zeb.cfg").string();
     }
-    void TearDown() override {
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     void put(const std::string& text) { std::ofstream(cfg, std::ios::binary) << text; }
     // Reads `path` over conf; false when it gave nothing.
     bool read(const std::string& path) {

@@ -125,9 +125,7 @@ struct Fixture {
     }
     Fixture(const Fixture&) = delete;  // the purchase points at its own oba
 
-    bool report(std::FILE* f) const {
-        return files::write_force_report(f, purchase);
-    }
+    bool report(std::FILE* f) const { return files::write_force_report(f, purchase); }
 };
 
 const std::string kFixedHeader =
@@ -141,12 +139,16 @@ const std::string kFixedInfantry =
     "                   You have purchased the following infantry:\n"
     "                             6  Equivalent Squads\n"
     "                     Value      Class    Number     Special\n"
-    "             " + rule(55) + "\n"
+    "             " +
+    rule(55) +
+    "\n"
     "                        4-6-7       E        3       Normal\n"
     "                        4-6-7       E        2       A\n"
     "\nLeaders:\n"
     "    Class       Number\n"
-    "  " + rule(22) + "\n"
+    "  " +
+    rule(22) +
+    "\n"
     "      7-0          1\n"
     "      8-0          2\n"
     "      8-1          1\n"
@@ -157,22 +159,23 @@ const std::string kFixedInfantry =
 
 const std::string kUnitHead =
     "\n       Note       Name               Type      BPV    Purch\n"
-    "       " + rule(54) + "\n";
+    "       " +
+    rule(54) + "\n";
 
 const std::string kFixedOrdnance =
-    "\n\nOrdnance:\n" + kUnitHead +
-    "        --      75mm PaK 40           AT        48       2       \n";
+    "\n\nOrdnance:\n" + kUnitHead + "        --      75mm PaK 40           AT        48       2       \n";
 
-const std::string kFixedVehicles =
-    "\n\nVehicles:\n" + kUnitHead +
-    "        12      PzKpfw IVH            T         120      1       \n"
-    "\n\nArmor Leaders:\n"
-    "9-1 X 1;  ";
+const std::string kFixedVehicles = "\n\nVehicles:\n" + kUnitHead +
+                                   "        12      PzKpfw IVH            T         120      1       \n"
+                                   "\n\nArmor Leaders:\n"
+                                   "9-1 X 1;  ";
 
 const std::string kFixedOba =
     "\n\nOBA Purchases:\n"
     "\n                  Battery       Type                 Ammo"
-    "\n            " + rule(50) + "\n"
+    "\n            " +
+    rule(50) +
+    "\n"
     "                     A       100mm                  Plentiful  \n"
     "                     B       80mm M                 Scarce     \n"
     "\nAdd a Radio or Field Phone for each battery.\n\n"
@@ -182,7 +185,9 @@ const std::string kFixedOba =
 const std::string kFixedForts =
     "\n\nFortifications:\n"
     "\n                       Type                BPV     Purch\n"
-    "            " + rule(49) + "\n"
+    "            " +
+    rule(49) +
+    "\n"
     "                      Trench                10       3       \n";
 
 const std::string kFixedSpecial =
@@ -197,8 +202,8 @@ TEST(ForceReport, SmallFixedForceByteForByte) {
     bool ok = false;
     const std::string got = written([&](std::FILE* f) { return fx.report(f); }, &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(got, kFixedHeader + kFixedInfantry + kFixedOrdnance + kFixedVehicles + kFixedOba +
-                       kFixedForts + kFixedSpecial + "\n\n\n\n\f");
+    EXPECT_EQ(got, kFixedHeader + kFixedInfantry + kFixedOrdnance + kFixedVehicles + kFixedOba + kFixedForts +
+                       kFixedSpecial + "\n\n\n\n\f");
 }
 
 TEST(ForceReport, EmptyForceIsHeaderAndFormFeed) {
@@ -238,9 +243,8 @@ TEST(ForceReport, SectionDetails) {
     Fixture fx;
     // No armor leader: the "-none-" line.
     fx.force.armor_leaders = {};
-    std::string got = written([&](std::FILE* f) {
-        return files::file_print_record(f, fx.force, fx.veh, "Vehicles");
-    });
+    std::string got =
+        written([&](std::FILE* f) { return files::file_print_record(f, fx.force, fx.veh, "Vehicles"); });
     EXPECT_TRUE(got.ends_with("\n\nArmor Leaders:\n     -none-\n")) << got;
 
     // Ordnance has no armor leaders.
@@ -260,9 +264,7 @@ TEST(ForceReport, SectionDetails) {
     // A Finnish force's leaders carry the Finnish names.
     std::strcpy(fx.force.nationality, "Finnish");
     fx.force.leaders = {0, 0, 0, 0, 2, 0, 0, 0};
-    got = written([&](std::FILE* f) {
-        return files::print_inf(f, fx.force, fx.inf, {});
-    });
+    got = written([&](std::FILE* f) { return files::print_inf(f, fx.force, fx.inf, {}); });
     EXPECT_NE(got.find("      9-0          2\n\nSupport Weapons:\n"), std::string::npos) << got;
 }
 

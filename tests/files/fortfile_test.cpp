@@ -13,7 +13,8 @@ namespace {
 std::string write_temp(const std::string& text) {
     // One file per test: ctest runs the tests in parallel processes.
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    const auto path = std::filesystem::temp_directory_path() / (std::string("zeb_fort_") + info->name() + ".dat");
+    const auto path =
+        std::filesystem::temp_directory_path() / (std::string("zeb_fort_") + info->name() + ".dat");
     std::ofstream(path) << text;
     return path.string();
 }
@@ -30,7 +31,8 @@ int error_of(const std::string& text) {
 }  // namespace
 
 TEST(FortFile, ReadsEntriesWithBlanksForUnderscores) {
-    auto list = files::read_fort_file(write_temp("3\nName  BPV\nTrench_Hex 9\n  Wire 8 Pillbox_1+3+5\t40\nignored 1\n"));
+    auto list = files::read_fort_file(
+        write_temp("3\nName  BPV\nTrench_Hex 9\n  Wire 8 Pillbox_1+3+5\t40\nignored 1\n"));
     ASSERT_EQ(list.count(), 3);
     const core::FortRecord* r = list.first();
     EXPECT_STREQ(r->name, "Trench Hex");

@@ -25,6 +25,7 @@ inline int in_child(const std::function<int()>& fn, unsigned seconds = 3) {
         _exit(r);
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {}
+    while (waitpid(pid, &status, 0) < 0) {
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

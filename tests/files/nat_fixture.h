@@ -20,7 +20,8 @@ struct Period {
     float rf;
 };
 
-inline core::UnitRecord unit(const char* name, const char* type, int bpv, std::initializer_list<Period> periods) {
+inline core::UnitRecord unit(const char* name, const char* type, int bpv,
+                             std::initializer_list<Period> periods) {
     core::UnitRecord u;
     put(u.name, name);
     put(u.type, type);

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "core/errors.h"
-#include "core/units.h"
 #include "core/leaders.h"
 #include "core/rarity.h"
+#include "core/units.h"
 #include "files/natfile.h"
 #include "nat_fixture.h"
 
@@ -228,7 +228,8 @@ TEST(NatFile, RefusesOnlyValuesThePurchaseCannotComputeWith) {
         {"negative battery cost", oba_cost, -5, 4, "OBA, table 1: battery for roll 2: battery cost -5"},
         {"negative OBA count", o.oba_count, -1, 4, "OBA count -1 is outside 0..32767"},
         {"infantry count beyond the file", 0, 1001, 5, "infantry count 1001: file ends early"},
-        {"support-weapon ratio of 0", o.sw_count + 2 + 20 + 2, 0, 4, "LMG: ratio for 1940 0 is outside 1..32767"},
+        {"support-weapon ratio of 0", o.sw_count + 2 + 20 + 2, 0, 4,
+         "LMG: ratio for 1940 0 is outside 1..32767"},
         // Wild, but the format holds them and the purchase computes with them.
         {"free infantry", 2 + files::kInfBytes + 11, 0, 0, nullptr},
         {"dear infantry", 2 + 11, 100, 0, nullptr},
@@ -286,7 +287,8 @@ TEST(NatFile, RefusesOnlyValuesThePurchaseCannotComputeWith) {
         }
     }
     // The message keeps its numbered text and adds the reason below it.
-    EXPECT_EQ(core::fatal_text(4, "German.dat: why"), "\n\nOut of Memory error on record read!\nGerman.dat: why\n");
+    EXPECT_EQ(core::fatal_text(4, "German.dat: why"),
+              "\n\nOut of Memory error on record read!\nGerman.dat: why\n");
 }
 
 // Thousands of records read and filter as well as a few.
@@ -302,7 +304,8 @@ TEST(NatFile, ReadsSectionsOfAnySizeTheFileHolds) {
     files::NatFile nf{files::encode(d)};
     auto force = side("German", 0, 44, 6, 1.2f, 1.0f);
     nf.read_infantry();
-    EXPECT_EQ(nf.read_units(core::UnitKind::Vehicle, core::offered(force, force.vehicle_rf)).count(), 7998);  // Car C, and Tank A/B are not kept
+    EXPECT_EQ(nf.read_units(core::UnitKind::Vehicle, core::offered(force, force.vehicle_rf)).count(),
+              7998);  // Car C, and Tank A/B are not kept
 }
 
 TEST(NatFile, TextsAreTerminatedAndCountersClearedWhateverTheFileHolds) {

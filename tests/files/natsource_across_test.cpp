@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/zebdata/natsource.h"
 #include "nat_fixture.h"
+#include "tools/zebdata/natsource.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ TEST(NatSourceAcross, CopiesAreComparedWithTheirMakerByIdentity) {
         {"a copy under its own name at another price", one("T-4", 66, "German: PzKpfw IVH"),
          "error: vehicle PzKpfw IVH: differs across files: bpv German 85 Rumanian T-4 66\n"},
         {"an item that names nothing", one("T-4", 85, "German: PzKpfw IVJ"),
-         "error: vehicle T-4 (Rumanian): its item \"German: PzKpfw IVJ\": German has no vehicle of that name\n"},
+         "error: vehicle T-4 (Rumanian): its item \"German: PzKpfw IVJ\": German has no vehicle of that "
+         "name\n"},
         {"an item in its own file", one("T-4", 85, "Rumanian: T-4"),
          "error: vehicle T-4 (Rumanian): its item \"Rumanian: T-4\" is in its own file\n"},
         {"the same name without an item", one("PzKpfw IVH", 85, ""),
@@ -50,9 +51,12 @@ TEST(NatSourceAcross, CopiesAreComparedWithTheirMakerByIdentity) {
          "error: vehicle PzKpfw IVH: differs across files: bpv German 85 Rumanian 66\n"},
     };
     for (const auto& c : cases) {
-        const std::string found = text(files::check_across(Files{{"German", &german}, {"Rumanian", &c.copy}}));
-        if (*c.found == '\0') EXPECT_EQ(found, "") << c.what;
-        else EXPECT_EQ(found.substr(0, std::string(c.found).size()), c.found) << c.what;
+        const std::string found =
+            text(files::check_across(Files{{"German", &german}, {"Rumanian", &c.copy}}));
+        if (*c.found == '\0')
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_EQ(found.substr(0, std::string(c.found).size()), c.found) << c.what;
     }
 }
 
@@ -61,7 +65,8 @@ TEST(NatSourceAcross, AnItemMustNameANationalityAndAnEntry) {
     EXPECT_TRUE(files::split_item("German: PzKpfw 38(t)A", nat, name));
     EXPECT_EQ(nat, "German");
     EXPECT_EQ(name, "PzKpfw 38(t)A");
-    for (const char* bad : {"PzKpfw IVH", "German:PzKpfw IVH", ": PzKpfw IVH", "German: ", "Ger man: PzKpfw IVH"})
+    for (const char* bad :
+         {"PzKpfw IVH", "German:PzKpfw IVH", ": PzKpfw IVH", "German: ", "Ger man: PzKpfw IVH"})
         EXPECT_FALSE(files::split_item(bad, nat, name)) << bad;
 }
 

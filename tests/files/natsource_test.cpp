@@ -7,8 +7,8 @@
 
 #include "core/leaders.h"
 #include "files/natfile.h"
-#include "tools/zebdata/natsource.h"
 #include "nat_fixture.h"
+#include "tools/zebdata/natsource.h"
 
 namespace {
 
@@ -90,37 +90,45 @@ TEST(NatSource, MistakesAreReportedWithTheirLine) {
         const char* message;
     } cases[] = {
         {"text too long", "[[vehicle]]\nname = \"" + std::string(35, 'x') + "\"\nbpv = 1\n", "at most 34"},
-        {"month 13", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"13/41\", "
-                     "to = \"1/42\", rf = 1.0 } ]\n",
+        {"month 13",
+         "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"13/41\", "
+         "to = \"1/42\", rf = 1.0 } ]\n",
          "month must be 1..12"},
-        {"year 46", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
-                    "to = \"1/46\", rf = 1.0 } ]\n",
+        {"year 46",
+         "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
+         "to = \"1/46\", rf = 1.0 } ]\n",
          "year 39..45"},
-        {"ends before it starts", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", "
-                                  "from = \"1/43\", to = \"12/42\", rf = 1.0 } ]\n",
+        {"ends before it starts",
+         "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", "
+         "from = \"1/43\", to = \"12/42\", rf = 1.0 } ]\n",
          "ends before it starts"},
-        {"RF 0", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
-                 "to = \"1/42\", rf = 0.0 } ]\n",
+        {"RF 0",
+         "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
+         "to = \"1/42\", rf = 0.0 } ]\n",
          "at most 1.6"},
-        {"RF 1.7", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
-                   "to = \"1/42\", rf = 1.7 } ]\n",
+        {"RF 1.7",
+         "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Pacific\", from = \"1/41\", "
+         "to = \"1/42\", rf = 1.7 } ]\n",
          "at most 1.6"},
-        {"unknown theatre", "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Russia\", "
-                            "from = \"1/41\", to = \"1/42\", rf = 1.0 } ]\n",
+        {"unknown theatre",
+         "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [ { theatre = \"Russia\", "
+         "from = \"1/41\", to = \"1/42\", rf = 1.0 } ]\n",
          "unknown theatre"},
         {"misspelt key", "[[vehicle]]\nname = \"V\"\nbpv = 1\nspecail = \"x\"\n", "unknown key 'specail'"},
         {"missing bpv", "[[vehicle]]\nname = \"V\"\n", "missing key 'bpv'"},
         {"same field twice", "[[ordnance]]\nname = \"G\"\nbpv = 1\naf = \"1\"\nrange = \"2\"\n", "use one"},
-        {"ten batteries", "[[oba]]\nfrom = \"1/40\"\nto = \"1/41\"\nbatteries = [" +
-                              std::string(9 * 28, ' ') + "]\n",
+        {"ten batteries",
+         "[[oba]]\nfrom = \"1/40\"\nto = \"1/41\"\nbatteries = [" + std::string(9 * 28, ' ') + "]\n",
          "11 entries"},
         {"ratio 0", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 0, 3, 3, 3, 3]\n", "not 0"},
         {"ratio year", "[[support_weapon]]\nname = \"LMG\"\nratio = { 1946 = 3 }\n", "1939 to 1945"},
-        {"price beyond the file's field", "[[vehicle]]\nname = \"V\"\nbpv = 40000\n", "'bpv' is 40000, must be 0 to 32767"},
+        {"price beyond the file's field", "[[vehicle]]\nname = \"V\"\nbpv = 40000\n",
+         "'bpv' is 40000, must be 0 to 32767"},
         {"refunding vehicle", "[[vehicle]]\nname = \"V\"\nbpv = -1\n", "must be 0 to 32767"},
-        {"refunding squad", "[[infantry]]\ntype = \"4-4-7\"\nclass = \"1\"\nmpv = -5\n", "must be 0 to 32767"},
-        {"ratio beyond the file's field", "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 40000, 3, 3, 3, 3]\n",
-         "-1 to 32767"},
+        {"refunding squad", "[[infantry]]\ntype = \"4-4-7\"\nclass = \"1\"\nmpv = -5\n",
+         "must be 0 to 32767"},
+        {"ratio beyond the file's field",
+         "[[support_weapon]]\nname = \"LMG\"\nratio = [3, 3, 40000, 3, 3, 3, 3]\n", "-1 to 32767"},
         {"not TOML", "[[vehicle]\n", "line "},
     };
     for (const auto& c : cases) {
@@ -133,7 +141,8 @@ TEST(NatSource, MistakesAreReportedWithTheirLine) {
     }
 
     std::string ten = std::string(kBase) + "[[vehicle]]\nname = \"V\"\nbpv = 1\navailability = [\n";
-    for (int i = 0; i < 10; ++i) ten += "{ theatre = \"Pacific\", from = \"1/41\", to = \"1/42\", rf = 1.0 },\n";
+    for (int i = 0; i < 10; ++i)
+        ten += "{ theatre = \"Pacific\", from = \"1/41\", to = \"1/42\", rf = 1.0 },\n";
     files::NatData d;
     std::vector<std::string> errors;
     EXPECT_FALSE(files::from_toml(ten + "]\n", "t.toml", d, errors));
@@ -174,7 +183,8 @@ TEST(NatSource, ShippedSourcesSurviveEveryRoundTrip) {
         ASSERT_EQ(read.vehicles.size(), src.vehicles.size());
         for (std::size_t i = 0; i < src.vehicles.size(); ++i) {
             EXPECT_STREQ(read.vehicles[i].name, src.vehicles[i].name);
-            EXPECT_EQ(std::memcmp(read.vehicles[i].dates, src.vehicles[i].dates, sizeof src.vehicles[i].dates), 0);
+            EXPECT_EQ(
+                std::memcmp(read.vehicles[i].dates, src.vehicles[i].dates, sizeof src.vehicles[i].dates), 0);
             EXPECT_EQ(std::memcmp(read.vehicles[i].rf, src.vehicles[i].rf, sizeof src.vehicles[i].rf), 0);
         }
         EXPECT_EQ(read.armor_drm, src.armor_drm);
@@ -186,7 +196,8 @@ TEST(NatSource, ShippedSourcesSurviveEveryRoundTrip) {
         ASSERT_TRUE(files::from_toml(files::to_toml(read), "again", again, errors)) << joined(errors);
         EXPECT_EQ(files::encode(again), bytes) << e.path();
 
-        for (const auto& p : files::check(src)) EXPECT_FALSE(p.error) << e.path() << ": " << p.where << ": " << p.what;
+        for (const auto& p : files::check(src))
+            EXPECT_FALSE(p.error) << e.path() << ": " << p.where << ": " << p.what;
     }
     EXPECT_GE(files_seen, 1);
 }
@@ -199,40 +210,46 @@ TEST(NatSource, CheckFindsWhatTheProgramCannotUse) {
         const char* where;
         const char* message;
     } cases[] = {
-        {"leader ratio", [](files::NatData& d) { d.leader_ratio = 0.05f; }, "leader_ratio", "outside 0.1..200000000"},
-        {"huge leader ratio", [](files::NatData& d) { d.leader_ratio = 1e30f; }, "leader_ratio", "outside 0.1..200000000"},
-        {"NaN leader ratio", [](files::NatData& d) { d.leader_ratio = std::nanf(""); }, "leader_ratio", "not a number"},
+        {"leader ratio", [](files::NatData& d) { d.leader_ratio = 0.05f; }, "leader_ratio",
+         "outside 0.1..200000000"},
+        {"huge leader ratio", [](files::NatData& d) { d.leader_ratio = 1e30f; }, "leader_ratio",
+         "outside 0.1..200000000"},
+        {"NaN leader ratio", [](files::NatData& d) { d.leader_ratio = std::nanf(""); }, "leader_ratio",
+         "not a number"},
         {"no infantry", [](files::NatData& d) { d.infantry.clear(); }, "infantry", "at least one"},
         {"no ordnance", [](files::NatData& d) { d.ordnance.clear(); }, "ordnance", "at least one"},
-        {"sw ratio 0", [](files::NatData& d) { d.sw[0].ratio[2] = 0; }, "support_weapon 1 (LMG), field ratio", "1941"},
+        {"sw ratio 0", [](files::NatData& d) { d.sw[0].ratio[2] = 0; }, "support_weapon 1 (LMG), field ratio",
+         "1941"},
         {"period without RF", [](files::NatData& d) { d.vehicles[2].rf[0][1] = 0.0f; },
          "vehicle 3 (Car C), Eastern Front", "period 2 has no RF"},
         {"RF too high", [](files::NatData& d) { d.vehicles[0].rf[0][0] = 1.7f; },
          "vehicle 1 (Tank A), Eastern Front, period 1", "at most 1.6"},
-        {"left-over date values", [](files::NatData& d) {
+        {"left-over date values",
+         [](files::NatData& d) {
              d.ordnance[0].dates[0][4] = 1;
              d.ordnance[0].dates[0][5] = -1;
          },
          "ordnance 1 (Gun D), Eastern Front", "1 date values after"},
-        {"no end mark", [](files::NatData& d) {
+        {"no end mark",
+         [](files::NatData& d) {
              for (auto& v : d.ordnance[1].dates[3]) v = 40;
          },
          "ordnance 2 (Gun E), China/Burma", "no end mark"},
-        {"month 13", [](files::NatData& d) { d.vehicles[1].dates[1][0] = 13; }, "vehicle 2 (Tank B), Western Front, period 1",
-         "month must be 1..12"},
+        {"month 13", [](files::NatData& d) { d.vehicles[1].dates[1][0] = 13; },
+         "vehicle 2 (Tank B), Western Front, period 1", "month must be 1..12"},
         {"OBA order", [](files::NatData& d) { d.oba[0].to_year = 38; }, "oba 1", "year 39..45"},
-        {"battery name", [](files::NatData& d) { d.oba[1].battery[4].name[0] = '\0'; }, "oba 2, battery for roll 6",
-         "no name"},
-        {"negative mpv", [](files::NatData& d) { d.infantry[1].mpv = -32768; }, "infantry 2 (4-4-7), field mpv",
-         "mpv -32768 is outside 0..32767"},
+        {"battery name", [](files::NatData& d) { d.oba[1].battery[4].name[0] = '\0'; },
+         "oba 2, battery for roll 6", "no name"},
+        {"negative mpv", [](files::NatData& d) { d.infantry[1].mpv = -32768; },
+         "infantry 2 (4-4-7), field mpv", "mpv -32768 is outside 0..32767"},
         {"negative bpv", [](files::NatData& d) { d.vehicles[0].bpv = -1; }, "vehicle 1 (Tank A), field bpv",
          "outside 0..32767"},
-        {"battery cost", [](files::NatData& d) { d.oba[0].battery[0].cost = -10; }, "oba 1, battery for roll 2",
-         "cost -10 is outside 0..32767"},
-        {"sw ratio below -1", [](files::NatData& d) { d.sw[0].ratio[4] = -2; }, "support_weapon 1 (LMG), field ratio",
-         "1943 -2 is outside 1..32767"},
-        {"more records than a count holds", [](files::NatData& d) { d.sw.resize(32768, d.sw[0]); }, "support_weapon",
-         "more than the 32767"},
+        {"battery cost", [](files::NatData& d) { d.oba[0].battery[0].cost = -10; },
+         "oba 1, battery for roll 2", "cost -10 is outside 0..32767"},
+        {"sw ratio below -1", [](files::NatData& d) { d.sw[0].ratio[4] = -2; },
+         "support_weapon 1 (LMG), field ratio", "1943 -2 is outside 1..32767"},
+        {"more records than a count holds", [](files::NatData& d) { d.sw.resize(32768, d.sw[0]); },
+         "support_weapon", "more than the 32767"},
     };
     EXPECT_TRUE(files::check(fixture::small()).empty());
     for (const auto& c : cases) {
@@ -261,35 +278,43 @@ TEST(NatSource, CheckWarnsOfWhatTheScreensShowWrongly) {
     } cases[] = {
         {"mark inside vehicle MA", [](files::NatData& d) { put(d.vehicles[0].ma, "20 CR"); },
          "vehicle 1 (Tank A), field ma"},
-        {"word ending in R", [](files::NatData& d) { put(d.vehicles[0].ma, "81 MTR"); }, "vehicle 1 (Tank A), field ma"},
+        {"word ending in R", [](files::NatData& d) { put(d.vehicles[0].ma, "81 MTR"); },
+         "vehicle 1 (Tank A), field ma"},
         {"word ending in C in SA", [](files::NatData& d) { put(d.vehicles[1].sa, "20 AAC"); },
          "vehicle 2 (Tank B), field sa"},
-        {"C inside vehicle B#", [](files::NatData& d) { put(d.vehicles[1].bd, "1C1"); }, "vehicle 2 (Tank B), field bd"},
-        {"mark inside vehicle CS", [](files::NatData& d) { put(d.vehicles[2].cs, "R5"); }, "vehicle 3 (Car C), field cs"},
+        {"C inside vehicle B#", [](files::NatData& d) { put(d.vehicles[1].bd, "1C1"); },
+         "vehicle 2 (Tank B), field bd"},
+        {"mark inside vehicle CS", [](files::NatData& d) { put(d.vehicles[2].cs, "R5"); },
+         "vehicle 3 (Car C), field cs"},
         {"mark inside gun M#", [](files::NatData& d) { put(d.ordnance[0].ppt, "T 4R "); },
          "ordnance 1 (Gun D), field mnum"},
-        {"mark last", [](files::NatData& d) {
+        {"mark last",
+         [](files::NatData& d) {
              put(d.vehicles[0].sa, "37R");
              put(d.vehicles[0].bd, "10C");
              put(d.ordnance[0].ppt, "4R");
          },
          nullptr},
         {"unmarked gun field", [](files::NatData& d) { put(d.ordnance[0].ma, "C 3"); }, nullptr},
-        {"vehicle PP/T# is not marked", [](files::NatData& d) { put(d.vehicles[0].ppt, "PP 12, T 2R"); }, nullptr},
+        {"vehicle PP/T# is not marked", [](files::NatData& d) { put(d.vehicles[0].ppt, "PP 12, T 2R"); },
+         nullptr},
         {"name of 21", [](files::NatData& d) { put(d.ordnance[1].name, "123456789012345678901"); },
          "ordnance 2 (123456789012345678901), field name"},
         {"name of 20", [](files::NatData& d) { put(d.vehicles[0].name, "12345678901234567890"); }, nullptr},
-        {"BPV of 4 digits", [](files::NatData& d) { d.vehicles[1].bpv = 1000; }, "vehicle 2 (Tank B), field bpv"},
+        {"BPV of 4 digits", [](files::NatData& d) { d.vehicles[1].bpv = 1000; },
+         "vehicle 2 (Tank B), field bpv"},
         {"BPV of 3 digits", [](files::NatData& d) { d.vehicles[1].bpv = 999; }, nullptr},
         {"note of 6 characters", [](files::NatData& d) { d.ordnance[0].note_no = -10000; },
          "ordnance 1 (Gun D), field note_no"},
         {"note of 5 characters", [](files::NatData& d) { d.ordnance[0].note_no = 32767; }, nullptr},
-        {"special of 17 before an AAMG", [](files::NatData& d) {
+        {"special of 17 before an AAMG",
+         [](files::NatData& d) {
              put(d.vehicles[2].special, "12345678901234567");
              put(d.vehicles[2].aamg, "2");
          },
          "vehicle 3 (Car C), field special"},
-        {"special of 16 before an AAMG", [](files::NatData& d) {
+        {"special of 16 before an AAMG",
+         [](files::NatData& d) {
              put(d.vehicles[2].special, "1234567890123456");
              put(d.vehicles[2].aamg, "2");
          },
@@ -297,7 +322,8 @@ TEST(NatSource, CheckWarnsOfWhatTheScreensShowWrongly) {
         // The label stands there with or without a value.
         {"special of 17, no AAMG", [](files::NatData& d) { put(d.vehicles[2].special, "12345678901234567"); },
          "vehicle 3 (Car C), field special"},
-        {"long gun special", [](files::NatData& d) {
+        {"long gun special",
+         [](files::NatData& d) {
              put(d.ordnance[0].special, "Dual purpose AA/AT, tall");
              put(d.ordnance[0].aamg, "2");
          },
@@ -327,8 +353,8 @@ TEST(NatSource, LeaderRatioGivesTheDivisorItSays) {
         const char* ratio;
         std::int16_t squads, q, extra;
     } cases[] = {
-        {"2.8", 14, 5, 0}, {"2.8", 28, 10, 0}, {"2.8", 29, 10, 1}, {"2.6", 13, 5, 0},
-        {"2.6", 26, 10, 0}, {"2.5", 12, 4, 1}, {"3.0", 3, 1, 0},   {"0.1", 1, 10, 0},
+        {"2.8", 14, 5, 0},  {"2.8", 28, 10, 0}, {"2.8", 29, 10, 1}, {"2.6", 13, 5, 0},
+        {"2.6", 26, 10, 0}, {"2.5", 12, 4, 1},  {"3.0", 3, 1, 0},   {"0.1", 1, 10, 0},
     };
     for (const auto& c : cases) {
         const auto d = parse_ok(std::string("leader_ratio = ") + c.ratio + base);
@@ -341,7 +367,8 @@ TEST(NatSource, LeaderRatioGivesTheDivisorItSays) {
         core::det_leaders(f);
         EXPECT_EQ(f.leaders[1], c.extra) << "7-0 for " << c.ratio << " with " << c.squads;
         // Decompiled, the ratio reads as written.
-        EXPECT_NE(files::to_toml(d, "T").find(std::string("leader_ratio = ") + c.ratio + "\n"), std::string::npos);
+        EXPECT_NE(files::to_toml(d, "T").find(std::string("leader_ratio = ") + c.ratio + "\n"),
+                  std::string::npos);
     }
     files::NatData d;
     std::vector<std::string> errors;
@@ -359,17 +386,24 @@ TEST(NatSource, WildValuesTheProgramTakesAreWarnedOfNotRefused) {
         const char* where;
         const char* message;
     } cases[] = {
-        {"free squad", [](files::NatData& d) { d.infantry[1].mpv = 0; }, "infantry 2 (4-4-7), field mpv", "mpv 0 is unusual"},
-        {"dear squad", [](files::NatData& d) { d.infantry[0].mpv = 100; }, "infantry 1 (4-6-8), field mpv", "unusual"},
-        {"free vehicle", [](files::NatData& d) { d.vehicles[0].bpv = 0; }, "vehicle 1 (Tank A), field bpv", "bpv 0"},
-        {"dear gun", [](files::NatData& d) { d.ordnance[0].bpv = 32767; }, "ordnance 1 (Gun D), field bpv", "32767"},
-        {"dear battery", [](files::NatData& d) { d.oba[0].battery[0].cost = 1000; }, "oba 1, battery for roll 2",
-         "cost 1000 is unusual"},
-        {"armor DRM -13", [](files::NatData& d) { d.armor_drm[3] = -13; }, "armor_leader_drm", "DRM -13 for 1942"},
-        {"sw ratio 100", [](files::NatData& d) { d.sw[0].ratio[4] = 100; }, "support_weapon 1 (LMG), field ratio",
-         "ratio for 1943 100 is unusual"},
-        {"leader ratio 150", [](files::NatData& d) { d.leader_ratio = 150.0f; }, "leader_ratio", "150.0 is unusually"},
-        {"1001 records", [](files::NatData& d) { d.sw.resize(1001, d.sw[0]); }, "support_weapon", "unusually many"},
+        {"free squad", [](files::NatData& d) { d.infantry[1].mpv = 0; }, "infantry 2 (4-4-7), field mpv",
+         "mpv 0 is unusual"},
+        {"dear squad", [](files::NatData& d) { d.infantry[0].mpv = 100; }, "infantry 1 (4-6-8), field mpv",
+         "unusual"},
+        {"free vehicle", [](files::NatData& d) { d.vehicles[0].bpv = 0; }, "vehicle 1 (Tank A), field bpv",
+         "bpv 0"},
+        {"dear gun", [](files::NatData& d) { d.ordnance[0].bpv = 32767; }, "ordnance 1 (Gun D), field bpv",
+         "32767"},
+        {"dear battery", [](files::NatData& d) { d.oba[0].battery[0].cost = 1000; },
+         "oba 1, battery for roll 2", "cost 1000 is unusual"},
+        {"armor DRM -13", [](files::NatData& d) { d.armor_drm[3] = -13; }, "armor_leader_drm",
+         "DRM -13 for 1942"},
+        {"sw ratio 100", [](files::NatData& d) { d.sw[0].ratio[4] = 100; },
+         "support_weapon 1 (LMG), field ratio", "ratio for 1943 100 is unusual"},
+        {"leader ratio 150", [](files::NatData& d) { d.leader_ratio = 150.0f; }, "leader_ratio",
+         "150.0 is unusually"},
+        {"1001 records", [](files::NatData& d) { d.sw.resize(1001, d.sw[0]); }, "support_weapon",
+         "unusually many"},
     };
     for (const auto& c : cases) {
         auto d = fixture::small();
@@ -420,7 +454,8 @@ TEST(NatSource, LeaderRatioOfTheFileIsItsTenths) {
         }
         files::NatData again;
         std::vector<std::string> errors;
-        ASSERT_TRUE(files::from_toml(files::to_toml(read), "again", again, errors)) << ratio << joined(errors);
+        ASSERT_TRUE(files::from_toml(files::to_toml(read), "again", again, errors))
+            << ratio << joined(errors);
         EXPECT_EQ(files::encode(again), files::encode(read)) << ratio;
     }
     const std::string base = std::string(kBase).substr(std::string(kBase).find('\n', 1));
@@ -437,7 +472,8 @@ TEST(NatSource, LeaderRatioOfTheFileIsItsTenths) {
     for (const auto& c : refused) {
         files::NatData out;
         std::vector<std::string> errors;
-        EXPECT_FALSE(files::from_toml(std::string("leader_ratio = ") + c.ratio + base, "t.toml", out, errors)) << c.ratio;
+        EXPECT_FALSE(files::from_toml(std::string("leader_ratio = ") + c.ratio + base, "t.toml", out, errors))
+            << c.ratio;
         EXPECT_NE(joined(errors).find(c.message), std::string::npos) << c.ratio << ": " << joined(errors);
     }
 }

@@ -97,8 +97,8 @@ TEST_F(NotAFile, EveryDataFileReaderRefusesAtOnceWithTheReason) {
         int too_big;      // its "corrupt"
     };
     const Reader readers[] = {
-        {"theatre.dat", files::kMaxTextFileBytes, [](const std::string& p) { files::load_theatre_data(p.c_str()); }, 8,
-         9},
+        {"theatre.dat", files::kMaxTextFileBytes,
+         [](const std::string& p) { files::load_theatre_data(p.c_str()); }, 8, 9},
         {"fort.dat", files::kMaxTextFileBytes, [](const std::string& p) { files::read_fort_file(p); }, 2, 3},
         {"German.dat", files::kMaxNatFileBytes, [](const std::string& p) { files::NatFile::open(p); }, 1, 4},
     };
@@ -114,7 +114,8 @@ TEST_F(NotAFile, EveryDataFileReaderRefusesAtOnceWithTheReason) {
             const Outcome o = run([&] { r.read(p); });
             EXPECT_EQ(o.error, k == Kind::Huge ? r.too_big : r.not_regular) << what;
             EXPECT_EQ(o.reason.rfind(p + ": ", 0), 0u) << what << ": " << o.reason;
-            EXPECT_NE(o.reason.find(k == Kind::Huge ? "larger than" : "not a regular file"), std::string::npos)
+            EXPECT_NE(o.reason.find(k == Kind::Huge ? "larger than" : "not a regular file"),
+                      std::string::npos)
                 << what << ": " << o.reason;
             fs::remove_all(p);
         }

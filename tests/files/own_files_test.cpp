@@ -85,7 +85,8 @@ TEST_F(OwnFiles, RefusedByWhereTheWriteWouldEnd) {
         {"zeb.cfg/", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(files::is_program_data(c.name.c_str()), c.own) << "\"" << c.name << "\"";
+    for (const auto& c : cases)
+        EXPECT_EQ(files::is_program_data(c.name.c_str()), c.own) << "\"" << c.name << "\"";
     // Asking created nothing.
     EXPECT_FALSE(fs::exists("zeb.cfg"));
     EXPECT_FALSE(fs::exists("Japanese.dat"));

@@ -87,7 +87,8 @@ struct ReportBoard {
 std::vector<ReportBoard> report_boards(const ScenarioRecord& r) {
     const std::string text = capture([&](std::FILE* f) { return files::print_boards(f, r); });
     std::vector<std::string> rows;
-    for (std::size_t i = 0, j; (j = text.find('\n', i)) != std::string::npos; i = j + 1) rows.push_back(text.substr(i, j - i));
+    for (std::size_t i = 0, j; (j = text.find('\n', i)) != std::string::npos; i = j + 1)
+        rows.push_back(text.substr(i, j - i));
     EXPECT_EQ(rows.size(), 8u);  // the empty line, the rule and six rows
     std::vector<ReportBoard> out;
     for (int c = 0; c < r.board_count; ++c) {
@@ -141,7 +142,9 @@ TEST(ScenarioCard, BoardPictureMatchesTheReportDiagram) {
         const std::string svg = files::card_board_svg(r);
         const std::smatch m = [&] {
             std::smatch m;
-            std::regex_search(svg, m, std::regex(R"re(<text x="(\d+)" y="(\d+)"[^>]*>N</text><path d="M(\d+) (\d+) l-7 14)re"));
+            std::regex_search(
+                svg, m,
+                std::regex(R"re(<text x="(\d+)" y="(\d+)"[^>]*>N</text><path d="M(\d+) (\d+) l-7 14)re"));
             return m;
         }();
         ASSERT_FALSE(m.empty());
@@ -165,7 +168,8 @@ TEST(ScenarioCard, TheReportsTextsInTheirPlaces) {
              "<th>Special EC:</th><td>None</td>",
              "<th>Wind:</th><td>None</td>",
              "<th>Terrain:</th><td>Farm</td>",
-             "<p class=\"victory\">The attacking player must control the Primary and Secondary Objectives<br>\n"
+             "<p class=\"victory\">The attacking player must control the Primary and Secondary "
+             "Objectives<br>\n"
              "on the enemy board.</p>",
              "<p class=\"objectives\">Primary Objective: Building 12",
              "<td>7</td><td>END</td><td></td></tr>",
@@ -193,8 +197,10 @@ TEST(ScenarioCard, EveryTextIsEscaped) {
     } cases[] = {
         {"Farm & <b>Woods</b>", "Farm &amp; &lt;b&gt;Woods&lt;/b&gt;"},
         {"\"quoted\" 'single'", "&quot;quoted&quot; &#39;single&#39;"},
-        {"caf\xC3\xA9 \xE2\x86\x91", "caf\xC3\xA9 \xE2\x86\x91"},     // UTF-8 stays
-        {"Ru\xDF" "land \xC0\xAF \xED\xA0\x80", "Ru\xEF\xBF\xBDland \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"caf\xC3\xA9 \xE2\x86\x91", "caf\xC3\xA9 \xE2\x86\x91"},  // UTF-8 stays
+        {"Ru\xDF"
+         "land \xC0\xAF \xED\xA0\x80",
+         "Ru\xEF\xBF\xBDland \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"bell\a esc\x1b[1m cut\xE2\x86", "bell esc[1m cut\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const auto& c : cases) EXPECT_EQ(files::html_escape(c.in), c.out) << c.in;
@@ -216,11 +222,12 @@ TEST(ScenarioCard, OnlyItsOwnDocumentsTakeMoreCards) {
     const std::string body = head + card(r);
     const std::string doc = body + capture([](std::FILE* f) { return files::write_card_tail(f); });
     EXPECT_EQ(files::card_document_end(doc), body.size());
-    EXPECT_EQ(files::card_document_end(head + capture([](std::FILE* f) { return files::write_card_tail(f); })),
-              head.size());
+    EXPECT_EQ(
+        files::card_document_end(head + capture([](std::FILE* f) { return files::write_card_tail(f); })),
+        head.size());
     for (const std::string& other : {
              std::string("Theatre: Western Front\n"),
-             doc.substr(0, doc.size() - 1),                      // cut short
+             doc.substr(0, doc.size() - 1),                                             // cut short
              "<!DOCTYPE html>\n<html><head></head><body>\n" + doc.substr(head.size()),  // someone else's page
              " " + doc,
          })
@@ -249,7 +256,8 @@ TEST(ScenarioCard, ForcesBoughtFollowTheRules) {
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0][1], "1");
     EXPECT_EQ(parts[0][2], "American");
-    EXPECT_EQ(parts[0][3], "   Nationality: American  &lt;Para &amp; Co&gt;\n   2 x &quot;M4&quot; &#39;Sherman&#39;");
+    EXPECT_EQ(parts[0][3],
+              "   Nationality: American  &lt;Para &amp; Co&gt;\n   2 x &quot;M4&quot; &#39;Sherman&#39;");
     EXPECT_NE(one.find("<h2>Forces</h2>"), std::string::npos);
     EXPECT_TRUE(one.ends_with("</pre>\n</div>\n</section>\n"));
 

@@ -291,7 +291,10 @@ TEST(ScenarioReport, ObjectiveLayouts) {
     ScenarioRecord r;
     r.board_count = 3;
     r.board = {12, 5, 40, 0, 0, 0};  // 40: a board number no row belongs to
-    struct Case { int flag; const char* text; };
+    struct Case {
+        int flag;
+        const char* text;
+    };
     const Case cases[] = {
         {0, "\nObjective: Building 12U5"},
         {1, "\nObjectives: Buildings 12U5 and 40"},
@@ -307,7 +310,10 @@ TEST(ScenarioReport, ObjectiveLayouts) {
 }
 
 TEST(ScenarioReport, WaterLinesByWeather) {
-    struct Case { int weather; const char* tail; };
+    struct Case {
+        int weather;
+        const char* tail;
+    };
     const Case cases[] = {
         {0, "\n\f"},
         {5, "\nAll water is frigid.\n\f"},

@@ -139,7 +139,8 @@ TEST(TheatreFile, TheReasonNamesTheFirstSectionNotFound) {
     };
     for (const auto& c : cases) {
         const std::string r = reason_of(c.text);
-        EXPECT_TRUE(r.size() >= c.ends.size() && r.compare(r.size() - c.ends.size(), c.ends.size(), c.ends) == 0)
+        EXPECT_TRUE(r.size() >= c.ends.size() &&
+                    r.compare(r.size() - c.ends.size(), c.ends.size(), c.ends) == 0)
             << r;
     }
 }
@@ -198,7 +199,9 @@ TEST(TheatreFile, AWordWhereANumberBelongsEndsTheSection) {
 
 namespace {
 
-bool present(const core::TheatreData& t, int year, int month, int nat) { return t[year - 1940][month][nat] < 5; }
+bool present(const core::TheatreData& t, int year, int month, int nat) {
+    return t[year - 1940][month][nat] < 5;
+}
 
 bool both_sides(const core::TheatreData& t, int year, int month) {
     bool axis = false, allied = false;
@@ -229,15 +232,20 @@ TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
         int from_year, from_month, to_year, to_month;
     };
     const Campaign campaigns[] = {
-        {&theatres[0], "Winter War", 1940, 1, 1940, 3},  {&theatres[0], "East", 1941, 6, 1945, 5},
-        {&theatres[1], "Norway, France", 1940, 4, 1940, 6}, {&theatres[1], "West", 1944, 6, 1945, 5},
-        {&theatres[2], "Greece", 1940, 10, 1941, 5},     {&theatres[2], "Balkans, Italy", 1941, 7, 1945, 5},
-        {&theatres[4], "Desert", 1940, 6, 1943, 5},      {&theatres[5], "Pacific", 1941, 12, 1945, 8},
+        {&theatres[0], "Winter War", 1940, 1, 1940, 3},
+        {&theatres[0], "East", 1941, 6, 1945, 5},
+        {&theatres[1], "Norway, France", 1940, 4, 1940, 6},
+        {&theatres[1], "West", 1944, 6, 1945, 5},
+        {&theatres[2], "Greece", 1940, 10, 1941, 5},
+        {&theatres[2], "Balkans, Italy", 1941, 7, 1945, 5},
+        {&theatres[4], "Desert", 1940, 6, 1943, 5},
+        {&theatres[5], "Pacific", 1941, 12, 1945, 8},
         {&theatres[3], "China", 1940, 1, 1945, 8},
     };
     for (const auto& c : campaigns)
         for (int i = c.from_year * 12 + c.from_month - 1; i <= c.to_year * 12 + c.to_month - 1; ++i)
-            EXPECT_TRUE(both_sides(*c.table, i / 12, i % 12 + 1)) << c.what << " " << i % 12 + 1 << "/" << i / 12;
+            EXPECT_TRUE(both_sides(*c.table, i / 12, i % 12 + 1))
+                << c.what << " " << i % 12 + 1 << "/" << i / 12;
     // No fighting at all after the war.
     for (const auto* t : {&theatres[0], &theatres[1], &theatres[2], &theatres[4]})
         for (int v = 0; v < 17; ++v) EXPECT_FALSE(present(*t, 1945, 7, v));
@@ -249,21 +257,28 @@ TEST(TheatreFile, BundledDataLoadsWithBothSidesWhereTheyFought) {
         bool there;
     };
     const Fact facts[] = {
-        {&theatres[0], 1940, 2, Fi, true},  {&theatres[0], 1940, 2, Ge, false}, {&theatres[0], 1940, 8, Ru, false},
-        {&theatres[0], 1941, 8, Fi, true},  {&theatres[0], 1943, 1, Fi, true},  {&theatres[0], 1944, 10, Fi, false},
-        {&theatres[0], 1942, 9, Rm, true},  {&theatres[0], 1944, 10, Rm, false}, {&theatres[0], 1942, 9, It, true},
-        {&theatres[0], 1943, 6, It, false}, {&theatres[0], 1945, 2, Hu, true},  {&theatres[0], 1943, 5, Bu, false},
-        {&theatres[1], 1940, 5, Be, true},  {&theatres[1], 1940, 5, Du, true},  {&theatres[1], 1940, 4, No, true},
-        {&theatres[1], 1940, 6, It, false},  {&theatres[1], 1943, 5, Ge, false}, {&theatres[1], 1944, 9, Am, true},
-        {&theatres[1], 1944, 11, Fr, true},  {&theatres[2], 1940, 11, Gr, true}, {&theatres[2], 1940, 11, Ge, false},
-        {&theatres[2], 1941, 4, Ge, true},  {&theatres[2], 1942, 6, Pa, true},  {&theatres[2], 1943, 2, Bu, true},
-        {&theatres[2], 1944, 5, Fr, true},  {&theatres[2], 1940, 6, It, true}, {&theatres[4], 1940, 9, It, true},
-        {&theatres[4], 1941, 1, Ge, false}, {&theatres[4], 1941, 4, Ge, true},  {&theatres[4], 1942, 10, Am, false},
-        {&theatres[4], 1943, 2, Am, true}, {&theatres[4], 1943, 6, Ge, false}, {&theatres[4], 1941, 5, Be, false},
-        {&theatres[5], 1942, 2, Du, true}, {&theatres[5], 1944, 7, Am, true}, {&theatres[3], 1943, 7, Ch, true},
+        {&theatres[0], 1940, 2, Fi, true},   {&theatres[0], 1940, 2, Ge, false},
+        {&theatres[0], 1940, 8, Ru, false},  {&theatres[0], 1941, 8, Fi, true},
+        {&theatres[0], 1943, 1, Fi, true},   {&theatres[0], 1944, 10, Fi, false},
+        {&theatres[0], 1942, 9, Rm, true},   {&theatres[0], 1944, 10, Rm, false},
+        {&theatres[0], 1942, 9, It, true},   {&theatres[0], 1943, 6, It, false},
+        {&theatres[0], 1945, 2, Hu, true},   {&theatres[0], 1943, 5, Bu, false},
+        {&theatres[1], 1940, 5, Be, true},   {&theatres[1], 1940, 5, Du, true},
+        {&theatres[1], 1940, 4, No, true},   {&theatres[1], 1940, 6, It, false},
+        {&theatres[1], 1943, 5, Ge, false},  {&theatres[1], 1944, 9, Am, true},
+        {&theatres[1], 1944, 11, Fr, true},  {&theatres[2], 1940, 11, Gr, true},
+        {&theatres[2], 1940, 11, Ge, false}, {&theatres[2], 1941, 4, Ge, true},
+        {&theatres[2], 1942, 6, Pa, true},   {&theatres[2], 1943, 2, Bu, true},
+        {&theatres[2], 1944, 5, Fr, true},   {&theatres[2], 1940, 6, It, true},
+        {&theatres[4], 1940, 9, It, true},   {&theatres[4], 1941, 1, Ge, false},
+        {&theatres[4], 1941, 4, Ge, true},   {&theatres[4], 1942, 10, Am, false},
+        {&theatres[4], 1943, 2, Am, true},   {&theatres[4], 1943, 6, Ge, false},
+        {&theatres[4], 1941, 5, Be, false},  {&theatres[5], 1942, 2, Du, true},
+        {&theatres[5], 1944, 7, Am, true},   {&theatres[3], 1943, 7, Ch, true},
     };
     for (const auto& f : facts)
-        EXPECT_EQ(present(*f.table, f.year, f.month, f.nat), f.there) << f.month << "/" << f.year << " " << f.nat;
+        EXPECT_EQ(present(*f.table, f.year, f.month, f.nat), f.there)
+            << f.month << "/" << f.year << " " << f.nat;
 
     // Postures: the Germans attack in the East in 1941 and defend in 1944,
     // the Russians the other way round.

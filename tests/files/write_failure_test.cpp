@@ -7,8 +7,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,9 +33,9 @@
 #include "files/force_report.h"
 #include "files/safe_write.h"
 #include "files/scenario_report.h"
+#include "in_child.h"
 #include "screens/filename.h"
 #include "screens/toolkit/windows.h"
-#include "in_child.h"
 
 namespace fs = std::filesystem;
 
@@ -116,7 +116,8 @@ TEST_F(WriteFailure, ReportCutOffKeepsTheFileAsItWas) {
         std::ofstream("scen.txt", std::ios::binary) << kOld;
         {
             FileSizeLimit limit(kOld.size() + 300);  // a report is some thousands of bytes
-            EXPECT_FALSE(files::write_file_safely("scen.txt", replace, [&](std::FILE* f) { return report(f); }))
+            EXPECT_FALSE(
+                files::write_file_safely("scen.txt", replace, [&](std::FILE* f) { return report(f); }))
                 << "replace " << replace;
         }
         EXPECT_EQ(slurp("scen.txt"), kOld) << "replace " << replace;
@@ -273,7 +274,8 @@ TEST_F(WriteFailure, ReportDialogShowsTheFailureAndAsksAgain) {
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (c.limit) limit = std::make_unique<FileSizeLimit>(kOld.size() + 300);
-            result = scr::write_report(picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
+            result = scr::write_report(
+                picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
         }
         fs::current_path(here);
         EXPECT_EQ(result, -1) << c.name << " " << c.answer;
@@ -296,7 +298,8 @@ struct stat stat_of(const char* p) {
 }
 
 bool write_text(const char* name, bool replace, const std::string& text) {
-    return files::write_file_safely(name, replace, [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; });
+    return files::write_file_safely(name, replace,
+                                    [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; });
 }
 
 // Replaces `name` by `text` with the n-th write of an in-place rewrite
@@ -312,8 +315,9 @@ bool write_text_failing_at(const char* name, const std::string& text, int n) {
         }
         return ::pwrite(fd, p, size, at);
     };
-    return files::write_file(name, true, [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; },
-                             files::kLockWait, failing_write) == files::WriteResult::Written;
+    return files::write_file(
+               name, true, [&](std::FILE* f) { return std::fputs(text.c_str(), f) >= 0; }, files::kLockWait,
+               failing_write) == files::WriteResult::Written;
 }
 
 }  // namespace
@@ -335,7 +339,9 @@ TEST_F(WriteFailure, WriteProtectedFileIsLeftAlone) {
     std::snprintf(scenario.file_name, sizeof scenario.file_name, "scen.txt");
     con::Headless h;
     h.type("\n").type("o").press(con::key::Esc);
-    EXPECT_EQ(scr::write_report(picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport), -1);
+    EXPECT_EQ(scr::write_report(
+                  picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport),
+              -1);
     EXPECT_GE(h.bells(), 1);
     EXPECT_EQ(slurp("scen.txt"), kOld);
 }
@@ -447,7 +453,8 @@ TEST_F(WriteFailure, ReportToAFifoWithoutReaderFailsAtOnce) {
         std::snprintf(scenario.file_name, sizeof scenario.file_name, "scen.txt");
         con::Headless h;
         h.type("\n").type("o").press(con::key::Esc);
-        const auto r = scr::write_report(picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
+        const auto r = scr::write_report(
+            picture, scenario, [&](std::FILE* f) { return report(f); }, scr::kScenarioReport);
         return r == -1 && h.bells() >= 1 && h.elapsed_ms() >= 2500 ? 0 : 1;  // the message was held
     });
     EXPECT_EQ(result, 0);
@@ -497,7 +504,8 @@ TEST_F(WriteFailure, WritersOfOneFileTakeTurns) {
         const pid_t holder = hold_lock("scen.txt", 5000);
         ASSERT_GT(holder, 0);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(files::write_file("scen.txt", replace, text_writer("NEW\n"), 200ms), files::WriteResult::Busy);
+        EXPECT_EQ(files::write_file("scen.txt", replace, text_writer("NEW\n"), 200ms),
+                  files::WriteResult::Busy);
         EXPECT_GE(ms_since(start), 190);
         EXPECT_LT(ms_since(start), 2000);
         EXPECT_EQ(slurp("scen.txt"), kOld);

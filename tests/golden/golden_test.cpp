@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/shell.h"
-#include "console/headless.h"
-#include "console/cp437.h"
 #include "../files/in_child.h"
 #include "../screens/snapshots.h"
+#include "app/session.h"
+#include "app/shell.h"
+#include "console/cp437.h"
+#include "console/headless.h"
 
 namespace fs = std::filesystem;
 
@@ -123,7 +123,8 @@ const Journey kJourneys[] = {
      "[main_menu]<Esc>y",
      true},
     // Files that cannot be written: the configuration, then a report.
-    {"write_failures", 1000000,
+    {"write_failures",
+     1000000,
      "<Enter>c"
      "[config_menu]w"
      "[config_not_written]<Esc>g"
@@ -132,7 +133,8 @@ const Journey kJourneys[] = {
      "[file_exists]o"
      "[report_not_written]<Esc>"
      "[main_menu]<Esc>y",
-     false, {"zeb.cfg", "scen.txt"}},
+     false,
+     {"zeb.cfg", "scen.txt"}},
     // The whole war: a Japanese purchase in the Pacific.
     {"whole_war_pacific_purchase", 1000000,
      "<Enter>p<Down><Down><Down><Down><Down><Down>"
@@ -286,11 +288,11 @@ const Journey kJourneys[] = {
 
 const std::map<std::string, int>& key_names() {
     static const std::map<std::string, int> names = {
-        {"Enter", con::key::Enter}, {"Esc", con::key::Esc},     {"Tab", con::key::Tab},
-        {"Bksp", con::key::Backspace}, {"Home", con::key::Home}, {"Up", con::key::Up},
-        {"PgUp", con::key::PgUp},   {"Left", con::key::Left},   {"Right", con::key::Right},
-        {"End", con::key::End},     {"Down", con::key::Down},   {"PgDn", con::key::PgDn},
-        {"Ins", con::key::Insert},  {"Del", con::key::Delete},  {"F1", con::key::F1}};
+        {"Enter", con::key::Enter},    {"Esc", con::key::Esc},    {"Tab", con::key::Tab},
+        {"Bksp", con::key::Backspace}, {"Home", con::key::Home},  {"Up", con::key::Up},
+        {"PgUp", con::key::PgUp},      {"Left", con::key::Left},  {"Right", con::key::Right},
+        {"End", con::key::End},        {"Down", con::key::Down},  {"PgDn", con::key::PgDn},
+        {"Ins", con::key::Insert},     {"Del", con::key::Delete}, {"F1", con::key::F1}};
     return names;
 }
 
@@ -424,8 +426,10 @@ private:
         const bool moved = !last_ || s.cursor_x != last_->cursor_x || s.cursor_y != last_->cursor_y ||
                            s.cursor != last_->cursor;
         if (!full && rows.empty() && !moved && name.empty()) return;
-        if (!name.empty()) out_ += "== " + name + "\n";
-        else out_ += full ? "== (first)\n" : "-- screen\n";
+        if (!name.empty())
+            out_ += "== " + name + "\n";
+        else
+            out_ += full ? "== (first)\n" : "-- screen\n";
         if (moved || full) out_ += std::string(cursor) + "\n";
         out_ += rows;
         last_ = s;
@@ -495,7 +499,9 @@ std::string record(const Journey& j, const fs::path& dir) {
     return slurp(out);
 }
 
-fs::path golden_path(const Journey& j) { return fs::path(ZEB_SOURCE_DIR) / "tests/golden" / (std::string(j.name) + ".txt"); }
+fs::path golden_path(const Journey& j) {
+    return fs::path(ZEB_SOURCE_DIR) / "tests/golden" / (std::string(j.name) + ".txt");
+}
 
 class Golden : public ::testing::TestWithParam<Journey> {};
 
@@ -513,10 +519,12 @@ TEST_P(Golden, ScreensAsRecorded) {
             const fs::path actual = dir / (std::string(j.name) + ".txt");
             std::ofstream(actual, std::ios::binary) << got;
             std::string diff;
-            if (FILE* p = popen(("diff -u '" + golden.string() + "' '" + actual.string() + "'").c_str(), "r")) {
+            if (FILE* p =
+                    popen(("diff -u '" + golden.string() + "' '" + actual.string() + "'").c_str(), "r")) {
                 char buf[4096];
                 std::size_t n;
-                while ((n = std::fread(buf, 1, sizeof buf, p)) > 0 && diff.size() < 200000) diff.append(buf, n);
+                while ((n = std::fread(buf, 1, sizeof buf, p)) > 0 && diff.size() < 200000)
+                    diff.append(buf, n);
                 pclose(p);
             }
             ADD_FAILURE() << golden << " differs from the screens, recorded in " << actual

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "files/capability_report.h"
-#include "screens/capabilities.h"
 #include "purchase_fixture.h"
+#include "screens/capabilities.h"
 #include "snapshots.h"
 
 using con::Headless;
@@ -34,12 +34,14 @@ TEST_F(Capabilities, YesNoOffersChargeTheirPriceOnlyWhenBought) {
         const char* question;
     };
     const Case cases[] = {
-        {"vehicle camouflage", [](core::ForceInfo& f) { scr::CheckWinterCamVeh(f); }, &core::ForceInfo::veh_purchased,
-         &core::ForceInfo::winter_cam_veh, 10, 7, "your vehicles for 7 points? "},
-        {"MOL", [](core::ForceInfo& f) { scr::CheckMol(f); }, &core::ForceInfo::inf_purchased, &core::ForceInfo::mol,
-         8, 6, "Would you like to purchase MOL capability for 7 points? "},
+        {"vehicle camouflage", [](core::ForceInfo& f) { scr::CheckWinterCamVeh(f); },
+         &core::ForceInfo::veh_purchased, &core::ForceInfo::winter_cam_veh, 10, 7,
+         "your vehicles for 7 points? "},
+        {"MOL", [](core::ForceInfo& f) { scr::CheckMol(f); }, &core::ForceInfo::inf_purchased,
+         &core::ForceInfo::mol, 8, 6, "Would you like to purchase MOL capability for 7 points? "},
         {"infantry camouflage", [](core::ForceInfo& f) { scr::CheckWinterCamInf(f); },
-         &core::ForceInfo::inf_purchased, &core::ForceInfo::winter_cam_inf, 10, 7, "your infantry for 7 points? "},
+         &core::ForceInfo::inf_purchased, &core::ForceInfo::winter_cam_inf, 10, 7,
+         "your infantry for 7 points? "},
         {"ski", [](core::ForceInfo& f) { scr::CheckSki(f, 7); }, nullptr, &core::ForceInfo::ski, 8, 7,
          "elite infantry for 14 points? "},
     };
@@ -84,9 +86,10 @@ TEST_F(Capabilities, NoticeNamesEachOffer) {
     const char* names[] = {"Vehicle Camouflage", "MOL", "SKI", "Winter Camouflage", "Parachute"};
     ASSERT_EQ(rec.pauses().size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        const std::string msg = std::string("***Not enough points remaining for ") + names[i] + " capability***";
-        EXPECT_EQ(rec.pauses()[static_cast<std::size_t>(i)].text(dx((72 - static_cast<int>(msg.size())) / 2), dy(6),
-                                                               static_cast<int>(msg.size())),
+        const std::string msg =
+            std::string("***Not enough points remaining for ") + names[i] + " capability***";
+        EXPECT_EQ(rec.pauses()[static_cast<std::size_t>(i)].text(dx((72 - static_cast<int>(msg.size())) / 2),
+                                                                 dy(6), static_cast<int>(msg.size())),
                   msg);
     }
 }
@@ -111,7 +114,8 @@ TEST_F(Capabilities, AQuestionIsNeverWrittenOverTheLastOne) {
     scr::CheckWinterCamInf(force);
     EXPECT_EQ(Headless::text(dx(1), dy(6), 73),
               "         Would you like to purchase winter camouflage for" + std::string(16, ' '));
-    EXPECT_EQ(Headless::text(dx(1), dy(7), 73), "         your infantry for 4 points? y" + std::string(35, ' '));
+    EXPECT_EQ(Headless::text(dx(1), dy(7), 73),
+              "         your infantry for 4 points? y" + std::string(35, ' '));
     EXPECT_EQ(force.points_left, 100 - 6 - 4);
 }
 
@@ -133,7 +137,8 @@ TEST_F(Capabilities, ParachutesUpToTheEliteSquadsAndThePointsLeft) {
     EXPECT_EQ(force.points_left, 0);
     EXPECT_EQ(force.para, 5);
     EXPECT_EQ(Headless::text(dx(5), dy(9), 51), "How many would you like to have parachutes? [0-5]  ");
-    EXPECT_EQ(Headless::text(dx(3), dy(6), 66), "Would you like to purchase parachute capability for all or some of");
+    EXPECT_EQ(Headless::text(dx(3), dy(6), 66),
+              "Would you like to purchase parachute capability for all or some of");
     EXPECT_EQ(Headless::text(dx(1), dy(7), 24), "  your elite infantry? y");
 }
 
@@ -172,9 +177,12 @@ TEST_F(Capabilities, ListingOnScreenAndInTheReport) {
     force.para = 4;
     h.type("x");
     scr::PrintSpecial(picture, force);
-    const char* lines[] = {"All elite infantry have Ski capability.", "All infantry have MOL capability.",
-                           "All infantry have winter camouflage.", "All vehicles have winter camouflage.",
-                           "Reinforcements = 2", "4 of your elite infantry have parachutes."};
+    const char* lines[] = {"All elite infantry have Ski capability.",
+                           "All infantry have MOL capability.",
+                           "All infantry have winter camouflage.",
+                           "All vehicles have winter camouflage.",
+                           "Reinforcements = 2",
+                           "4 of your elite infantry have parachutes."};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Headless::text(22, 7 + i, static_cast<int>(std::strlen(lines[i]))), lines[i]);
 

@@ -69,7 +69,9 @@ protected:
     fs::path old, dir;
     core::Configuration conf;
     // The screens on the fixture's configuration.
-    const std::function<void()> zeb_config = [this] { scr::zeb_config(picture, conf, core::Edition::classic()); };
+    const std::function<void()> zeb_config = [this] {
+        scr::zeb_config(picture, conf, core::Edition::classic());
+    };
     const std::function<void()> conf_select = [this] { scr::conf_select(picture, conf); };
 };
 
@@ -389,9 +391,9 @@ TEST_F(ConfigScreens, EditsSurviveSavingAndReading) {
 // and read back from the file.
 TEST_F(ConfigScreens, PacificBoardEditorWithTheWholeWar) {
     Snapshots snaps(h);
-    h.type("p").type("27").press(key::Enter);                  // refused
+    h.type("p").type("27").press(key::Enter);                     // refused
     h.type("9 ").press(key::Enter).type("31").press(key::Right);  // 9 stored, 31 refused
-    h.press(key::Esc).press(key::Enter).type("y");             // accept, save
+    h.press(key::Esc).press(key::Enter).type("y");                // accept, save
     const bool returned = run([this] { scr::zeb_config(picture, conf, core::Edition::whole_war()); });
     EXPECT_FALSE(returned);
     ASSERT_EQ(snaps.messages().size(), 2u);
@@ -423,10 +425,14 @@ TEST_F(ConfigScreens, ASaveThatFailsIsShown) {
     };
     const Case cases[] = {
         {"menu entry", zeb_config, [](Headless& k) { k.type("w"); }, {27, 19}},
-        {"configuration editor", conf_select, [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
+        {"configuration editor",
+         conf_select,
+         [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
          {42, 22}},
-        {"board editor", [this] { scr::edit_board(picture, "b_norm", conf.norm, conf); },
-         [](Headless& k) { k.press(key::Esc).type("y").type("y"); }, {26, 22}},
+        {"board editor",
+         [this] { scr::edit_board(picture, "b_norm", conf.norm, conf); },
+         [](Headless& k) { k.press(key::Esc).type("y").type("y"); },
+         {26, 22}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

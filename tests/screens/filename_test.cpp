@@ -86,7 +86,7 @@ TEST_F(FileDialogTest, EscGivesUpAndKeepsTheName) {
 
 TEST_F(FileDialogTest, NavigationKeysAndIllegalNamesAskAgain) {
     h.press(key::Tab).press(key::Up).press(key::PgDn);
-    h.press(key::Home).type("my ").press(key::Enter);    // "my scen.txt": illegal blank
+    h.press(key::Home).type("my ").press(key::Enter);     // "my scen.txt": illegal blank
     h.press(key::Home).press(key::Delete, 3).type("\n");  // "scen.txt"
     EXPECT_EQ(scr::GetFilename(rec), 0);
     EXPECT_STREQ(rec.file_name, "scen.txt");

@@ -116,8 +116,7 @@ TEST_F(Summary, LongVehicleListIsPaged) {
     // Box (3,3)-(77,23): 12 lines a page and "-more-" on row 17.
     const auto line = [](int row) { return Headless::text(3 + 18, 3 + row, 48); };
     h.type("1");
-    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"),
-                 con::OutOfKeys);
+    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"), con::OutOfKeys);
     // Page 2 waits: lines 13..24 of the bought ones (records 13..24 of the list).
     EXPECT_EQ(line(5), "Tank 13               T         113     1       ");
     EXPECT_EQ(line(16), "Tank 24               T         124     1       ");
@@ -128,8 +127,7 @@ TEST_F(Summary, LongVehicleListIsPaged) {
 
     Headless h2;
     h2.type("12");
-    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"),
-                 con::OutOfKeys);
+    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"), con::OutOfKeys);
     // Last page: the five left, the rows below blanked, no "-more-".
     EXPECT_EQ(line(5), "Tank 25               T         125     1       ");
     EXPECT_EQ(line(9), "Tank 29               T         129     1       ");
@@ -143,8 +141,7 @@ TEST_F(Summary, LongVehicleListIsPaged) {
 
     // The first page.
     Headless h4;
-    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"),
-                 con::OutOfKeys);
+    EXPECT_THROW(scr::PrintFinalRecords(picture, force, veh, "Vehicles"), con::OutOfKeys);
     EXPECT_EQ(in(3, 3, 18, 3, 42), " Name               Type       BPV   Purch");
     EXPECT_EQ(line(5), "Tank 00               T         100     1       ");
     EXPECT_EQ(line(7), "Tank 02               T         102     1       ");

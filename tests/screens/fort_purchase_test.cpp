@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screens/fort_purchase.h"
 #include "purchase_fixture.h"
+#include "screens/fort_purchase.h"
 #include "snapshots.h"
 
 using con::Headless;
@@ -25,8 +25,13 @@ protected:
             list.push_back(r);
         }
     }
-    std::int16_t run() { return scr::PurchaseFortRecord(picture, force, list.first(), list.last(), scr::HeaderRf::None, current); }
-    void run_out() { until_keys_run_out([this] { run(); }); }
+    std::int16_t run() {
+        return scr::PurchaseFortRecord(picture, force, list.first(), list.last(), scr::HeaderRf::None,
+                                       current);
+    }
+    void run_out() {
+        until_keys_run_out([this] { run(); });
+    }
     static std::string name_on(int i) { return trim(Headless::text(sx(12), sy(i + 3), 25)); }
     static int bar_row() {
         for (int i = 0; i < 12; ++i)
@@ -94,7 +99,7 @@ TEST_F(FortPurchase, QuantityDialogueAndRefusal) {
     Snapshots rec(h);
     fill(2, 25);
     force.points_left = 100;
-    h.press(key::Enter).type("5").press(key::Enter).press(key::Esc);  // 125: refused
+    h.press(key::Enter).type("5").press(key::Enter).press(key::Esc);   // 125: refused
     h.press(key::Down).press(key::Enter).type("4").press(key::Enter);  // exactly all
     h.press(key::Enter).type("0").press(key::Enter);
     h.press(key::Esc);

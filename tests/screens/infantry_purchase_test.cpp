@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/purchase_prices.h"
-#include "screens/infantry_purchase.h"
 #include "purchase_fixture.h"
+#include "screens/infantry_purchase.h"
 #include "snapshots.h"
 
 using con::Headless;
@@ -28,24 +28,36 @@ core::InfRecord make(const std::string& type, const char* cls, std::int16_t mpv)
 class InfantryPurchase : public purchase_test::PurchaseScreen {
 protected:
     std::int16_t run() { return scr::PurchInf(picture, force, inf, surcharge, current); }
-    void run_out() { until_keys_run_out([this] { run(); }); }
+    void run_out() {
+        until_keys_run_out([this] { run(); });
+    }
     // Type of the entry shown on list row r, and whether that row is highlighted.
     static std::string type_on(int r) { return trim(Headless::text(sx(6), sy(r), 5)); }
     static bool bar_on(int r) { return Headless::bg(sx(6), sy(r)) == 7; }
     // Enter, a quantity, Enter, Down `cls` times, Enter.
     void buy(int qty, int cls) {
-        h.press(key::Enter).type(std::to_string(qty)).press(key::Enter).press(key::Down, cls).press(key::Enter);
+        h.press(key::Enter)
+            .type(std::to_string(qty))
+            .press(key::Enter)
+            .press(key::Down, cls)
+            .press(key::Enter);
     }
 
     std::vector<core::InfRecord> inf;
 };
 
 TEST_F(InfantryPurchase, PriceIsCeilOfMultiplierPlusSurchargeAndAllPointsMaySpend) {
-    struct Case { std::int16_t mpv; int cls; std::int16_t pf; int qty; std::int32_t each; };
+    struct Case {
+        std::int16_t mpv;
+        int cls;
+        std::int16_t pf;
+        int qty;
+        std::int32_t each;
+    };
     const Case cases[] = {
-        {7, 0, 0, 1, 7},   {7, 1, 0, 2, 14},  {7, 2, 0, 3, 11},  {7, 3, 0, 1, 21},  {7, 4, 0, 2, 11},
-        {7, 5, 0, 1, 21},  {7, 6, 0, 4, 16},  {7, 7, 0, 1, 32},  {10, 3, 2, 3, 32}, {10, 0, 2, 2, 12},
-        {9, 6, 2, 2, 23},  {9, 7, 2, 1, 43},  {5, 2, 2, 3, 10},  {11, 4, 0, 5, 17},
+        {7, 0, 0, 1, 7},  {7, 1, 0, 2, 14}, {7, 2, 0, 3, 11}, {7, 3, 0, 1, 21},  {7, 4, 0, 2, 11},
+        {7, 5, 0, 1, 21}, {7, 6, 0, 4, 16}, {7, 7, 0, 1, 32}, {10, 3, 2, 3, 32}, {10, 0, 2, 2, 12},
+        {9, 6, 2, 2, 23}, {9, 7, 2, 1, 43}, {5, 2, 2, 3, 10}, {11, 4, 0, 5, 17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mpv " + std::to_string(c.mpv) + " class " + std::to_string(c.cls) + " pf " +

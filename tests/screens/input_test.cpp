@@ -161,7 +161,11 @@ TEST_F(CheckFilenameTest, ExistingFileAsksAppendOverwriteOrEsc) {
         int result;
     };
     const std::vector<Case> cases = {
-        {{'a'}, 0}, {{'A'}, 0}, {{'o'}, -2}, {{'O'}, -2}, {{key::Esc}, -1},
+        {{'a'}, 0},
+        {{'A'}, 0},
+        {{'o'}, -2},
+        {{'O'}, -2},
+        {{key::Esc}, -1},
         {{'x', key::Enter, key::End, key::Home, 'o'}, -2},  // End's scan code is 'O': no answer
     };
     for (const auto& c : cases) {
@@ -264,8 +268,8 @@ TEST(GoEnd, Positions) {
         int n;
         int pos;
     };
-    for (const Case c : {Case{"a", 5, 1}, Case{"", 5, 0}, Case{"   ", 5, 0}, Case{"abcde", 5, 4},
-                         Case{"ab d", 5, 4}}) {
+    for (const Case c :
+         {Case{"a", 5, 1}, Case{"", 5, 0}, Case{"   ", 5, 0}, Case{"abcde", 5, 4}, Case{"ab d", 5, 4}}) {
         char copy[81] = {};
         std::strcpy(copy, c.copy);
         EXPECT_EQ(scr::GoEnd(copy, c.n, 10, 2), c.pos) << c.copy;
@@ -364,7 +368,8 @@ TEST(GetBoardInt, LeftAndRightEndTheFieldReadingTheValue) {
         int result;
         int value_after;
     };
-    for (const Case& c : {Case{{'2', '7', l}, scr::code::SideLeft, 27}, Case{{'9', r}, scr::code::SideRight, 92}, Case{{'9', key::Esc}, -1, 12},
+    for (const Case& c : {Case{{'2', '7', l}, scr::code::SideLeft, 27},
+                          Case{{'9', r}, scr::code::SideRight, 92}, Case{{'9', key::Esc}, -1, 12},
                           Case{{'4', ent}, 0, 42}, Case{{ins, '4', key::Down}, -4, 412 / 10}}) {
         Headless h;
         for (int k : c.keys) h.press(k);
@@ -393,7 +398,9 @@ TEST(TypedQuickly, EveryKeyOfABurstCounts) {
     {
         Headless h;
         char name[39] = "";
-        h.type_ahead("q").burst("../reports/game 12.txt").burst({key::Home, key::Delete, key::End, '!', key::Enter});
+        h.type_ahead("q")
+            .burst("../reports/game 12.txt")
+            .burst({key::Home, key::Delete, key::End, '!', key::Enter});
         EXPECT_EQ(scr::GetString(name, 38), 0);
         EXPECT_STREQ(name, "./reports/game 12.txt!");
     }

@@ -15,13 +15,12 @@ TEST(Control, KeyTable) {
         int code;
     };
     const std::vector<Case> cases = {
-        {key::Enter, 0},  {key::Esc, -1},   {key::PgDn, -2}, {key::PgUp, -3},   {key::Down, -4},
-        {key::Up, -5},    {' ', -6},        {key::Home, -7}, {key::End, -8},    {key::Right, -9},
-        {key::Left, -11}, {'I', -100},      {'h', -101},     {'H', -101},       {'?', -101},
-        {'v', -102},      {'C', -103},      {'p', -104},     {'G', -105},       {'r', -106},
-        {'W', -107},      {'d', -108},      {'N', -109},     {'e', -110},       {'F', -111},
-        {'u', -112},      {'L', -113},      {'j', -114},     {'A', -115},       {'b', -116},
-        {'K', -117},      {'o', -118},      {'X', -119},     {'s', -120},
+        {key::Enter, 0}, {key::Esc, -1},  {key::PgDn, -2}, {key::PgUp, -3},  {key::Down, -4},  {key::Up, -5},
+        {' ', -6},       {key::Home, -7}, {key::End, -8},  {key::Right, -9}, {key::Left, -11}, {'I', -100},
+        {'h', -101},     {'H', -101},     {'?', -101},     {'v', -102},      {'C', -103},      {'p', -104},
+        {'G', -105},     {'r', -106},     {'W', -107},     {'d', -108},      {'N', -109},      {'e', -110},
+        {'F', -111},     {'u', -112},     {'L', -113},     {'j', -114},      {'A', -115},      {'b', -116},
+        {'K', -117},     {'o', -118},     {'X', -119},     {'s', -120},
     };
     for (const auto& c : cases) {
         Headless h;
@@ -32,8 +31,8 @@ TEST(Control, KeyTable) {
 }
 
 TEST(Control, KeysOutsideTheSetAreIgnored) {
-    const std::vector<int> ignored = {'T', 't', 'M', 'q', 'Y', 'z', '5', key::Tab, key::Backspace,
-                                      key::F1, key::Insert, key::Delete, 0xE9};
+    const std::vector<int> ignored = {
+        'T', 't', 'M', 'q', 'Y', 'z', '5', key::Tab, key::Backspace, key::F1, key::Insert, key::Delete, 0xE9};
     for (int k : ignored) {
         Headless h;
         h.press(k).press('g');

@@ -5,8 +5,8 @@
 
 #include "core/dice.h"
 #include "core/purchase_prices.h"
-#include "screens/oba_purchase.h"
 #include "purchase_fixture.h"
+#include "screens/oba_purchase.h"
 #include "snapshots.h"
 
 using con::Headless;
@@ -49,7 +49,10 @@ protected:
 };
 
 TEST_F(ObaPurchase, OneModulePerStarted600PointsEachWithItsOwnRoll) {
-    struct Case { std::int32_t total; int modules; };
+    struct Case {
+        std::int32_t total;
+        int modules;
+    };
     for (const Case c : {Case{600, 1}, Case{601, 2}, Case{0, 0}, Case{1800, 3}}) {
         SCOPED_TRACE(c.total);
         force.total_points = c.total;
@@ -125,11 +128,11 @@ TEST_F(ObaPurchase, EachModuleKeepsItsBatteryAndAmmunition) {
     table.battery[3].cost = 50;
     table.battery[9].cost = 90;
     core::ScriptedRandom rng(core::faces({2, 3, 5, 6, 1, 4}));
-    h.type("p");                // battery 3, plentiful: 60
-    h.press(key::Enter);        // battery 9, normal: 90
+    h.type("p");                 // battery 3, plentiful: 60
+    h.press(key::Enter);         // battery 9, normal: 90
     h.press(key::Up).type("S");  // battery 3 again, scarce from the Scarce line: 40
-    h.type("n");                // no pre-registered fire
-    h.type("n");                // no bombardment
+    h.type("n");                 // no pre-registered fire
+    h.type("n");                 // no bombardment
     EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(force.oba_modules, 3);
     EXPECT_EQ(force.points_left, 1000 - 60 - 90 - 40);
@@ -185,7 +188,8 @@ TEST_F(ObaPurchase, ModuleThePointsCannotPayIsNamedAndSkipped) {
     ASSERT_EQ(rec.pauses().size(), 2u);  // the second for the bombardment
     const std::string msg = "***Not enough points remaining for OBA Module 2 capability***";
     EXPECT_EQ(rec.pauses()[0].ms, 1500);
-    EXPECT_EQ(rec.pauses()[0].text(ox((72 - static_cast<int>(msg.size())) / 2), oy(6), static_cast<int>(msg.size())),
+    EXPECT_EQ(rec.pauses()[0].text(ox((72 - static_cast<int>(msg.size())) / 2), oy(6),
+                                   static_cast<int>(msg.size())),
               msg);
 }
 
@@ -193,11 +197,11 @@ TEST_F(ObaPurchase, PreRegisteredFireAndBombardmentWithTheirRefusals) {
     Snapshots rec(h);
     force.points_left = 500;
     core::ScriptedRandom rng(core::faces({1, 1}));
-    h.type("s");                                          // 80, 420 left
-    h.type("y").type("99").press(key::Enter);             // 1980: refused
-    h.type("y").type("3").press(key::Enter);              // 60, 360 left
-    h.type("y").type("3").press(key::Enter);              // 450: refused
-    h.type("y").type("2").press(key::Enter);              // 300, 60 left
+    h.type("s");                               // 80, 420 left
+    h.type("y").type("99").press(key::Enter);  // 1980: refused
+    h.type("y").type("3").press(key::Enter);   // 60, 360 left
+    h.type("y").type("3").press(key::Enter);   // 450: refused
+    h.type("y").type("2").press(key::Enter);   // 300, 60 left
     EXPECT_EQ(run(rng), &table);
     EXPECT_EQ(table.prereg_hexes, 3);
     EXPECT_EQ(table.bombard_boards, 2);

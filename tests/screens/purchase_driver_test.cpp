@@ -241,7 +241,8 @@ TEST_F(Driver, EscInTheSetUpOpensNoFile) {
     Headless h;
     h.press(key::Esc);
     core::ScenarioRecord s = purchase_test::scenario();
-    EXPECT_EQ(fatal_number([&] { scr::dyo(picture, s, -1, core::Edition::classic(), theatres, rng, {}); }), 0);
+    EXPECT_EQ(fatal_number([&] { scr::dyo(picture, s, -1, core::Edition::classic(), theatres, rng, {}); }),
+              0);
     EXPECT_EQ(con::gettextattr() >> 4, 0);
 }
 
@@ -265,7 +266,8 @@ TEST_F(Driver, MissingOrCorruptDataFiles) {
         Headless h;
         decline_everything(h);
         core::ScenarioRecord s = purchase_test::scenario();
-        EXPECT_EQ(fatal_number([&] { scr::dyo(picture, s, 0, core::Edition::classic(), theatres, rng, {}); }), c.error);
+        EXPECT_EQ(fatal_number([&] { scr::dyo(picture, s, 0, core::Edition::classic(), theatres, rng, {}); }),
+                  c.error);
     }
 }
 
@@ -310,13 +312,13 @@ TEST_F(Driver, ReinforcementsFromTheSecondInfantryPass) {
         purchase_test::write_forts();
         std::remove("scen.txt");
         Headless h;
-        h.type("n");                                             // RF offer
+        h.type("n");                                            // RF offer
         if (*c.first) h.type("\n").type(c.first).type("\n\n");  // first pass: squads of class 0
         h.press(key::Esc);
-        h.type("n").press(key::Esc, kScreensAfterSan);           // SAN, ordnance .. fortifications
+        h.type("n").press(key::Esc, kScreensAfterSan);  // SAN, ordnance .. fortifications
         h.type("\n").type(c.second).type("\n\n").press(key::Esc);
-        h.type("y");                                             // MOL
-        h.type("      ").type("y\n");                            // summaries, then the report
+        h.type("y");                   // MOL
+        h.type("      ").type("y\n");  // summaries, then the report
         core::ScenarioRecord s = purchase_test::scenario();
         core::ScriptedRandom script(steady_dice());
         scr::dyo(picture, s, 0, core::Edition::classic(), theatres, script, {});
@@ -344,8 +346,14 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
     const Case cases[] = {
         {"German", 0, "yy\n", {mol, "2 of your elite infantry have parachutes."}},
         {"German", 3, "y", {mol}},
-        {"German", 5, "yyy", {"All elite infantry have Ski capability.", mol, "All infantry have winter camouflage."}},
-        {"German", 9, "yyy", {"All elite infantry have Ski capability.", mol, "All infantry have winter camouflage."}},
+        {"German",
+         5,
+         "yyy",
+         {"All elite infantry have Ski capability.", mol, "All infantry have winter camouflage."}},
+        {"German",
+         9,
+         "yyy",
+         {"All elite infantry have Ski capability.", mol, "All infantry have winter camouflage."}},
         {"German", 7, "y", {mol}},
         // Finnish squads of class "E" are no elite squads here: no skis, no parachutes.
         {"Finnish", 5, "yy", {mol, "All infantry have winter camouflage."}},
@@ -355,10 +363,10 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
         purchase_test::write_nation(c.nation, purchase_test::small_nation());
         purchase_test::write_forts();
         Headless h;
-        h.type("n");                                                        // RF offer
-        h.press(key::Down).type("\n2\n\n").press(key::Esc);                 // two elite squads
-        h.type("n").press(key::Esc, kScreensAfterSan).press(key::Esc);      // SAN .. second pass
-        h.type(c.answers).type(" ");                                        // offers, infantry summary
+        h.type("n");                                                    // RF offer
+        h.press(key::Down).type("\n2\n\n").press(key::Esc);             // two elite squads
+        h.type("n").press(key::Esc, kScreensAfterSan).press(key::Esc);  // SAN .. second pass
+        h.type(c.answers).type(" ");                                    // offers, infantry summary
         core::ScenarioRecord s = purchase_test::scenario(c.nation);
         s.weather_no = c.weather;
         core::ScriptedRandom script(steady_dice());
@@ -373,7 +381,8 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
             EXPECT_EQ(Headless::text(22, 7 + static_cast<int>(i), static_cast<int>(c.listed[i].size())),
                       c.listed[i])
                 << where;
-        EXPECT_EQ(Headless::text(22, 7 + static_cast<int>(c.listed.size()), 10), std::string(10, ' ')) << where;
+        EXPECT_EQ(Headless::text(22, 7 + static_cast<int>(c.listed.size()), 10), std::string(10, ' '))
+            << where;
     }
 }
 
@@ -383,13 +392,12 @@ TEST_F(Driver, CapabilityOffersFollowWeatherAndEliteSquads) {
 // own (the record then holds the weather of an unrelated one).
 TEST_F(Driver, VehicleWinterCamouflageOfferedLikeTheSkis) {
     struct Case {
-        int side;                // -1: a scenario the user describes
-        std::int16_t weather;    // in the record
+        int side;              // -1: a scenario the user describes
+        std::int16_t weather;  // in the record
         bool offered;
     };
     const Case cases[] = {
-        {0, 0, false}, {0, 3, false}, {0, 5, true}, {1, 9, true},
-        {-1, 0, true}, {-1, 3, true}, {-1, 5, true},
+        {0, 0, false}, {0, 3, false}, {0, 5, true}, {1, 9, true}, {-1, 0, true}, {-1, 3, true}, {-1, 5, true},
     };
     for (const Case& c : cases) {
         const char* nation = c.side == 1 ? "Russian" : "German";
@@ -397,13 +405,13 @@ TEST_F(Driver, VehicleWinterCamouflageOfferedLikeTheSkis) {
         purchase_test::write_forts();
         Headless h;
         if (c.side == -1) h.type("g").press(key::Enter).type("43\n9\n500\n");  // German, Eastern Front
-        h.type("n");                                       // RF offer
-        h.press(key::Esc);                                 // no infantry
-        h.type("n").press(key::Esc);                       // SAN, ordnance
-        h.type("\n1\n").press(key::Esc);                   // one vehicle
-        h.type("y");                                       // the offer, when made
-        h.press(key::Esc, kScreensAfterSan - 2);           // OBA .. fortifications
-        h.press(key::Esc).type(" ");                       // second pass, vehicle summary
+        h.type("n");                                                           // RF offer
+        h.press(key::Esc);                                                     // no infantry
+        h.type("n").press(key::Esc);                                           // SAN, ordnance
+        h.type("\n1\n").press(key::Esc);                                       // one vehicle
+        h.type("y");                                                           // the offer, when made
+        h.press(key::Esc, kScreensAfterSan - 2);                               // OBA .. fortifications
+        h.press(key::Esc).type(" ");                                           // second pass, vehicle summary
         core::ScenarioRecord s = purchase_test::scenario("German", "Russian");
         s.weather_no = c.weather;
         core::ScriptedRandom script(steady_dice());

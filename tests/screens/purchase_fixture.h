@@ -41,9 +41,7 @@ protected:
         force.theatre_no = 0;
     }
     // Runs a screen until the key script is used up.
-    static void until_keys_run_out(const std::function<void()>& f) {
-        EXPECT_THROW(f(), con::OutOfKeys);
-    }
+    static void until_keys_run_out(const std::function<void()>& f) { EXPECT_THROW(f(), con::OutOfKeys); }
     static std::string trim(std::string s) {
         while (!s.empty() && s.back() == ' ') s.pop_back();
         std::size_t i = 0;
@@ -55,7 +53,7 @@ protected:
     scr::ScreenBuffer picture;
     core::ForceInfo force;
     core::ScenarioRecord scenario;
-    std::int16_t surcharge = 0;              // the squads' anti-tank surcharge
+    std::int16_t surcharge = 0;               // the squads' anti-tank surcharge
     core::ScenarioRecord* current = nullptr;  // the scenario 'V' shows: none
 };
 

@@ -122,12 +122,12 @@ TEST(PurchaseSan, PricesAndRefusals) {
         {nullptr, 500, "n", 2, 500, 0},
         {nullptr, 500, "\n", 2, 500, 0},
         {nullptr, 500, "\x1b", 2, 500, 0},
-        {nullptr, 49, "y7\nn", 2, 49, 1},         // 50 needed
-        {nullptr, 50, "y7\n", 7, 0, 0},           // exactly enough
+        {nullptr, 49, "y7\nn", 2, 49, 1},  // 50 needed
+        {nullptr, 50, "y7\n", 7, 0, 0},    // exactly enough
         {"Night Assault", 99, "y7\nn", 2, 99, 1},
-        {nullptr, 500, "y8\nn", 2, 500, 1},       // illegal level
-        {nullptr, 500, "y1\ny3\n", 3, 490, 1},    // asked again after a refusal
-        {nullptr, 500, "y\x1bn", 2, 500, 0},      // Esc in the level field asks again
+        {nullptr, 500, "y8\nn", 2, 500, 1},     // illegal level
+        {nullptr, 500, "y1\ny3\n", 3, 490, 1},  // asked again after a refusal
+        {nullptr, 500, "y\x1bn", 2, 500, 0},    // Esc in the level field asks again
     };
     for (const Case& c : cases) {
         Headless h;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "purchase_fixture.h"
 #include "screens/fort_purchase.h"
 #include "screens/infantry_purchase.h"
 #include "screens/purchase_session.h"
 #include "screens/unit_purchase.h"
-#include "purchase_fixture.h"
 #include "snapshots.h"
 
 using con::Headless;
@@ -73,14 +73,17 @@ TEST_F(InfantryReturn, SquadsGoBackAtTheirClassPriceAndTheRowAndHeaderFollow) {
 TEST_F(InfantryReturn, NeverMoreThanWereBought) {
     struct Case {
         const char* what;
-        std::vector<int> keys;  // after buying 2 Normal and 1 Assault Engineer
+        std::vector<int> keys;   // after buying 2 Normal and 1 Assault Engineer
         const char* refused_at;  // row 15 while refused, nullptr: nothing refused
     };
     const Case cases[] = {
         // more than the entry holds: refused at the quantity, then Esc
-        {"more than held", {'-', '4', key::Enter, key::Esc}, "How many 6-5-8's would you like to return?   4"},
+        {"more than held",
+         {'-', '4', key::Enter, key::Esc},
+         "How many 6-5-8's would you like to return?   4"},
         // three are held, but only one in the class chosen
-        {"more than the class", {'-', '2', key::Enter, key::Down, key::Enter, key::Esc},
+        {"more than the class",
+         {'-', '2', key::Enter, key::Down, key::Enter, key::Esc},
          "Select the type of the 6-5-8's using \x18 and \x19. Assault Engineer"},
         // Esc at the class goes back to the quantity; 0 ends
         {"esc and zero", {'-', '1', key::Enter, key::Esc, '0', key::Enter}, nullptr},
@@ -166,11 +169,12 @@ TEST_F(ListReturn, VehiclesGoBackAtTheirBpvNeverMoreThanBought) {
     Snapshots rec(h);
     fill_units(3, 40);
     force.points_left = 200;
-    h.press(key::Enter).type("3").press(key::Enter);                     // 120
+    h.press(key::Enter).type("3").press(key::Enter);                      // 120
     h.type("-").type("4").press(key::Enter).type("2").press(key::Enter);  // 4 refused, 2 back
     h.press(key::Down).type("-");                                         // none of U1
     h.press(key::Esc);
-    EXPECT_EQ(scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::Vehicle, current), 1);
+    EXPECT_EQ(scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::Vehicle, current),
+              1);
     EXPECT_EQ(units.first()->purchased, 1);
     EXPECT_EQ(force.points_left, 160);
     ASSERT_EQ(rec.pauses().size(), 2u);
@@ -192,7 +196,9 @@ TEST_F(ListReturn, FortificationsGoBackToo) {
     h.press(key::Enter).type("5").press(key::Enter);  // all 20 points
     h.type("-").type("2").press(key::Enter);
     h.press(key::Esc);
-    EXPECT_EQ(scr::PurchaseFortRecord(picture, force, forts.first(), forts.last(), scr::HeaderRf::None, current), 3);
+    EXPECT_EQ(
+        scr::PurchaseFortRecord(picture, force, forts.first(), forts.last(), scr::HeaderRf::None, current),
+        3);
     EXPECT_EQ(forts.first()->purchased, 3);
     EXPECT_EQ(force.points_left, 8);
     // "  %-25s         %-10d" from column 10, then the count
@@ -203,7 +209,10 @@ TEST_F(ListReturn, HelpOfTheListsHasTheLineAfterTheirOwn) {
     fill_units(1, 40);
     scr::PurchaseSession session(force);
     h.type("?");
-    until_keys_run_out([&] { scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::Ordnance, current, &session); });
+    until_keys_run_out([&] {
+        scr::PurchRecord(picture, force, units.first(), units.last(), core::UnitKind::Ordnance, current,
+                         &session);
+    });
     // with the two 'I' lines, "<ESC> = Exit" is on row 12
     EXPECT_EQ(Headless::text(21, 17, 15), "  <ESC>  = Exit");
     EXPECT_EQ(Headless::text(21, 18, 34), scr::kPurchaseKeysHelp);

@@ -283,9 +283,9 @@ TEST_F(Revise, ArmorLeadersFollowTheVehiclesHeld) {
     Headless h;
     h.type("n").press(key::Esc).type("n").press(key::Esc);  // RF offer, infantry, SAN, ordnance
     h.type("\n6\n").type("-3\n").press(key::Esc);           // six tanks, three back
-    h.press(key::Esc).type("n");                              // the OBA module, no bombardment
-    h.press(key::Esc).press(key::Esc);                        // fortifications, second infantry pass
-    h.type("    ").type("y\n");                               // summaries, the report
+    h.press(key::Esc).type("n");                            // the OBA module, no bombardment
+    h.press(key::Esc).press(key::Esc);                      // fortifications, second infantry pass
+    h.type("    ").type("y\n");                             // summaries, the report
     core::ScenarioRecord s = purchase_test::scenario();
     // RFs 1.0, then ones: each armor-leader roll gives a 9-2 with the DRM of 1943.
     std::vector<int> dice = core::faces({6, 2, 6, 2});

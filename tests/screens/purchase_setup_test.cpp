@@ -53,8 +53,8 @@ TEST(SideSetupRf, RaisedByTwoTenthsUpToOnePointSix) {
     struct Case {
         float from, to;
     };
-    for (const Case c : {Case{0.9f, 1.1f}, Case{1.0f, 1.2f}, Case{1.2f, 1.4f}, Case{1.3f, 1.5f}, Case{1.4f, 1.6f},
-                         Case{1.5f, 1.6f}, Case{1.6f, 1.6f}})
+    for (const Case c : {Case{0.9f, 1.1f}, Case{1.0f, 1.2f}, Case{1.2f, 1.4f}, Case{1.3f, 1.5f},
+                         Case{1.4f, 1.6f}, Case{1.5f, 1.6f}, Case{1.6f, 1.6f}})
         EXPECT_FLOAT_EQ(scr::raised_rf(c.from), c.to) << c.from;
 }
 
@@ -71,11 +71,11 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
         float vehicle_rf;
     };
     const Case cases[] = {
-        {"German", "Russian", 0, 3, "y", 0, 450, 1.6f},     // 1.5 becomes 1.6, not 1.7
-        {"German", "Russian", 0, 2, "Y", 0, 450, 1.6f},     // 1.6 stays, the points are taken
+        {"German", "Russian", 0, 3, "y", 0, 450, 1.6f},  // 1.5 becomes 1.6, not 1.7
+        {"German", "Russian", 0, 2, "Y", 0, 450, 1.6f},  // 1.6 stays, the points are taken
         {"German", "Russian", 0, 7, "n", 0, 500, 1.1f},
-        {"German", "Russian", 0, 8, "\n", 0, 500, 1.0f},   // default no
-        {"German", "Partisan", 1, 3, "", 0, 450, 1.5f},    // Partisans get no offer
+        {"German", "Russian", 0, 8, "\n", 0, 500, 1.0f},  // default no
+        {"German", "Partisan", 1, 3, "", 0, 450, 1.5f},   // Partisans get no offer
         {"German", "Russian", 0, 4, "\x1b", 1, 500, 1.4f},
     };
     for (const Case& c : cases) {
@@ -86,7 +86,9 @@ TEST_F(SideSetup, ScenarioSideAndTheRfOffer) {
         core::ScenarioRecord s = purchase_test::scenario(c.axis, c.allied);
         s.year = 4;
         core::ForceInfo f;
-        EXPECT_EQ(scr::get_main_info(picture, f, s, c.flag, core::Edition::classic(), theatres, dice), c.result) << c.keys;
+        EXPECT_EQ(scr::get_main_info(picture, f, s, c.flag, core::Edition::classic(), theatres, dice),
+                  c.result)
+            << c.keys;
         EXPECT_STREQ(f.nationality, c.flag == 0 ? c.axis : c.allied);
         EXPECT_EQ(f.theatre_no, 0);
         EXPECT_EQ(f.year, 44);
@@ -108,7 +110,8 @@ TEST_F(SideSetup, OfferNamesATenthOfThePoints) {
     core::ScenarioRecord s = purchase_test::scenario();
     s.points[0] = 505;
     core::ForceInfo f;
-    EXPECT_THROW(scr::get_main_info(picture, f, s, 0, core::Edition::classic(), theatres, dice), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(picture, f, s, 0, core::Edition::classic(), theatres, dice),
+                 con::OutOfKeys);
     // data window interior from screen (4, 8)
     EXPECT_EQ(Headless::text(13, 13, 50), "Would you like to spend 50 points to increase your");
     EXPECT_EQ(Headless::text(13, 14, 37), "vehicle rarity factor by 0.2? (y/n) n");
@@ -127,7 +130,7 @@ TEST_F(SideSetup, CheckValid) {
         int valid;
     };
     const Case cases[] = {
-        {"German", 1, 39, 9, 1},   {"Polish", 4, 39, 9, 1},  {"Russian", 5, 39, 9, 1},
+        {"German", 1, 39, 9, 1},   {"Polish", 4, 39, 9, 1},   {"Russian", 5, 39, 9, 1},
         {"Italian", 0, 39, 9, -1}, {"German", 0, 39, 10, -1}, {"Polish", 0, 39, 10, -1},
         {"German", 0, 41, 6, 1},   {"German", 1, 41, 6, -1},  {"Russian", 0, 41, 6, 1},
         {"Finnish", 0, 41, 6, -1}, {"Partisan", 0, 41, 6, 1}, {"Polish", 0, 41, 6, -1},
@@ -155,14 +158,16 @@ TEST_F(SideSetup, YearAndMonthRanges) {
         MakeShadowWindow(scr::data_screen);
         core::ForceInfo f;
         EXPECT_THROW(scr::get_date(f), con::OutOfKeys);
-        EXPECT_EQ(Headless::text(13, 12, static_cast<int>(std::strlen(c.month_prompt))), c.month_prompt) << c.keys;
+        EXPECT_EQ(Headless::text(13, 12, static_cast<int>(std::strlen(c.month_prompt))), c.month_prompt)
+            << c.keys;
     }
 
     struct Date {
         const char* keys;
         std::int16_t year, month;
     };
-    for (const Date d : {Date{"39\n8\n13\n9\n", 39, 9}, Date{"45\n9\n8\n", 45, 8}, Date{"44\n0\n12\n", 44, 12}}) {
+    for (const Date d :
+         {Date{"39\n8\n13\n9\n", 39, 9}, Date{"45\n9\n8\n", 45, 8}, Date{"44\n0\n12\n", 44, 12}}) {
         Headless h;
         h.type(d.keys);
         MakeShadowWindow(scr::data_screen);
@@ -187,10 +192,10 @@ TEST_F(SideSetup, NationalityHotLetters) {
         const char* nat;
     };
     const Case cases[] = {
-        {"g", "German"},   {"F", "Finnish"},   {"i", "Italian"}, {"u", "Rumanian"},  {"h", "Hungarian"},
-        {"?", "Hungarian"}, {"l", "Bulgarian"}, {"r", "Russian"}, {"A", "American"}, {"e", "French"},
-        {"b", "British"},  {"n", "Belgian"},   {"d", "Dutch"},   {"w", "Norwegian"}, {"K", "Greek"},
-        {"p", "Partisan"}, {"o", "Polish"},    {"\n", "German"}, {"tz1g", "German"},
+        {"g", "German"},    {"F", "Finnish"},   {"i", "Italian"}, {"u", "Rumanian"},  {"h", "Hungarian"},
+        {"?", "Hungarian"}, {"l", "Bulgarian"}, {"r", "Russian"}, {"A", "American"},  {"e", "French"},
+        {"b", "British"},   {"n", "Belgian"},   {"d", "Dutch"},   {"w", "Norwegian"}, {"K", "Greek"},
+        {"p", "Partisan"},  {"o", "Polish"},    {"\n", "German"}, {"tz1g", "German"},
     };
     for (const Case& c : cases) {
         Headless h;
@@ -296,7 +301,7 @@ TEST_F(SideSetup, TheatreMenu) {
         {{key::Enter}, 0, 0, 0},
         {{key::Down, key::Down, key::Enter}, 0, 2, 0},
         {{'c', 'n'}, 0, 4, 1},
-        {{'p', key::Enter, 'w'}, 0, 1, 2},      // the highlight stays on Pacific
+        {{'p', key::Enter, 'w'}, 0, 1, 2},  // the highlight stays on Pacific
         {{key::Up, key::Enter, key::Down, key::Enter}, 0, 0, 1},
         {{'c', key::Down, key::Enter}, 0, 4, 1},
         {{key::Esc}, 1, -1, 0},
@@ -318,7 +323,10 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
         h.type("o").press(key::Enter).type("41\n6\nx").type(answer);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << answer;
+        EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(),
+                                     theatres, no_dice),
+                  1)
+            << answer;
         EXPECT_EQ(h.keys_left(), 0u);
     }
     Headless h;
@@ -328,7 +336,9 @@ TEST_F(SideSetup, NotListedAsksWhetherToGoOn) {
     core::Dice dice(script);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_THROW(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), con::OutOfKeys);
+    EXPECT_THROW(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(),
+                                    theatres, dice),
+                 con::OutOfKeys);
     EXPECT_TRUE(Headless::contains("What is your Total Point Value? "));
 }
 
@@ -341,7 +351,9 @@ TEST_F(SideSetup, DifferentScenarioAsksEverything) {
     core::ForceInfo f;
     core::ScenarioRecord s;
     s.points = {100, 100};
-    EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, dice), 0);
+    EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(),
+                                 theatres, dice),
+              0);
     EXPECT_STREQ(f.nationality, "German");
     EXPECT_EQ(f.theatre_no, 0);
     EXPECT_EQ(f.year, 43);
@@ -360,11 +372,16 @@ TEST_F(SideSetup, GivingUpOnThePoints) {
         h.type("g").press(key::Enter).type("43\n6\n").type(points);
         core::ForceInfo f;
         core::ScenarioRecord s;
-        EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1) << points;
+        EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(),
+                                     theatres, no_dice),
+                  1)
+            << points;
     }
     Headless h;
     h.type("g").press(key::Enter).type("43\n6\n").press(key::Down);
     core::ForceInfo f;
     core::ScenarioRecord s;
-    EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(), theatres, no_dice), 1);
+    EXPECT_EQ(scr::get_main_info(picture, f, s, core::Purchase::kOwnScenario, core::Edition::classic(),
+                                 theatres, no_dice),
+              1);
 }

@@ -65,8 +65,7 @@ TEST_F(Bonus, AskedElrsGiveBonusSquadsToTheLargestType) {
     ASSERT_EQ(p.pauses().size(), 1u);
     EXPECT_EQ(p.pauses()[0].ms, 2500);
     const std::string& shot = p.pauses()[0].screen;
-    EXPECT_EQ(at(shot, 2, 10, 69),
-              "You're entitled to 8 Bonus infantry squads of point value 10 or less.");
+    EXPECT_EQ(at(shot, 2, 10, 69), "You're entitled to 8 Bonus infantry squads of point value 10 or less.");
     EXPECT_EQ(at(shot, 16, 11, 38), "The additional squads have been added.");
     EXPECT_EQ(at(shot, 1, 11, 15), std::string(15, ' '));
     // Afterwards the data area is repainted.

@@ -77,20 +77,20 @@ TEST_F(ScenarioScreen, SixBoardsFogAndLayoutEight) {
     // The diagram spans columns 1 to 25; the N stands in column 27.
     const int h6 = 196;
     EXPECT_EQ(Headless::text(sx(1), sy(12), 28),
-              cp437({218, h6, h6, h6, 194, h6, h6, h6, 194, h6, h6, h6, 194, h6, h6, h6, 194, h6, h6,
-                     h6, 194, h6, h6, h6, 191, ' ', ' ', ' '}));
+              cp437({218, h6, h6,  h6, 194, h6, h6,  h6, 194, h6, h6,  h6,  194, h6,
+                     h6,  h6, 194, h6, h6,  h6, 194, h6, h6,  h6, 191, ' ', ' ', ' '}));
     EXPECT_EQ(Headless::text(sx(1), sy(13), 28),
-              cp437({179, '3', '2', ' ', 179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, '2', ' ', ' ', 179,
-                     ' ', ' ', ' ', 179, '5', ' ', ' ', 179, ' ', 'N', ' '}));
+              cp437({179, '3', '2', ' ', 179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, '2',
+                     ' ', ' ', 179, ' ', ' ', ' ', 179, '5', ' ', ' ', 179, ' ', 'N', ' '}));
     EXPECT_EQ(Headless::text(sx(1), sy(14), 28),
-              cp437({179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179,
-                     ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, ' ', 24, ' '}));
+              cp437({179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, ' ',
+                     ' ', ' ', 179, ' ', ' ', ' ', 179, ' ', ' ', ' ', 179, ' ', 24,  ' '}));
     EXPECT_EQ(Headless::text(sx(1), sy(16), 26),
-              cp437({179, ' ', ' ', ' ', 179, '9', ' ', ' ', 179, '1', '9', ' ', 179, ' ', ' ', ' ', 179,
-                     '3', '3', ' ', 179, ' ', ' ', ' ', 179, ' '}));
+              cp437({179, ' ', ' ', ' ', 179, '9', ' ', ' ', 179, '1', '9', ' ', 179,
+                     ' ', ' ', ' ', 179, '3', '3', ' ', 179, ' ', ' ', ' ', 179, ' '}));
     EXPECT_EQ(Headless::text(sx(1), sy(17), 26),
-              cp437({192, h6, h6, h6, 193, h6, h6, h6, 193, h6, h6, h6, 193, h6, h6, h6, 193, h6, h6,
-                     h6, 193, h6, h6, h6, 217, ' '}));
+              cp437({192, h6, h6, h6,  193, h6, h6, h6,  193, h6, h6, h6,  193,
+                     h6,  h6, h6, 193, h6,  h6, h6, 193, h6,  h6, h6, 217, ' '}));
     EXPECT_EQ(Headless::fg(sx(1), sy(12)), 14);
     EXPECT_EQ(Headless::fg(sx(2), sy(13)), 14);
 
@@ -109,7 +109,12 @@ TEST_F(ScenarioScreen, SixBoardsFogAndLayoutEight) {
 }
 
 TEST_F(ScenarioScreen, ObjectiveRowsByLayout) {
-    struct Case { int flag; const char* row19; const char* row20; const char* row21; };
+    struct Case {
+        int flag;
+        const char* row19;
+        const char* row20;
+        const char* row21;
+    };
     const Case cases[] = {
         {6, "", "Primary Objective: Building 32C4", "Secondary Objective: Building 32FF4"},
         {0, "", "Objective: Building 32C4", ""},
@@ -156,10 +161,10 @@ TEST_F(ScenarioScreen, BoardNumbersUprightAtTheBottomTurnedAtTheTop) {
     scr::set(14, 1);
     con::gotoxy(10, 5);
     scr::PrintBoardScr(r);
-    EXPECT_EQ(Headless::text(10, 6, 15), cp437({179, ' ', ' ', ' ', 179, '5', ' ', ' ', 179, ' ', ' ', ' ',
-                                                179, ' ', 'N'}));
-    EXPECT_EQ(Headless::text(10, 9, 13), cp437({179, '1', '2', ' ', 179, ' ', ' ', ' ', 179, '2', '2', ' ',
-                                                179}));
+    EXPECT_EQ(Headless::text(10, 6, 15),
+              cp437({179, ' ', ' ', ' ', 179, '5', ' ', ' ', 179, ' ', ' ', ' ', 179, ' ', 'N'}));
+    EXPECT_EQ(Headless::text(10, 9, 13),
+              cp437({179, '1', '2', ' ', 179, ' ', ' ', ' ', 179, '2', '2', ' ', 179}));
 }
 
 // From a hand-edited zeb.cfg: a game length and board numbers wider than
@@ -172,8 +177,8 @@ TEST_F(ScenarioScreen, ValuesWiderThanTheirPlacesAreCut) {
     scr::PrintScreen(picture, r);
     EXPECT_EQ(Headless::text(sx(58), sy(1), 18), "Length: 32767 Turn");
     EXPECT_EQ(Headless::text(sx(1), sy(2), 9), "Player 1:") << "nothing wrapped into the next row";
-    EXPECT_EQ(Headless::text(sx(1), sy(16), 13), cp437({179, '1', '0', '4', 179, ' ', ' ', ' ', 179, '-', '3',
-                                                       '0', 179}));
+    EXPECT_EQ(Headless::text(sx(1), sy(16), 13),
+              cp437({179, '1', '0', '4', 179, ' ', ' ', ' ', 179, '-', '3', '0', 179}));
 }
 
 }  // namespace

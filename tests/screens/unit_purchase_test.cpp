@@ -30,8 +30,12 @@ protected:
             list.push_back(r);
         }
     }
-    std::int16_t run(core::UnitKind kind = core::UnitKind::Vehicle) { return scr::PurchRecord(picture, force, list.first(), list.last(), kind, current); }
-    void run_out(core::UnitKind kind = core::UnitKind::Vehicle) { until_keys_run_out([this, kind] { run(kind); }); }
+    std::int16_t run(core::UnitKind kind = core::UnitKind::Vehicle) {
+        return scr::PurchRecord(picture, force, list.first(), list.last(), kind, current);
+    }
+    void run_out(core::UnitKind kind = core::UnitKind::Vehicle) {
+        until_keys_run_out([this, kind] { run(kind); });
+    }
     // Name on page row i (0..11) and the row of the bar.
     static std::string name_on(int i) { return trim(Headless::text(sx(10), sy(i + 3), 25)); }
     static int bar_row() {
@@ -153,7 +157,7 @@ TEST_F(UnitPurchase, QuantityDialogueTakesPointsAtOnceAndRefusesWhatTheyDoNotCov
     h.press(key::Enter).type("4").press(key::Enter).press(key::Esc);
     h.press(key::Enter).type("2").press(key::Enter);
     h.press(key::Down).press(key::Enter).type("1").press(key::Enter);  // exactly the last 40
-    h.press(key::Enter).type("1").press(key::Enter).press(key::Esc);  // nothing left
+    h.press(key::Enter).type("1").press(key::Enter).press(key::Esc);   // nothing left
     h.press(key::Esc);
     EXPECT_EQ(run(core::UnitKind::Ordnance), 3);
     EXPECT_EQ(force.points_left, 0);
@@ -300,7 +304,8 @@ TEST_F(UnitPurchase, ALongSpecialStopsAtTheAamgLabel) {
 TEST_F(UnitPurchase, FullFieldsLeaveEveryLabelReadable) {
     for (core::UnitKind kind : {core::UnitKind::Vehicle, core::UnitKind::Ordnance}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        const core::DetailLayout& l = kind == core::UnitKind::Vehicle ? core::vehicle_detail() : core::gun_detail();
+        const core::DetailLayout& l =
+            kind == core::UnitKind::Vehicle ? core::vehicle_detail() : core::gun_detail();
         fill(1);
         core::UnitRecord& r = *list.first();
         auto full = [](char* f, std::size_t n) {
@@ -308,10 +313,29 @@ TEST_F(UnitPurchase, FullFieldsLeaveEveryLabelReadable) {
             f[n - 1] = '\0';
         };
 #define ZEB_FULL(f) full(r.f, sizeof r.f)
-        ZEB_FULL(name); ZEB_FULL(wgt); ZEB_FULL(type); ZEB_FULL(size); ZEB_FULL(af); ZEB_FULL(ot);
-        ZEB_FULL(cs); ZEB_FULL(mp); ZEB_FULL(gp); ZEB_FULL(gt); ZEB_FULL(ma); ZEB_FULL(sa); ZEB_FULL(rof);
-        ZEB_FULL(bd); ZEB_FULL(ifp); ZEB_FULL(bmg); ZEB_FULL(cmg); ZEB_FULL(aamg); ZEB_FULL(special);
-        ZEB_FULL(sn); ZEB_FULL(sd); ZEB_FULL(smn); ZEB_FULL(ppt);
+        ZEB_FULL(name);
+        ZEB_FULL(wgt);
+        ZEB_FULL(type);
+        ZEB_FULL(size);
+        ZEB_FULL(af);
+        ZEB_FULL(ot);
+        ZEB_FULL(cs);
+        ZEB_FULL(mp);
+        ZEB_FULL(gp);
+        ZEB_FULL(gt);
+        ZEB_FULL(ma);
+        ZEB_FULL(sa);
+        ZEB_FULL(rof);
+        ZEB_FULL(bd);
+        ZEB_FULL(ifp);
+        ZEB_FULL(bmg);
+        ZEB_FULL(cmg);
+        ZEB_FULL(aamg);
+        ZEB_FULL(special);
+        ZEB_FULL(sn);
+        ZEB_FULL(sd);
+        ZEB_FULL(smn);
+        ZEB_FULL(ppt);
 #undef ZEB_FULL
         r.bpv = -32768;
         r.note_no = -32768;

@@ -60,7 +60,10 @@ TEST_F(WholeWarPurchase, JapaneseAndChineseOfferedWithTheirDataFiles) {
 }
 
 TEST_F(WholeWarPurchase, TheatreMenuOffersChinaBurmaAndThePacific) {
-    struct Case { std::vector<int> keys; std::int16_t theatre; };
+    struct Case {
+        std::vector<int> keys;
+        std::int16_t theatre;
+    };
     const Case cases[] = {
         {{'c'}, 3},
         {{'P'}, 5},
@@ -82,12 +85,16 @@ TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
     for (auto* t : {&theatres[5], &theatres[3]})
         for (auto& y : *t)
             for (auto& m : y) m.fill(9);
-    theatres[5][2][2][6] = 1;     // Japanese, February 1942
-    theatres[5][2][2][12] = 2;    // Dutch
+    theatres[5][2][2][6] = 1;   // Japanese, February 1942
+    theatres[5][2][2][12] = 2;  // Dutch
     theatres[3][4][3][15] = 3;  // Chinese, March 1944
-    struct Case { const char* nat; int theatre, year, month; std::int16_t valid; };
+    struct Case {
+        const char* nat;
+        int theatre, year, month;
+        std::int16_t valid;
+    };
     const Case cases[] = {
-        {"Japanese", 5, 42, 2, 1}, {"Dutch", 5, 42, 2, 1},   {"Chinese", 5, 42, 2, -1},
+        {"Japanese", 5, 42, 2, 1},  {"Dutch", 5, 42, 2, 1},   {"Chinese", 5, 42, 2, -1},
         {"Japanese", 5, 42, 3, -1}, {"Chinese", 3, 44, 3, 1}, {"Japanese", 3, 44, 3, -1},
     };
     for (const Case& c : cases) {
@@ -96,7 +103,8 @@ TEST_F(WholeWarPurchase, CheckValidAgainstTheNewTheatres) {
         f.theatre_no = static_cast<std::int16_t>(c.theatre);
         f.year = static_cast<std::int16_t>(c.year);
         f.month = static_cast<std::int16_t>(c.month);
-        EXPECT_EQ(scr::CheckValid(f, theatres), c.valid) << c.nat << " " << c.theatre << " " << c.month << "-" << c.year;
+        EXPECT_EQ(scr::CheckValid(f, theatres), c.valid)
+            << c.nat << " " << c.theatre << " " << c.month << "-" << c.year;
     }
 }
 

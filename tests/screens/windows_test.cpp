@@ -10,7 +10,9 @@ using con::Headless;
 
 namespace {
 
-std::string repeat(unsigned char c, int n) { return std::string(static_cast<size_t>(n), static_cast<char>(c)); }
+std::string repeat(unsigned char c, int n) {
+    return std::string(static_cast<size_t>(n), static_cast<char>(c));
+}
 
 // A screen filled with a known pattern, so dimmed and untouched cells can be told apart.
 class WindowsTest : public ::testing::Test {
@@ -81,8 +83,8 @@ TEST_F(WindowsTest, BoxAtTheBottomRightLimitNeverScrolls) {
     EXPECT_EQ(Headless::text(40, 24, 1), "\xD4");
     EXPECT_EQ(Headless::attr(80, 25), 8);
     EXPECT_EQ(Headless::attr(79, 21), 8);
-    EXPECT_EQ(Headless::attr(80, 20), 7);   // shadow starts one row down
-    EXPECT_EQ(Headless::attr(41, 25), 7);   // and two columns right
+    EXPECT_EQ(Headless::attr(80, 20), 7);            // shadow starts one row down
+    EXPECT_EQ(Headless::attr(41, 25), 7);            // and two columns right
     EXPECT_EQ(Headless::row(19), repeat(0xB2, 80));  // nothing scrolled up
 }
 
@@ -152,9 +154,13 @@ TEST_F(WindowsTest, HeldMessageIsHeldThenCleared) {
     scr::Clear();
     con::gotoxy(1, 5);
     con::cputs(std::string(60, '#').c_str());
-    scr::show_held({.x = 24, .y = 5, .hold_ms = 1500, .clear_x = 22, .colours = scr::Colours{4, 7},
-                   .after = scr::Colours{14, 1}},
-                  "Refused\a");
+    scr::show_held({.x = 24,
+                    .y = 5,
+                    .hold_ms = 1500,
+                    .clear_x = 22,
+                    .colours = scr::Colours{4, 7},
+                    .after = scr::Colours{14, 1}},
+                   "Refused\a");
     EXPECT_EQ(h.elapsed_ms(), 1500);
     EXPECT_EQ(h.bells(), 1);
     EXPECT_EQ(Headless::text(1, 5, 21), std::string(21, '#'));

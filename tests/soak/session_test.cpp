@@ -90,7 +90,7 @@ public:
     ~Player() override { con::set_backend(nullptr); }
 
     void queue(const std::string& text) {
-        for (unsigned char c : text) keys_.push_back(c == '\n' ? con::key::Enter : c);
+        for (unsigned char c : text) keys_.push_back(c == '\n' ? int{con::key::Enter} : int{c});
     }
     void queue_key(int k, int times = 1) {
         for (int i = 0; i < times; ++i) keys_.push_back(k);
@@ -106,7 +106,8 @@ public:
 
     void present(const con::Screen&) override {}
     int read_key() override {
-        if (++reads_ > kMaxReads) throw std::runtime_error("the session is stuck at:\n" + con::Headless::dump());
+        if (++reads_ > kMaxReads)
+            throw std::runtime_error("the session is stuck at:\n" + con::Headless::dump());
         if (keys_.empty()) answer();
         const int k = keys_.front();
         keys_.pop_front();
@@ -131,7 +132,8 @@ private:
         std::string t;
         for (unsigned char c : row) t.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : ' ');
         while (!t.empty() && t.back() == ' ') t.pop_back();
-        if (t.size() >= 3 && (t.back() == 'y' || t.back() == 'n') && t[t.size() - 2] == ' ' && t[t.size() - 3] == '?')
+        if (t.size() >= 3 && (t.back() == 'y' || t.back() == 'n') && t[t.size() - 2] == ' ' &&
+            t[t.size() - 3] == '?')
             return true;
         return !t.empty() && t.back() == '?';
     }
@@ -239,7 +241,8 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
         for (const auto& e : fs::directory_iterator(ZEB_PLAY_DIR))
-            if (e.is_regular_file() && e.path().extension() == ".dat") fs::copy_file(e.path(), dir / e.path().filename());
+            if (e.is_regular_file() && e.path().extension() == ".dat")
+                fs::copy_file(e.path(), dir / e.path().filename());
         fs::current_path(dir);
         if (fs::exists("theatre.dat")) {
             theatres = files::load_theatre_data();
@@ -339,7 +342,8 @@ protected:
         scr::dyo(picture, r, side, core::Edition::classic(), theatres, rng, {});
         const std::string after = slurp("forces.txt");
         ASSERT_GT(after.size(), before.size()) << "purchase " << i << " wrote no report";
-        ASSERT_EQ(after.compare(0, before.size(), before), 0) << "purchase " << i << " changed earlier reports";
+        ASSERT_EQ(after.compare(0, before.size(), before), 0)
+            << "purchase " << i << " changed earlier reports";
         ASSERT_EQ(after.back(), '\f') << "purchase " << i;
         ASSERT_NE(after.find("Nationality: ", before.size()), std::string::npos) << "purchase " << i;
         ++purchases;
@@ -351,7 +355,11 @@ protected:
     void config_edit(int i) {
         {
             con::Headless h;
-            h.press(con::key::Down).type(i % 2 ? "n" : "y").press(con::key::Esc).press(con::key::Esc).type("y");
+            h.press(con::key::Down)
+                .type(i % 2 ? "n" : "y")
+                .press(con::key::Esc)
+                .press(con::key::Esc)
+                .type("y");
             scr::conf_select(picture, conf);
             ASSERT_EQ(h.keys_left(), 0u) << "edit " << i;
         }
@@ -411,7 +419,8 @@ TEST_F(Session, LongRunWritesCompleteFilesWithoutGrowing) {
     const std::string forces = slurp("forces.txt");
     EXPECT_EQ(count_of(forces, '\f'), 50u);
     std::set<std::string> bought_for;
-    for (auto at = forces.find("Nationality: "); at != std::string::npos; at = forces.find("Nationality: ", at + 1))
+    for (auto at = forces.find("Nationality: "); at != std::string::npos;
+         at = forces.find("Nationality: ", at + 1))
         bought_for.insert(forces.substr(at + 13, forces.find_first_of(" \n", at + 13) - at - 13));
     EXPECT_GE(bought_for.size(), std::min<std::size_t>(nations.size(), 6)) << forces.size();
     RecordProperty("nationalities_bought_for", static_cast<int>(bought_for.size()));

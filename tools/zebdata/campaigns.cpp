@@ -27,7 +27,8 @@ int month_index(const std::string& text) {
     const auto slash = text.find('/');
     if (slash == std::string::npos) throw std::invalid_argument("month \"" + text + "\" is not M/YY");
     const int m = std::stoi(text.substr(0, slash)), y = std::stoi(text.substr(slash + 1));
-    if (m < 1 || m > 12 || y < 40 || y > 45) throw std::invalid_argument("month \"" + text + "\" outside 1/40-12/45");
+    if (m < 1 || m > 12 || y < 40 || y > 45)
+        throw std::invalid_argument("month \"" + text + "\" outside 1/40-12/45");
     return (y - 40) * 12 + m - 1;
 }
 
@@ -79,8 +80,10 @@ std::map<std::pair<int, int>, int> attacks(const std::string& text) {
         int value = 0;
         std::string next;
         words >> next;
-        if (next == "0" || next == "1") value = next[0] - '0';
-        else when = next;
+        if (next == "0" || next == "1")
+            value = next[0] - '0';
+        else
+            when = next;
         std::string rest;
         std::getline(words, rest);
         when += rest;
@@ -94,7 +97,8 @@ std::map<std::pair<int, int>, int> attacks(const std::string& text) {
 std::map<int, int> shares(const std::string& text) {
     std::map<int, int> out;
     const auto slash = text.find('/');
-    for (const std::string& half : {text.substr(0, slash), slash == std::string::npos ? "" : text.substr(slash + 1)}) {
+    for (const std::string& half :
+         {text.substr(0, slash), slash == std::string::npos ? "" : text.substr(slash + 1)}) {
         int sum = 0;
         for (const auto& part : split(half)) {
             const auto space = part.find(' ');
@@ -122,8 +126,9 @@ bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::st
         const files::FileRead got = files::read_regular_file(path, files::kMaxTextFileBytes);
         if (got.result != files::ReadResult::Ok)
             // The caller names the file.
-            throw std::invalid_argument(got.result == files::ReadResult::Missing ? "no such file"
-                                                                                 : got.reason.substr(path.size() + 2));
+            throw std::invalid_argument(got.result == files::ReadResult::Missing
+                                            ? "no such file"
+                                            : got.reason.substr(path.size() + 2));
         const std::vector<char>& bytes = got.bytes;
         const toml::table root = toml::parse(std::string_view(bytes.data(), bytes.size()), path);
         const toml::array* list = root["campaign"].as_array();
@@ -131,7 +136,8 @@ bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::st
         for (std::size_t i = 0; i < list->size(); ++i) {
             const toml::table* entry = list->get(i)->as_table();
             if (!entry)
-                throw std::invalid_argument("campaign " + std::to_string(i + 1) + ": not a table; write [[campaign]] entries");
+                throw std::invalid_argument("campaign " + std::to_string(i + 1) +
+                                            ": not a table; write [[campaign]] entries");
             const toml::table& t = *entry;
             Campaign c;
             c.name = t["name"].value_or(std::string{});
@@ -149,10 +155,13 @@ bool read_campaigns(const std::string& path, std::vector<Campaign>& out, std::st
                 if (const auto text = t["shares"].value<std::string>()) c.shares = shares(*text);
                 c.basis = t["basis"].value_or(std::string{});
                 for (const auto& [key, value] : c.attacks) {
-                    if (!c.lists(key.first)) throw std::invalid_argument("an offensive of a nationality that is no side of it");
-                    if (!c.months.count(key.second)) throw std::invalid_argument("an offensive outside its months");
+                    if (!c.lists(key.first))
+                        throw std::invalid_argument("an offensive of a nationality that is no side of it");
+                    if (!c.months.count(key.second))
+                        throw std::invalid_argument("an offensive outside its months");
                 }
-                if (!c.shares.empty() && c.basis.empty()) throw std::invalid_argument("shares without their basis");
+                if (!c.shares.empty() && c.basis.empty())
+                    throw std::invalid_argument("shares without their basis");
             } catch (const std::exception& e) {
                 throw std::invalid_argument(c.name + ": " + e.what());
             }

@@ -11,15 +11,15 @@
 namespace zebdata {
 
 struct Participant {
-    int nat;     // theatre.dat column: 0..6 Axis, 7..16 Allied
-    bool main;   // the main army of its side in this campaign
+    int nat;    // theatre.dat column: 0..6 Axis, 7..16 Allied
+    bool main;  // the main army of its side in this campaign
 };
 
 struct Campaign {
     std::string name;
-    int theatre = 0;            // theatre code
-    std::set<int> months;       // month index: (year - 1940) * 12 + month - 1
-    std::set<int> omitted;      // months left out of theatre.dat
+    int theatre = 0;        // theatre code
+    std::set<int> months;   // month index: (year - 1940) * 12 + month - 1
+    std::set<int> omitted;  // months left out of theatre.dat
     std::vector<Participant> axis, allied;
     // Offensives: (column, month) -> initiative modifier of the offensive (0 or 1).
     std::map<std::pair<int, int>, int> attacks;

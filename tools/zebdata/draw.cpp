@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <map>
 #include <set>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "campaigns.h"
@@ -130,8 +130,10 @@ std::array<double, 17> nat_weights(const core::TheatreData& table, int year, int
     for (int side = 0; side < 2; ++side)
         for (int face = 1; face <= 6; ++face) {
             auto draws = [&](std::vector<int> mine) {
-                if (side == 0) mine.push_back(0);
-                else mine.insert(mine.begin(), 0);
+                if (side == 0)
+                    mine.push_back(0);
+                else
+                    mine.insert(mine.begin(), 0);
                 return mine;
             };
             bool picks = false;
@@ -145,7 +147,8 @@ std::array<double, 17> nat_weights(const core::TheatreData& table, int year, int
             if (!picks) continue;
             for (int k = 0; k < kClasses; ++k) {
                 if (!run(draws({face - 1, k}))) throw DrawError("det_nat refused after its die rolls");
-                w[static_cast<std::size_t>(column(r.nat_name[side]))] += face_weight(face) * class_weight(k, kClasses);
+                w[static_cast<std::size_t>(column(r.nat_name[side]))] +=
+                    face_weight(face) * class_weight(k, kClasses);
             }
         }
     return w;
@@ -176,7 +179,8 @@ std::array<double, 3> postures(int v) {
 }
 
 const char* name_of(int col) {
-    return col < 7 ? core::axis_nat[static_cast<std::size_t>(col)] : core::allied_nat[static_cast<std::size_t>(col - 7)];
+    return col < 7 ? core::axis_nat[static_cast<std::size_t>(col)]
+                   : core::allied_nat[static_cast<std::size_t>(col - 7)];
 }
 
 // A scenario of theatre t in month i (index) between the two columns.
@@ -225,7 +229,13 @@ std::map<int, double> weathers(const core::ScenarioRecord& base) {
     std::map<int, double> out;
     std::vector<int> raws;
     core::ScenarioRecord r;
-    each_roll(raws, 1.0, [&](core::Dice& dice) { copy(r, base); core::det_weather(r, kWholeWar, dice); }, [&](double p) { out[r.weather_no] += p; });
+    each_roll(
+        raws, 1.0,
+        [&](core::Dice& dice) {
+            copy(r, base);
+            core::det_weather(r, kWholeWar, dice);
+        },
+        [&](double p) { out[r.weather_no] += p; });
     return out;
 }
 
@@ -290,11 +300,14 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     std::FILE* report = readme ? stderr : stdout;
     int faults = 0;
     auto fault = [&](int t, int m, const std::string& what) {
-        std::fprintf(report, "FAULT: %s %d/%d: %s\n", core::theatre[static_cast<std::size_t>(t)], m % 12 + 1, 40 + m / 12,
-                     what.c_str());
+        std::fprintf(report, "FAULT: %s %d/%d: %s\n", core::theatre[static_cast<std::size_t>(t)], m % 12 + 1,
+                     40 + m / 12, what.c_str());
         ++faults;
     };
-    auto value = [&](int t, int i, int col) { return th[static_cast<std::size_t>(t)][static_cast<std::size_t>(i / 12)][static_cast<std::size_t>(i % 12 + 1)][static_cast<std::size_t>(col)]; };
+    auto value = [&](int t, int i, int col) {
+        return th[static_cast<std::size_t>(t)][static_cast<std::size_t>(i / 12)]
+                 [static_cast<std::size_t>(i % 12 + 1)][static_cast<std::size_t>(col)];
+    };
     auto at = [](auto& a, int i) -> auto& { return a[static_cast<std::size_t>(i)]; };
 
     // side_share[t][m][col]: probability of the column within its side in
@@ -307,7 +320,10 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
         for (int t = 0; t < 6; ++t) {
             core::TheatreData table{};
             for (int y = 0; y < 6; ++y)
-                for (int m = 1; m <= 12; ++m) at(table, y)[static_cast<std::size_t>(m)] = th[static_cast<std::size_t>(t)][static_cast<std::size_t>(y)][static_cast<std::size_t>(m)];
+                for (int m = 1; m <= 12; ++m)
+                    at(table, y)[static_cast<std::size_t>(m)] =
+                        th[static_cast<std::size_t>(t)][static_cast<std::size_t>(y)]
+                          [static_cast<std::size_t>(m)];
             for (int i = 0; i < 72; ++i) {
                 const auto w = nat_weights(table, i / 12, i % 12 + 1);
                 double ax = 0;
@@ -318,7 +334,8 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 at(at(side_share, t), i) = w;
                 for (int a = 0; a < 7; ++a)
                     for (int b = 7; b < 17; ++b)
-                        if (at(w, a) > 0 && at(w, b) > 0) outcomes.push_back({t, i, a, b, at(mw, i) * at(w, a) * at(w, b)});
+                        if (at(w, a) > 0 && at(w, b) > 0)
+                            outcomes.push_back({t, i, a, b, at(mw, i) * at(w, a) * at(w, b)});
             }
         }
     } catch (const DrawError& e) {
@@ -332,11 +349,13 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     for (const auto& o : outcomes) {
         bool met = false;
         for (const auto& c : campaigns)
-            if (c.theatre == o.theatre && c.months.count(o.month)) met |= c.lists(o.axis) && c.lists(o.allied);
+            if (c.theatre == o.theatre && c.months.count(o.month))
+                met |= c.lists(o.axis) && c.lists(o.allied);
         if (!met)
-            fault(o.theatre, o.month, std::string(name_of(o.axis)) + " against " + name_of(o.allied) + ", " +
-                                          percent(o.p / at(at(month_p, o.theatre), o.month)) +
-                                          " of the month's scenarios there, never met");
+            fault(o.theatre, o.month,
+                  std::string(name_of(o.axis)) + " against " + name_of(o.allied) + ", " +
+                      percent(o.p / at(at(month_p, o.theatre), o.month)) +
+                      " of the month's scenarios there, never met");
     }
     for (int t = 0; t < 6; ++t)
         for (int i = 0; i < 72; ++i)
@@ -348,10 +367,13 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                     drawn = true;
                     attacks |= c.attacks.count({col, i}) > 0;
                 }
-                if (!drawn) fault(t, i, std::string(name_of(col)) + " drawn outside the campaigns of the month");
+                if (!drawn)
+                    fault(t, i, std::string(name_of(col)) + " drawn outside the campaigns of the month");
                 const auto& p = at(post, std::min<int>(9, value(t, i, col)));
                 if (!attacks && p[0] > 0)
-                    fault(t, i, std::string(name_of(col)) + " attacks in " + percent(p[0]) + " of its scenarios with no offensive of the table");
+                    fault(t, i,
+                          std::string(name_of(col)) + " attacks in " + percent(p[0]) +
+                              " of its scenarios with no offensive of the table");
                 if (p[1] == 0 && p[0] == 0) fault(t, i, std::string(name_of(col)) + " can only defend");
             }
     for (const auto& c : campaigns)
@@ -361,24 +383,31 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 for (const auto& p : *s) {
                     const double w = share_of(c.theatre, i, p.nat);
                     if (w == 0) {
-                        fault(c.theatre, i, std::string(name_of(p.nat)) + " of \"" + c.name + "\" is never drawn");
+                        fault(c.theatre, i,
+                              std::string(name_of(p.nat)) + " of \"" + c.name + "\" is never drawn");
                         continue;
                     }
                     // A main army has at least twice the picks of any other of its side.
                     if (p.main)
                         for (int other = p.nat < 7 ? 0 : 7; other < (p.nat < 7 ? 7 : 17); ++other)
                             if (other != p.nat && w < 2 * share_of(c.theatre, i, other) - 1e-9)
-                                fault(c.theatre, i, std::string("main army ") + name_of(p.nat) + " of \"" + c.name + "\" gets " +
-                                                        percent(w) + " of its side's picks, " + name_of(other) + " " +
-                                                        percent(share_of(c.theatre, i, other)));
+                                fault(c.theatre, i,
+                                      std::string("main army ") + name_of(p.nat) + " of \"" + c.name +
+                                          "\" gets " + percent(w) + " of its side's picks, " +
+                                          name_of(other) + " " + percent(share_of(c.theatre, i, other)));
                 }
             for (const auto& [key, v] : c.attacks)
-                if (key.second == i && share_of(c.theatre, i, key.first) > 0 && at(post, std::min<int>(9, value(c.theatre, i, key.first)))[0] == 0)
-                    fault(c.theatre, i, std::string(name_of(key.first)) + " attacks in \"" + c.name + "\" but can never attack");
+                if (key.second == i && share_of(c.theatre, i, key.first) > 0 &&
+                    at(post, std::min<int>(9, value(c.theatre, i, key.first)))[0] == 0)
+                    fault(c.theatre, i,
+                          std::string(name_of(key.first)) + " attacks in \"" + c.name +
+                              "\" but can never attack");
         }
 
     // Shares and postures per campaign over its drawn months, weighted by the date roll.
-    std::string table = "| Theatre | Months | Campaign | Axis | Allied | Attack / Recon / Defend, Axis | Allied |\n|---|---|---|---|---|---|---|\n";
+    std::string table =
+        "| Theatre | Months | Campaign | Axis | Allied | Attack / Recon / Defend, Axis | Allied "
+        "|\n|---|---|---|---|---|---|---|\n";
     for (const auto& c : campaigns) {
         std::set<int> drawn;
         for (int i : c.months)
@@ -397,7 +426,9 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 if (w == 0 || !(c.lists(col) || c.shares.count(col))) continue;
                 const int side = col < 7 ? 0 : 1;
                 at(side_total, side) += w;
-                for (int k = 0; k < 3; ++k) at(at(side_post, side), k) += w * at(at(post, std::min<int>(9, value(c.theatre, i, col))), k);
+                for (int k = 0; k < 3; ++k)
+                    at(at(side_post, side), k) +=
+                        w * at(at(post, std::min<int>(9, value(c.theatre, i, col))), k);
             }
         }
         auto list = [&](int from, int to) {
@@ -407,14 +438,20 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 const bool stated = c.shares.count(col) > 0;
                 if (v <= 0 && !stated) continue;
                 char buf[64];
-                const std::string drawn_text = v > 0 && v < 0.5 ? "<1" : std::to_string(static_cast<int>(v + 0.5));
-                if (stated) std::snprintf(buf, sizeof buf, "%s%s %d / %s", s.empty() ? "" : ", ", name_of(col), c.shares.at(col), drawn_text.c_str());
-                else std::snprintf(buf, sizeof buf, "%s%s %s", s.empty() ? "" : ", ", name_of(col), drawn_text.c_str());
+                const std::string drawn_text =
+                    v > 0 && v < 0.5 ? "<1" : std::to_string(static_cast<int>(v + 0.5));
+                if (stated)
+                    std::snprintf(buf, sizeof buf, "%s%s %d / %s", s.empty() ? "" : ", ", name_of(col),
+                                  c.shares.at(col), drawn_text.c_str());
+                else
+                    std::snprintf(buf, sizeof buf, "%s%s %s", s.empty() ? "" : ", ", name_of(col),
+                                  drawn_text.c_str());
                 s += buf;
                 if (stated && std::abs(v - c.shares.at(col)) > 10) {
                     std::fprintf(report, "FAULT: %s %s: %s of \"%s\": drawn %.0f%%, the table says %d%%\n",
-                                 core::theatre[static_cast<std::size_t>(c.theatre)], month_ranges(drawn).c_str(), name_of(col),
-                                 c.name.c_str(), v, c.shares.at(col));
+                                 core::theatre[static_cast<std::size_t>(c.theatre)],
+                                 month_ranges(drawn).c_str(), name_of(col), c.name.c_str(), v,
+                                 c.shares.at(col));
                     ++faults;
                 }
             }
@@ -425,12 +462,14 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
             char buf[32];
             const auto& p = at(side_post, side);
             const double n = at(side_total, side);
-            std::snprintf(buf, sizeof buf, "%.0f / %.0f / %.0f", 100 * p[0] / n, 100 * p[1] / n, 100 * p[2] / n);
+            std::snprintf(buf, sizeof buf, "%.0f / %.0f / %.0f", 100 * p[0] / n, 100 * p[1] / n,
+                          100 * p[2] / n);
             return std::string(buf);
         };
         const std::string axis = list(0, 7), allied = list(7, 17);
-        table += std::string("| ") + core::theatre[static_cast<std::size_t>(c.theatre)] + " | " + month_ranges(drawn) + " | " +
-                 c.name + (c.shares.empty() ? "" : " (target / drawn)") + " | " + axis + " | " + allied + " | " + arc(0) + " | " + arc(1) + " |\n";
+        table += std::string("| ") + core::theatre[static_cast<std::size_t>(c.theatre)] + " | " +
+                 month_ranges(drawn) + " | " + c.name + (c.shares.empty() ? "" : " (target / drawn)") +
+                 " | " + axis + " | " + allied + " | " + arc(0) + " | " + arc(1) + " |\n";
     }
 
     // Scenarios by theatre: without the whole war a month without fighting
@@ -450,14 +489,17 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
     std::string theatres = "Scenarios by theatre, without `--whole-war`:";
     for (int t = 0, n = 0; t < 6; ++t)
         if (at(classic, t) > 0)
-            theatres += std::string(n++ ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(classic, t));
+            theatres += std::string(n++ ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " +
+                        percent(at(classic, t));
     theatres += "; with it:";
     for (int t = 0; t < 6; ++t) {
-        theatres += std::string(t ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " + percent(at(whole, t)) + " (weight " +
+        theatres += std::string(t ? ", " : " ") + core::theatre[static_cast<std::size_t>(t)] + " " +
+                    percent(at(whole, t)) + " (weight " +
                     std::to_string(static_cast<int>(at(tw_whole, t) * 36 + 0.5)) + " in 36)";
         if (std::abs(at(whole, t) - at(tw_whole, t)) > 1e-9)
-            fault(t, 0, "with the whole war the theatre comes up in " + percent(at(whole, t)) + " of the scenarios, its weight says " +
-                            percent(at(tw_whole, t)));
+            fault(t, 0,
+                  "with the whole war the theatre comes up in " + percent(at(whole, t)) +
+                      " of the scenarios, its weight says " + percent(at(tw_whole, t)));
     }
     theatres += ".\n";
 
@@ -468,13 +510,19 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                                   {"Russian drops (12/41)", 0, 1, 12},
                                   {"Normandy (Allied, 6/44)", 1, 4, 6},
                                   {"Market Garden (Allied, 9/44)", 1, 4, 9}};
-    static constexpr std::array<const char*, 9> east = {
-        "Menado (Japanese, 1/42)", "Palembang and Koepang (Japanese, 2/42)", "Nadzab (Allied, 9/43)",
-        "Chindit glider landings (British, 3/44)", "Noemfoor (American, 7/44)", "Burauen (Japanese, 12/44)",
-        "Corregidor and Tagaytay (American, 2/45)", "Elephant Point (British, 5/45)", "Aparri (American, 6/45)"};
+    static constexpr std::array<const char*, 9> east = {"Menado (Japanese, 1/42)",
+                                                        "Palembang and Koepang (Japanese, 2/42)",
+                                                        "Nadzab (Allied, 9/43)",
+                                                        "Chindit glider landings (British, 3/44)",
+                                                        "Noemfoor (American, 7/44)",
+                                                        "Burauen (Japanese, 12/44)",
+                                                        "Corregidor and Tagaytay (American, 2/45)",
+                                                        "Elephant Point (British, 5/45)",
+                                                        "Aparri (American, 6/45)"};
     static_assert(east.size() == core::whole_war_airborne.size());
     for (std::size_t k = 0; k < east.size(); ++k)
-        ops.push_back({east[k], core::whole_war_airborne[k].theatre, core::whole_war_airborne[k].year, core::whole_war_airborne[k].month});
+        ops.push_back({east[k], core::whole_war_airborne[k].theatre, core::whole_war_airborne[k].year,
+                       core::whole_war_airborne[k].month});
     std::string airborne = "Airborne assaults of the whole war, per million scenarios:";
     for (const auto& op : ops) {
         const int i = op.year * 12 + op.month - 1;
@@ -495,24 +543,34 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                             for (const auto& [terrain_name, pt] : tn) {
                                 core::ScenarioRecord r;
                                 copy(r, base);
-                                r.initiative = {core::posture[static_cast<std::size_t>(pa)], core::posture[static_cast<std::size_t>(pb)]};
+                                r.initiative = {core::posture[static_cast<std::size_t>(pa)],
+                                                core::posture[static_cast<std::size_t>(pb)]};
                                 r.weather_no = static_cast<std::int16_t>(weather_no);
                                 r.terrain_name = terrain_name;
                                 std::vector<int> raws = core::faces({1, 1, 1});
                                 core::ScenarioRecord start;
                                 copy(start, r);
-                                each_roll(raws, 1.0, [&](core::Dice& dice) { copy(r, start); core::special_checks(r, kWholeWar, config.record, dice); },
-                                          [&, pwt = pw * pt](double pd) {
-                                              if (std::string(r.scen_type) == "Airborne Assault") p += pp * pwt * pd;
-                                          });
+                                each_roll(
+                                    raws, 1.0,
+                                    [&](core::Dice& dice) {
+                                        copy(r, start);
+                                        core::special_checks(r, kWholeWar, config.record, dice);
+                                    },
+                                    [&, pwt = pw * pt](double pd) {
+                                        if (std::string(r.scen_type) == "Airborne Assault")
+                                            p += pp * pwt * pd;
+                                    });
                             }
                     }
             }
-        const double per_scenario = p * at(whole, op.theatre) * at(at(month_p, op.theatre), i) / at(success, op.theatre);
+        const double per_scenario =
+            p * at(whole, op.theatre) * at(at(month_p, op.theatre), i) / at(success, op.theatre);
         char buf[160];
-        std::snprintf(buf, sizeof buf, " %s %.0f (%.2f%% of the month's scenarios there);", op.name, per_scenario * 1e6, 100 * p);
+        std::snprintf(buf, sizeof buf, " %s %.0f (%.2f%% of the month's scenarios there);", op.name,
+                      per_scenario * 1e6, 100 * p);
         airborne += buf;
-        if (p == 0) fault(op.theatre, i, std::string("the airborne operation ") + op.name + " can never happen");
+        if (p == 0)
+            fault(op.theatre, i, std::string("the airborne operation ") + op.name + " can never happen");
     }
     airborne.back() = '.';
     airborne += "\n";
@@ -526,9 +584,11 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 if (w == 0) continue;
                 const core::ScenarioRecord base = scenario(t, i, 6, b);
                 const auto region = core::region_of(base, kWholeWar);
-                const std::string where = t == 5 ? "the Pacific" : region == core::Region::Burma ? "Burma"
-                                                             : region == core::Region::Indochina ? "Indochina"
-                                                             : b == 7 ? "Manchuria" : "China";
+                const std::string where = t == 5                              ? "the Pacific"
+                                          : region == core::Region::Burma     ? "Burma"
+                                          : region == core::Region::Indochina ? "Indochina"
+                                          : b == 7                            ? "Manchuria"
+                                                                              : "China";
                 double s = 0;
                 for (const auto& [weather_no, pw] : weathers(base))
                     if (snowy(weather_no)) s += pw;
@@ -536,10 +596,13 @@ int cmd_draw(const std::string& theatre_path, const std::string& campaigns_path,
                 entry[0] += at(at(month_p, t), i) * w * s;
                 entry[1] += at(at(month_p, t), i) * w;
                 if (core::tropical(base, kWholeWar) && s > 0)
-                    fault(t, i, std::string(name_of(b)) + " in " + where + " gets snow in " + percent(s) + " of its scenarios");
+                    fault(t, i,
+                          std::string(name_of(b)) + " in " + where + " gets snow in " + percent(s) +
+                              " of its scenarios");
             }
     std::string weather = "Snow and frozen water in the whole war's scenarios:";
-    for (const auto& [where, e] : snow) weather += " " + where + " " + percent(e[1] > 0 ? e[0] / e[1] : 0) + ",";
+    for (const auto& [where, e] : snow)
+        weather += " " + where + " " + percent(e[1] > 0 ? e[0] / e[1] : 0) + ",";
     weather.back() = '.';
     weather += "\n";
 
@@ -572,7 +635,8 @@ int cmd_draw_outcomes(const std::string& theatre_path, bool whole_war) {
             for (int y = 0; y < 6; ++y)
                 for (int m = 1; m <= 12; ++m)
                     table[static_cast<std::size_t>(y)][static_cast<std::size_t>(m)] =
-                        th[static_cast<std::size_t>(t)][static_cast<std::size_t>(y)][static_cast<std::size_t>(m)];
+                        th[static_cast<std::size_t>(t)][static_cast<std::size_t>(y)]
+                          [static_cast<std::size_t>(m)];
             const std::size_t first = outcomes.size();
             double success = 0;
             for (int i = 0; i < 72; ++i) {
@@ -584,12 +648,16 @@ int cmd_draw_outcomes(const std::string& theatre_path, bool whole_war) {
                 for (int a = 0; a < 7; ++a)
                     for (int b = 7; b < 17; ++b)
                         if (w[static_cast<std::size_t>(a)] > 0 && w[static_cast<std::size_t>(b)] > 0)
-                            outcomes.push_back({t, i, a, b, mw[static_cast<std::size_t>(i)] * w[static_cast<std::size_t>(a)] * w[static_cast<std::size_t>(b)]});
+                            outcomes.push_back(
+                                {t, i, a, b,
+                                 mw[static_cast<std::size_t>(i)] * w[static_cast<std::size_t>(a)] *
+                                     w[static_cast<std::size_t>(b)]});
             }
             // Without the whole war a month without fighting draws the
             // theatre again; with it the date is drawn again in the theatre.
             auto& tp = theatre_p[static_cast<std::size_t>(t)];
-            tp = tw[static_cast<std::size_t>(t)] * (edition.redraws_date_in_theatre() ? (success > 0 ? 1.0 : 0.0) : success);
+            tp = tw[static_cast<std::size_t>(t)] *
+                 (edition.redraws_date_in_theatre() ? (success > 0 ? 1.0 : 0.0) : success);
             all += tp;
             for (std::size_t k = first; k < outcomes.size(); ++k)
                 outcomes[k].p = success > 0 ? outcomes[k].p / success : 0;

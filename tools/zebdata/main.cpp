@@ -14,12 +14,12 @@
 #include "core/errors.h"
 #include "core/names.h"
 #include "core/rarity.h"
+#include "draw.h"
 #include "files/file_read.h"
 #include "files/natfile.h"
-#include "tools/zebdata/natsource.h"
 #include "files/safe_write.h"
-#include "draw.h"
 #include "theatre_reader.h"
+#include "tools/zebdata/natsource.h"
 #include "zeb_version.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +53,8 @@ bool read_file(const std::string& path, std::string& out) {
 
 // Whether both names are the same file (through links too).
 bool same_file(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -67,9 +68,8 @@ bool write_file(const std::string& in, const std::string& path, const void* data
         return false;
     }
     errno = 0;
-    const bool ok = files::write_file_safely(path.c_str(), true, [&](std::FILE* f) {
-        return std::fwrite(data, 1, size, f) == size;
-    });
+    const bool ok = files::write_file_safely(
+        path.c_str(), true, [&](std::FILE* f) { return std::fwrite(data, 1, size, f) == size; });
     if (!ok)
         std::fprintf(stderr, "%s: cannot write the file%s%s\n", path.c_str(), errno ? ": " : "",
                      errno ? std::strerror(errno) : "");
@@ -108,8 +108,9 @@ bool load(const std::string& path, files::NatData& data, std::vector<files::Prob
 int report(const std::string& path, const std::vector<files::Problem>& problems) {
     int errors = 0;
     for (const auto& p : problems) {
-        std::fprintf(stderr, "%s: %s%s%s%s\n", path.c_str(), p.error ? "error: " : "warning: ", p.where.c_str(),
-                     p.where.empty() ? "" : ": ", p.what.c_str());
+        std::fprintf(stderr, "%s: %s%s%s%s\n", path.c_str(),
+                     p.error ? "error: " : "warning: ", p.where.c_str(), p.where.empty() ? "" : ": ",
+                     p.what.c_str());
         errors += p.error;
     }
     return errors;
@@ -184,8 +185,10 @@ class MonthRanges {
 public:
     void add(int year, int month) {
         int idx = year * 12 + month - 1;
-        if (!r_.empty() && r_.back().second == idx - 1) r_.back().second = idx;
-        else r_.push_back({idx, idx});
+        if (!r_.empty() && r_.back().second == idx - 1)
+            r_.back().second = idx;
+        else
+            r_.push_back({idx, idx});
         ++count_;
     }
     int count() const { return count_; }
@@ -225,7 +228,8 @@ int report_unreachable(const zebdata::Theatres& th, int col, const files::NatDat
     for (const auto* list : {&data.vehicles, &data.ordnance})
         for (const auto& u : *list)
             for (int t = 0; t < core::kTheatres; ++t)
-                for (int k = 0; k + 3 < core::kMaxDates && u.dates[t][k] != -1 && u.dates[t][k + 3] != -1; k += 4) {
+                for (int k = 0; k + 3 < core::kMaxDates && u.dates[t][k] != -1 && u.dates[t][k + 3] != -1;
+                     k += 4) {
                     const int from = u.dates[t][k + 1] * 12 + u.dates[t][k] - 1;
                     const int to = u.dates[t][k + 3] * 12 + u.dates[t][k + 2] - 1;
                     if (to < 40 * 12) continue;
@@ -233,9 +237,10 @@ int report_unreachable(const zebdata::Theatres& th, int col, const files::NatDat
                     for (int i = std::max(from, 40 * 12); i <= std::min(to, 45 * 12 + 11) && !reached; ++i)
                         reached = th[t][i / 12 - 40][i % 12 + 1][col] < 5;
                     if (reached) continue;
-                    std::printf("  unreachable: %s %s in %s %d/%d-%d/%d: the nationality never fights there then\n",
-                                list == &data.vehicles ? "vehicle" : "ordnance", u.name, core::theatre[t],
-                                u.dates[t][k], u.dates[t][k + 1], u.dates[t][k + 2], u.dates[t][k + 3]);
+                    std::printf(
+                        "  unreachable: %s %s in %s %d/%d-%d/%d: the nationality never fights there then\n",
+                        list == &data.vehicles ? "vehicle" : "ordnance", u.name, core::theatre[t],
+                        u.dates[t][k], u.dates[t][k + 1], u.dates[t][k + 2], u.dates[t][k + 3]);
                     ++found;
                 }
     return found;
@@ -278,16 +283,19 @@ int cmd_coverage(const std::string& theatre_path, bool strict, const std::vector
                     if (!offers_any(data.ordnance, f)) ord.add(40 + y, m);
                     if (!oba_covers(data.oba, (40 + y) * 100 + m)) oba.add(40 + y, m);
                 }
-            if (veh.count()) std::printf("  %s: no vehicle at RF 1.6: %s\n", core::theatre[t], veh.text().c_str());
-            if (ord.count()) std::printf("  %s: no gun at RF 1.6: %s\n", core::theatre[t], ord.text().c_str());
+            if (veh.count())
+                std::printf("  %s: no vehicle at RF 1.6: %s\n", core::theatre[t], veh.text().c_str());
+            if (ord.count())
+                std::printf("  %s: no gun at RF 1.6: %s\n", core::theatre[t], ord.text().c_str());
             if (oba.count()) std::printf("  %s: no OBA table: %s\n", core::theatre[t], oba.text().c_str());
             no_veh += veh.count();
             no_ord += ord.count();
             no_oba += oba.count();
         }
         const int unreachable = report_unreachable(th, col, data);
-        std::printf("  summary: present in %d theatre-months; without vehicles %d, without guns %d, without OBA %d\n",
-                    present, no_veh, no_ord, no_oba);
+        std::printf(
+            "  summary: present in %d theatre-months; without vehicles %d, without guns %d, without OBA %d\n",
+            present, no_veh, no_ord, no_oba);
         if (unreachable) std::printf("  unreachable periods: %d\n", unreachable);
         gaps += no_veh + no_ord + no_oba + unreachable;
     }
@@ -307,8 +315,8 @@ int run(const std::vector<std::string>& args) {
     if (cmd == "decompile" && (args.size() == 2 || args.size() == 3))
         return cmd_decompile(args[1], args.size() == 3 ? &args[2] : nullptr);
     if (cmd == "check" && args.size() >= 2) return cmd_check({args.begin() + 1, args.end()});
-    if (cmd == "draw" && (args.size() == 5 || (args.size() == 6 && args[5] == "--readme")) && args[1] == "--theatre" &&
-        args[3] == "--campaigns")
+    if (cmd == "draw" && (args.size() == 5 || (args.size() == 6 && args[5] == "--readme")) &&
+        args[1] == "--theatre" && args[3] == "--campaigns")
         return zebdata::cmd_draw(args[2], args[4], args.size() == 6);
     if (cmd == "draw" && (args.size() == 4 || (args.size() == 5 && args[4] == "--whole-war")) &&
         args[1] == "--theatre" && args[3] == "--outcomes")
@@ -318,10 +326,14 @@ int run(const std::vector<std::string>& args) {
         bool strict = false;
         std::vector<std::string> paths;
         for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--theatre" && i + 1 < args.size()) theatre = args[++i];
-            else if (args[i].rfind("--theatre=", 0) == 0) theatre = args[i].substr(10);
-            else if (args[i] == "--strict") strict = true;
-            else paths.push_back(args[i]);
+            if (args[i] == "--theatre" && i + 1 < args.size())
+                theatre = args[++i];
+            else if (args[i].rfind("--theatre=", 0) == 0)
+                theatre = args[i].substr(10);
+            else if (args[i] == "--strict")
+                strict = true;
+            else
+                paths.push_back(args[i]);
         }
         if (theatre.empty() || paths.empty()) return usage();
         return cmd_coverage(theatre, strict, paths);

@@ -1,9 +1,9 @@
 #include "tools/zebdata/natsource.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -77,8 +77,10 @@ bool parse_date(const std::string& s, int& month, int& year) {
     };
     std::string_view sv(s);
     if (!num(sv.substr(0, slash), month) || !num(sv.substr(slash + 1), year)) return false;
-    if (s.size() - slash - 1 == 4) year -= 1900;
-    else if (s.size() - slash - 1 != 2) return false;
+    if (s.size() - slash - 1 == 4)
+        year -= 1900;
+    else if (s.size() - slash - 1 != 2)
+        return false;
     return true;
 }
 
@@ -222,12 +224,16 @@ struct UnitKeysIn {
             return;
         }
         const bool required = std::strcmp(field, "name") == 0;
-        if (alias && r.has(alias)) r.text(alias, dst, required);
-        else r.text(field, dst, required);
+        if (alias && r.has(alias))
+            r.text(alias, dst, required);
+        else
+            r.text(field, dst, required);
     }
     void i16(const char* field, std::int16_t& v) {
-        if (std::strcmp(field, "bpv") == 0) r.i16(field, v, kBpvRange.low, kBpvRange.high, true);
-        else r.i16(field, v, INT16_MIN, INT16_MAX, false);
+        if (std::strcmp(field, "bpv") == 0)
+            r.i16(field, v, kBpvRange.low, kBpvRange.high, true);
+        else
+            r.i16(field, v, INT16_MIN, INT16_MAX, false);
     }
 };
 
@@ -247,7 +253,8 @@ void read_availability(TableReader& r, core::UnitRecord& u) {
         for (const toml::node& e : *arr) {
             const toml::table* pt = e.as_table();
             if (!pt) {
-                r.errors().add(&e, r.where(), "a period must be { theatre = ..., from = ..., to = ..., rf = ... }");
+                r.errors().add(&e, r.where(),
+                               "a period must be { theatre = ..., from = ..., to = ..., rf = ... }");
                 continue;
             }
             TableReader p(*pt, r.where(), r.errors());
@@ -279,8 +286,9 @@ void read_availability(TableReader& r, core::UnitRecord& u) {
                 auto s = x.value<std::string>();
                 int c = (x.is_string() && s) ? theatre_code(*s) : -1;
                 if (c < 0) {
-                    r.errors().add(&x, r.where(), "unknown theatre; use one of \"Eastern Front\", \"Western Front\", "
-                                                  "\"Italy/Balkans\", \"China/Burma\", \"North Africa\", \"Pacific\"");
+                    r.errors().add(&x, r.where(),
+                                   "unknown theatre; use one of \"Eastern Front\", \"Western Front\", "
+                                   "\"Italy/Balkans\", \"China/Burma\", \"North Africa\", \"Pacific\"");
                     ok = false;
                 } else {
                     codes.push_back(c);
@@ -331,8 +339,9 @@ std::string read_item(TableReader& r) {
     }
     std::string nat, name;
     if (!split_item(*v, nat, name)) {
-        r.errors().add(n, r.where(), "'item' \"" + *v +
-                                         "\" must name a nationality and its entry, like \"German: PzKpfw IVH\"");
+        r.errors().add(
+            n, r.where(),
+            "'item' \"" + *v + "\" must name a nationality and its entry, like \"German: PzKpfw IVH\"");
         return {};
     }
     return *v;
@@ -351,8 +360,10 @@ const toml::array* table_array(const toml::table& root, const char* key, Errors&
 
 std::string record_where(const char* what, std::size_t i, const toml::table& t) {
     std::string s = std::string(what) + " " + std::to_string(i + 1);
-    if (auto n = t.get("name"); n && n->is_string()) s += " (" + n->value<std::string>().value_or("") + ")";
-    else if (auto ty = t.get("type"); ty && ty->is_string()) s += " (" + ty->value<std::string>().value_or("") + ")";
+    if (auto n = t.get("name"); n && n->is_string())
+        s += " (" + n->value<std::string>().value_or("") + ")";
+    else if (auto ty = t.get("type"); ty && ty->is_string())
+        s += " (" + ty->value<std::string>().value_or("") + ")";
     return s;
 }
 
@@ -368,8 +379,10 @@ std::string quote(const char* s) {
     std::string out = "\"";
     for (const char* p = s; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
-        if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
+        if (c == '"')
+            out += "\\\"";
+        else if (c == '\\')
+            out += "\\\\";
         else if (c < 0x20 || c >= 0x7F) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04X", c);
@@ -396,7 +409,9 @@ std::string real(float f) {
 }
 
 // A leader ratio as the purchase counts it: tenths, "2.8".
-std::string tenths_text(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+std::string tenths_text(int tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 std::string date(int month, int year) {
     char buf[16];
@@ -460,7 +475,8 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
     try {
         root = toml::parse(text, source_name);
     } catch (const toml::parse_error& e) {
-        errors.push_back("line " + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
+        errors.push_back("line " + std::to_string(e.source().begin.line) + ": " +
+                         std::string(e.description()));
         return false;
     }
     TableReader top(root, "", errs);
@@ -474,15 +490,18 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
             if (std::isnan(v)) {
                 errs.add(n, "", "'leader_ratio' is not a number");
             } else if (!(std::fabs(v * 10.0 - tenths) <= 1e-6) || tenths < 1 || tenths > kMaxLeaderTenths) {
-                errs.add(n, "", "'leader_ratio' must be 0.1 to " + std::to_string(kMaxLeaderTenths / 10) +
-                                    " in tenths (like 2.8), not " + real(static_cast<float>(v)));
+                errs.add(n, "",
+                         "'leader_ratio' must be 0.1 to " + std::to_string(kMaxLeaderTenths / 10) +
+                             " in tenths (like 2.8), not " + real(static_cast<float>(v)));
             } else {
                 const int t = static_cast<int>(tenths);
                 data.leader_ratio = core::leader_ratio_for(t);
                 // Far up, floats are too sparse to give every number of tenths.
                 if (core::leader_divisor(data.leader_ratio) != t)
-                    errs.add(n, "", "'leader_ratio' " + tenths_text(t) + " cannot be stored exactly; the nearest is " +
-                                        tenths_text(core::leader_divisor(data.leader_ratio)));
+                    errs.add(n, "",
+                             "'leader_ratio' " + tenths_text(t) +
+                                 " cannot be stored exactly; the nearest is " +
+                                 tenths_text(core::leader_divisor(data.leader_ratio)));
             }
         }
     } else {
@@ -495,7 +514,8 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
         } else {
             for (std::size_t i = 0; i < 7; ++i) {
                 long v;
-                if (top.integer_node(*a->get(i), "armor_leader_drm", kArmorDrmRange.low, kArmorDrmRange.high, v))
+                if (top.integer_node(*a->get(i), "armor_leader_drm", kArmorDrmRange.low, kArmorDrmRange.high,
+                                     v))
                     data.armor_drm[i] = static_cast<std::int16_t>(v);
             }
         }
@@ -553,8 +573,9 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
             const toml::node* bn = r.get("batteries");
             const toml::array* ba = bn ? bn->as_array() : nullptr;
             if (!ba || ba->size() != 11) {
-                errs.add(bn ? bn : &t, r.where(), "'batteries' must list 11 entries { name = ..., cost = ... }, "
-                                                  "for the rolls 2 to 12");
+                errs.add(bn ? bn : &t, r.where(),
+                         "'batteries' must list 11 entries { name = ..., cost = ... }, "
+                         "for the rolls 2 to 12");
             } else {
                 for (std::size_t b = 0; b < 11; ++b) {
                     const toml::table* bt = ba->get(b)->as_table();
@@ -590,7 +611,8 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                 } else {
                     for (std::size_t y = 0; y < 7; ++y) {
                         long v;
-                        if (r.integer_node(*ra->get(y), "ratio", -1, kSwRatioRange.high, v) && ratio_ok(r, *ra->get(y), v))
+                        if (r.integer_node(*ra->get(y), "ratio", -1, kSwRatioRange.high, v) &&
+                            ratio_ok(r, *ra->get(y), v))
                             s.ratio[y] = static_cast<std::int16_t>(v);
                     }
                 }
@@ -599,7 +621,8 @@ bool from_toml(std::string_view text, const std::string& source_name, NatData& d
                     int year = 0;
                     std::string ks(k.str());
                     auto res = std::from_chars(ks.data(), ks.data() + ks.size(), year);
-                    if (res.ec == std::errc() && res.ptr == ks.data() + ks.size() && year >= 1939 && year <= 1945)
+                    if (res.ec == std::errc() && res.ptr == ks.data() + ks.size() && year >= 1939 &&
+                        year <= 1945)
                         year -= 1900;
                     if (res.ec != std::errc() || res.ptr != ks.data() + ks.size() || year < 39 || year > 45) {
                         errs.add(&v, r.where(), "'ratio' year '" + ks + "' must be 1939 to 1945");
@@ -634,8 +657,8 @@ std::string to_toml(const NatData& d, const std::string& title) {
     for (const auto& u : d.vehicles) write_unit(out, u, false);
     for (const auto& u : d.ordnance) write_unit(out, u, true);
     for (const auto& o : d.oba) {
-        out += "\n[[oba]]\nfrom = " + date(o.from_month, o.from_year) + "\nto = " + date(o.to_month, o.to_year) +
-               "\nbatteries = [\n";
+        out += "\n[[oba]]\nfrom = " + date(o.from_month, o.from_year) +
+               "\nto = " + date(o.to_month, o.to_year) + "\nbatteries = [\n";
         for (const auto& b : o.battery)
             out += "  { name = " + quote(b.name) + ", cost = " + std::to_string(b.cost) + " },\n";
         out += "]\n";
@@ -660,12 +683,13 @@ void display_warnings(const core::UnitRecord& u, bool ord, const std::string& w,
         return std::string(alias ? alias : field);
     };
     if (std::strlen(u.name) > static_cast<std::size_t>(core::kLineNameCols))
-        warn(w + ", field name", "longer than " + std::to_string(core::kLineNameCols) +
-                                     " characters, the name column of the force summary and report (the list cuts at " +
-                                     std::to_string(core::kListNameCols) + ")");
+        warn(w + ", field name",
+             "longer than " + std::to_string(core::kLineNameCols) +
+                 " characters, the name column of the force summary and report (the list cuts at " +
+                 std::to_string(core::kListNameCols) + ")");
     if (std::to_string(u.note_no).size() > static_cast<std::size_t>(core::kListNoteCols))
         warn(w + ", field note_no", std::to_string(u.note_no) + " is wider than the note column of " +
-                                     std::to_string(core::kListNoteCols));
+                                        std::to_string(core::kListNoteCols));
     if (std::to_string(u.bpv).size() > static_cast<std::size_t>(core::kListBpvCols))
         warn(w + ", field bpv", std::to_string(u.bpv) + " is wider than the BPV column of the list (" +
                                     std::to_string(core::kListBpvCols) + ")");
@@ -673,13 +697,16 @@ void display_warnings(const core::UnitRecord& u, bool ord, const std::string& w,
         const std::size_t n = std::strlen(text);
         for (std::size_t i = 0; i + 1 < n; ++i)
             if (text[i] == 'R' || text[i] == 'C') {
-                warn(w + ", field " + field, "\"" + std::string(text) + "\": the mark " + text[i] +
-                                                 " must be the last character (the window drops the last one)");
+                warn(w + ", field " + field,
+                     "\"" + std::string(text) + "\": the mark " + text[i] +
+                         " must be the last character (the window drops the last one)");
                 return;
             }
         // A word ending in the letter ("81 MTR", "Boys ATR") is taken for a mark too.
-        if (n >= 2 && (text[n - 1] == 'R' || text[n - 1] == 'C') && std::isalpha(static_cast<unsigned char>(text[n - 2])))
-            warn(w + ", field " + field, "\"" + std::string(text) + "\" ends in a word; the window shows it as a mark " +
+        if (n >= 2 && (text[n - 1] == 'R' || text[n - 1] == 'C') &&
+            std::isalpha(static_cast<unsigned char>(text[n - 2])))
+            warn(w + ", field " + field, "\"" + std::string(text) +
+                                             "\" ends in a word; the window shows it as a mark " +
                                              text[n - 1] + " and drops that letter");
     };
     const core::DetailLayout& layout = ord ? core::gun_detail() : core::vehicle_detail();
@@ -689,8 +716,8 @@ void display_warnings(const core::UnitRecord& u, bool ord, const std::string& w,
         const char* stop = nullptr;
         const int room = core::value_cols(layout, f, &stop);
         if (core::shown(f.text(u), f.mark).text.size() > static_cast<std::size_t>(room))
-            warn(w + ", field " + key(f.field), "longer than " + std::to_string(room) +
-                                                    " characters; the detail window cuts it at " + stop);
+            warn(w + ", field " + key(f.field),
+                 "longer than " + std::to_string(room) + " characters; the detail window cuts it at " + stop);
     }
 }
 
@@ -699,27 +726,33 @@ void display_warnings(const core::UnitRecord& u, bool ord, const std::string& w,
 std::vector<Problem> check(const NatData& d) {
     std::vector<Problem> out;
     auto err = [&](const std::string& where, const std::string& what) { out.push_back({true, where, what}); };
-    auto warn = [&](const std::string& where, const std::string& what) { out.push_back({false, where, what}); };
+    auto warn = [&](const std::string& where, const std::string& what) {
+        out.push_back({false, where, what});
+    };
 
     // Values the program takes but the bundled data never come near: a
     // slip of the pen, most likely.
     auto unusual = [&](const std::string& where, const std::string& field, int value, ValueRange usual) {
         if (value < usual.low || value > usual.high)
-            warn(where, field + " " + std::to_string(value) + " is unusual (usually " + std::to_string(usual.low) +
-                            ".." + std::to_string(usual.high) + ")");
+            warn(where, field + " " + std::to_string(value) + " is unusual (usually " +
+                            std::to_string(usual.low) + ".." + std::to_string(usual.high) + ")");
     };
-    if (auto fault = leader_ratio_fault(d.leader_ratio); !fault.empty()) err("leader_ratio", fault);
+    if (auto fault = leader_ratio_fault(d.leader_ratio); !fault.empty())
+        err("leader_ratio", fault);
     else if (d.leader_ratio > usual::leader_ratio)
-        warn("leader_ratio", tenths_text(core::leader_divisor(d.leader_ratio)) + " is unusually large (usually at most " +
+        warn("leader_ratio", tenths_text(core::leader_divisor(d.leader_ratio)) +
+                                 " is unusually large (usually at most " +
                                  tenths_text(static_cast<int>(usual::leader_ratio * 10)) + ")");
     for (std::size_t i = 0; i < 7; ++i)
         if (d.armor_drm[i] < usual::armor_drm.low || d.armor_drm[i] > usual::armor_drm.high)
-            warn("armor_leader_drm", "DRM " + std::to_string(d.armor_drm[i]) + " for 19" + std::to_string(39 + i) +
-                                         " is unusually large");
+            warn("armor_leader_drm", "DRM " + std::to_string(d.armor_drm[i]) + " for 19" +
+                                         std::to_string(39 + i) + " is unusually large");
 
     if (d.infantry.empty()) err("infantry", "at least one infantry type is needed");
-    const std::pair<const char*, std::size_t> sizes[] = {{"infantry", d.infantry.size()}, {"vehicle", d.vehicles.size()},
-                                                         {"ordnance", d.ordnance.size()}, {"oba", d.oba.size()},
+    const std::pair<const char*, std::size_t> sizes[] = {{"infantry", d.infantry.size()},
+                                                         {"vehicle", d.vehicles.size()},
+                                                         {"ordnance", d.ordnance.size()},
+                                                         {"oba", d.oba.size()},
                                                          {"support_weapon", d.sw.size()}};
     for (const auto& [section, n] : sizes)
         if (n > static_cast<std::size_t>(kCountRange.high))
@@ -731,8 +764,10 @@ std::vector<Problem> check(const NatData& d) {
         const auto& r = d.infantry[i];
         std::string w = "infantry " + std::to_string(i + 1) + " (" + r.type + ")";
         if (r.type[0] == '\0') err(w + ", field type", "is empty");
-        if (auto fault = range_fault("mpv", r.mpv, kMpvRange); !fault.empty()) err(w + ", field mpv", fault);
-        else unusual(w + ", field mpv", "mpv", r.mpv, usual::mpv);
+        if (auto fault = range_fault("mpv", r.mpv, kMpvRange); !fault.empty())
+            err(w + ", field mpv", fault);
+        else
+            unusual(w + ", field mpv", "mpv", r.mpv, usual::mpv);
     }
     if (d.infantry.size() > 11) warn("infantry", "more than 11 types; the infantry screen shows 11");
 
@@ -744,8 +779,10 @@ std::vector<Problem> check(const NatData& d) {
             const auto& u = list[i];
             std::string w = std::string(kind) + " " + std::to_string(i + 1) + " (" + u.name + ")";
             if (u.name[0] == '\0') err(w + ", field name", "is empty");
-            if (auto fault = range_fault("bpv", u.bpv, kBpvRange); !fault.empty()) err(w + ", field bpv", fault);
-            else unusual(w + ", field bpv", "bpv", u.bpv, usual::bpv);
+            if (auto fault = range_fault("bpv", u.bpv, kBpvRange); !fault.empty())
+                err(w + ", field bpv", fault);
+            else
+                unusual(w + ", field bpv", "bpv", u.bpv, usual::bpv);
             int total = 0;
             for (int t = 0; t < core::kTheatres; ++t) {
                 std::string wt = w + ", " + kTheatreNames[t];
@@ -755,7 +792,8 @@ std::vector<Problem> check(const NatData& d) {
                     err(wt, "date list has no end mark -1 within 40 values");
                     continue;
                 }
-                if (n % 4 != 0) err(wt, std::to_string(n % 4) + " date values after the last complete period");
+                if (n % 4 != 0)
+                    err(wt, std::to_string(n % 4) + " date values after the last complete period");
                 const int periods = n / 4;
                 if (periods > 9) err(wt, "more than 9 periods");
                 const int rfs = core::rf_count(u.rf[t]);
@@ -778,9 +816,11 @@ std::vector<Problem> check(const NatData& d) {
                     for (int o = 0; o < p; ++o) {
                         const auto* a = &u.dates[t][4 * p];
                         const auto* b = &u.dates[t][4 * o];
-                        if (a[1] * 100 + a[0] <= b[3] * 100 + b[2] && b[1] * 100 + b[0] <= a[3] * 100 + a[2]) {
+                        if (a[1] * 100 + a[0] <= b[3] * 100 + b[2] &&
+                            b[1] * 100 + b[0] <= a[3] * 100 + a[2]) {
                             warn(wt + ", period " + std::to_string(p + 1),
-                                 "overlaps period " + std::to_string(o + 1) + "; the lower RF of the two applies");
+                                 "overlaps period " + std::to_string(o + 1) +
+                                     "; the lower RF of the two applies");
                             break;
                         }
                     }
@@ -803,7 +843,8 @@ std::vector<Problem> check(const NatData& d) {
             if (o.battery[b].name[0] == '\0') err(wb, "has no name");
             if (auto fault = range_fault("cost", o.battery[b].cost, kBatteryCostRange); !fault.empty())
                 err(wb, fault);
-            else unusual(wb, "cost", o.battery[b].cost, usual::battery_cost);
+            else
+                unusual(wb, "cost", o.battery[b].cost, usual::battery_cost);
         }
         for (std::size_t j = 0; j < i; ++j) {
             const auto& p = d.oba[j];
@@ -825,7 +866,8 @@ std::vector<Problem> check(const NatData& d) {
             if (auto fault = sw_ratio_fault(s.ratio[y], static_cast<int>(y)); !fault.empty())
                 err(w + ", field ratio", fault + " (use -1 for not available)");
             else if (s.ratio[y] != -1)
-                unusual(w + ", field ratio", "ratio for 19" + std::to_string(39 + y), s.ratio[y], usual::sw_ratio);
+                unusual(w + ", field ratio", "ratio for 19" + std::to_string(39 + y), s.ratio[y],
+                        usual::sw_ratio);
             any = any || s.ratio[y] > 0;
         }
         if (!any) warn(w, "not available in any year");
@@ -921,9 +963,10 @@ std::vector<Problem> check_across(const std::vector<std::pair<std::string, const
                 bool copy = false;
                 for (const Entry& x : entries)
                     copy = copy || (x.file == nat && item_key(x.unit->name) == item_key(name.c_str()));
-                out.push_back({true, where(e),
-                               copy ? "its item \"" + e.item + "\" is itself a copy; name the maker's entry"
-                                    : "its item \"" + e.item + "\": " + nat + " has no " + list + " of that name"});
+                out.push_back(
+                    {true, where(e),
+                     copy ? "its item \"" + e.item + "\" is itself a copy; name the maker's entry"
+                          : "its item \"" + e.item + "\": " + nat + " has no " + list + " of that name"});
             }
         }
         for (Entry& e : entries) {
@@ -955,7 +998,8 @@ std::vector<Problem> check_across(const std::vector<std::pair<std::string, const
             }
             const auto maker = own.find(id);
             const Entry& first = maker != own.end() ? *maker->second : *group.front();
-            if (!what.empty()) out.push_back({true, list + " " + first.unit->name, "differs across files: " + what});
+            if (!what.empty())
+                out.push_back({true, list + " " + first.unit->name, "differs across files: " + what});
         }
         // The same name for two items is most likely a copy without its `item`.
         std::map<std::string, std::vector<const Entry*>> by_name;

@@ -11,7 +11,8 @@ bool read_theatres(const std::string& path, Theatres& out, std::string& error) {
     const files::FileRead got = files::read_regular_file(path, files::kMaxTextFileBytes);
     if (got.result != files::ReadResult::Ok) {
         // The caller names the file.
-        error = got.result == files::ReadResult::Missing ? "no such file" : got.reason.substr(path.size() + 2);
+        error =
+            got.result == files::ReadResult::Missing ? "no such file" : got.reason.substr(path.size() + 2);
         return false;
     }
     const std::vector<char>& bytes = got.bytes;
