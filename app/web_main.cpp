@@ -22,6 +22,8 @@
 #include "files/force_report.h"
 #include "files/scenario_card.h"
 
+// The bodies are JavaScript, which the layout check must not touch.
+// clang-format off
 EM_JS(int, zeb_js_whole_war, (), { return Zeb.wholeWar() ? 1 : 0; });
 // 1 while a scenario or a purchase is under way, 0 when it is left (the
 // page asks before it is closed on one that went to no file), -1 when the
@@ -34,6 +36,7 @@ EM_JS(double, zeb_js_first_scenario, (), { return Zeb.firstScenario(); });
 EM_JS(void, zeb_js_scenario_seed, (double seed, double number), { Zeb.scenarioSeed(seed, number); });
 // The printable card of the current scenario; empty when there is none.
 EM_JS(void, zeb_js_card, (const char* html), { Zeb.card(UTF8ToString(html)); });
+// clang-format on
 
 namespace {
 

@@ -110,9 +110,7 @@ public:
     // Waits until `fd` takes more. A pipe or a device has nothing to put
     // back, so a signal may end the process during the wait.
     bool wait_for_room(int fd) const {
-        struct pollfd p {
-            fd, POLLOUT, 0
-        };
+        struct pollfd p = {fd, POLLOUT, 0};
 #ifdef __EMSCRIPTEN__
         const int r = ::poll(&p, 1, -1);
 #else
@@ -169,14 +167,13 @@ Lock lock_file(int fd, std::chrono::milliseconds limit) {
     if (errno != EWOULDBLOCK) return Lock::None;
 #ifdef __EMSCRIPTEN__
     (void)limit;
-    return Lock::busy;
+    return Lock::Busy;
 #else
     if (limit.count() <= 0) return Lock::Busy;
     // The wait blocks; a timer signal to this thread cuts it short at the
     // limit (and again every 50 ms, in case the first came just before it).
     const int sig = SIGRTMIN;
-    struct sigaction sa {
-    }, old_action{};
+    struct sigaction sa = {}, old_action = {};
     sa.sa_handler = lock_wait_over;
     sigemptyset(&sa.sa_mask);
     if (::sigaction(sig, &sa, &old_action) != 0) return Lock::Busy;
@@ -305,8 +302,7 @@ bool run_writer(int fd, const HeldSignals& held, const Writer& write, bool sync)
 }
 
 bool same_file(const std::string& path, int fd) {
-    struct stat named {
-    }, open{};
+    struct stat named = {}, open = {};
     return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }

@@ -264,8 +264,7 @@ void Terminal::Impl::setup() {
     g_cont = 0;
     g_winch = 0;
     for (int sig : kEventSignals) {
-        struct sigaction sa {
-        }, old{};
+        struct sigaction sa = {}, old = {};
         sa.sa_handler = on_event_signal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
@@ -452,8 +451,7 @@ void Terminal::Impl::suspend() {
     // The leader's group has no shell to go back to: nothing would resume us.
     if (getpgrp() == getsid(0)) return;
     leave_modes();
-    struct sigaction dfl {
-    }, mine{};
+    struct sigaction dfl = {}, mine = {};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
     sigaction(SIGTSTP, &dfl, &mine);

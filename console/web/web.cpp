@@ -4,22 +4,24 @@
 
 #include "console/cp437.h"
 
+// The bodies are JavaScript, which the layout check must not touch.
+// clang-format off
 // The page side lives in web/zeb.js (window.Zeb).
-EM_JS(void, zeb_js_init, (const char32_t* glyphs),
-      { Zeb.init(HEAPU32.subarray(glyphs >> 2, (glyphs >> 2) + 256)); });
+EM_JS(void, zeb_js_init, (const char32_t* glyphs), { Zeb.init(HEAPU32.subarray(glyphs >> 2, (glyphs >> 2) + 256)); });
 EM_JS(void, zeb_js_row, (int y, const void* cells), { Zeb.row(y, HEAPU8.subarray(cells, cells + 160)); });
 EM_JS(void, zeb_js_cursor, (int x, int y, int shape), { Zeb.cursor(x, y, shape); });
 EM_JS(void, zeb_js_presented, (), { Zeb.presented(); });
 // Suspends until the page hands over a key; the page resumes the program
 // itself so that an error in the rest of the run reaches the page.
-EM_JS(int, zeb_js_wait_key, (), { return Asyncify.handleSleep((resume) = > Zeb.waitKey(resume)); });
+EM_JS(int, zeb_js_wait_key, (), { return Asyncify.handleSleep((resume) => Zeb.waitKey(resume)); });
 EM_JS(int, zeb_js_key_waiting, (), { return Zeb.keyWaiting(); });
 EM_JS(void, zeb_js_discard, (), { Zeb.discardKeys(); });
 EM_JS(void, zeb_js_tone, (int hz), { Zeb.tone(hz); });
 EM_JS(void, zeb_js_bell, (), { Zeb.bell(); });
 EM_JS(void, zeb_js_end, (const char* msg), { Zeb.end(UTF8ToString(msg)); });
 // Never resumes: the run is over, the page keeps showing its end.
-EM_ASYNC_JS(void, zeb_js_halt, (), { await new Promise(() = > {}); });
+EM_ASYNC_JS(void, zeb_js_halt, (), { await new Promise(() => {}); });
+// clang-format on
 
 namespace con::web {
 
