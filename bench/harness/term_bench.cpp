@@ -269,14 +269,16 @@ struct Figure {
     std::string name, value, goal;
     bool met;
 };
-std::vector<Figure>
-    figures;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the one table this harness prints
 
-void add(const std::string& name, double v, const char* fmt, const std::string& goal, bool met) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    figures.push_back({name, buf, goal, met});
-}
+// The table this harness prints, a row at a time.
+struct Figures {
+    std::vector<Figure> rows;
+    void add(const std::string& name, double v, const char* fmt, const std::string& goal, bool met) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, fmt, v);
+        rows.push_back({name, buf, goal, met});
+    }
+};
 
 // The median of 15 starts to the complete first screen (`needle`); the
 // bytes of that screen go to first_paint.
@@ -433,30 +435,32 @@ int main() {
 
     const PeerFigures pf = peer(dir);
 
-    add("scenario reports written per second (one core)", rate, "%.0f /s", "> 100000 /s", rate > 100000);
-    add("start-up to the complete title screen", startup, "%.1f ms", "< 30 ms", startup < 30);
-    add("first paint of the title screen", static_cast<double>(first_paint), "%.0f bytes", "< 12 KB",
-        first_paint < 12 * 1024);
-    add("full repaint (after a resize)", static_cast<double>(repaint), "%.0f bytes", "< 12 KB",
-        repaint < 12 * 1024);
+    Figures figures;
+    figures.add("scenario reports written per second (one core)", rate, "%.0f /s", "> 100000 /s",
+                rate > 100000);
+    figures.add("start-up to the complete title screen", startup, "%.1f ms", "< 30 ms", startup < 30);
+    figures.add("first paint of the title screen", static_cast<double>(first_paint), "%.0f bytes", "< 12 KB",
+                first_paint < 12 * 1024);
+    figures.add("full repaint (after a resize)", static_cast<double>(repaint), "%.0f bytes", "< 12 KB",
+                repaint < 12 * 1024);
     const double ratio = static_cast<double>(most_move) / static_cast<double>(baseline);
-    add("main-menu highlight move (first / most of 4)", static_cast<double>(first_move), "%.0f bytes",
-        "<= 1.5 x " + std::to_string(baseline) + " bytes", ratio <= 1.5);
-    figures.back().value += " / " + std::to_string(most_move) + " bytes";
-    add("  ratio to rewriting the two lines", ratio, "%.2f", "<= 1.5", ratio <= 1.5);
-    add("purchase list: one move down", static_cast<double>(list.move), "%.0f bytes", "", true);
-    add("purchase list: page down", static_cast<double>(list.page_down), "%.0f bytes", "", true);
-    add("CPU while waiting 3 s at the menu", idle_cpu, "%.0f ms", "0 ms", idle_cpu == 0);
-    add("peak memory (VmHWM), session with a purchase", static_cast<double>(peak_kb) / 1024.0, "%.1f MB",
-        "< 10 MB", peak_kb > 0 && peak_kb < 10 * 1024);
+    figures.add("main-menu highlight move (first / most of 4)", static_cast<double>(first_move), "%.0f bytes",
+                "<= 1.5 x " + std::to_string(baseline) + " bytes", ratio <= 1.5);
+    figures.rows.back().value += " / " + std::to_string(most_move) + " bytes";
+    figures.add("  ratio to rewriting the two lines", ratio, "%.2f", "<= 1.5", ratio <= 1.5);
+    figures.add("purchase list: one move down", static_cast<double>(list.move), "%.0f bytes", "", true);
+    figures.add("purchase list: page down", static_cast<double>(list.page_down), "%.0f bytes", "", true);
+    figures.add("CPU while waiting 3 s at the menu", idle_cpu, "%.0f ms", "0 ms", idle_cpu == 0);
+    figures.add("peak memory (VmHWM), session with a purchase", static_cast<double>(peak_kb) / 1024.0,
+                "%.1f MB", "< 10 MB", peak_kb > 0 && peak_kb < 10 * 1024);
 
     // Against the plain ncurses peer, program / peer.
-    auto vs = [](const char* what, double ours, double theirs, const char* unit = "") {
+    auto vs = [&figures](const char* what, double ours, double theirs, const char* unit = "") {
         const double r = ours / theirs;
         char value[64];
         std::snprintf(value, sizeof value, *unit ? "%.2f (%.1f / %.1f%s)" : "%.2f (%.0f / %.0f%s)", r, ours,
                       theirs, unit);
-        figures.push_back({std::string("vs. ncurses peer: ") + what, value, "<= 1.5", r <= 1.5});
+        figures.rows.push_back({std::string("vs. ncurses peer: ") + what, value, "<= 1.5", r <= 1.5});
     };
     vs("highlight move", static_cast<double>(first_move), static_cast<double>(pf.highlight));
     vs("list move", static_cast<double>(list.move), static_cast<double>(pf.move));
@@ -464,7 +468,7 @@ int main() {
     vs("first paint", static_cast<double>(first_paint), static_cast<double>(pf.first_paint));
     vs("start-up", startup, pf.startup, " ms");
 
-    for (const auto& f : figures)
+    for (const auto& f : figures.rows)
         std::printf("%-46s %-24s %-22s %s\n", f.name.c_str(), f.value.c_str(), f.goal.c_str(),
                     f.goal.empty() ? ""
                     : f.met        ? "met"
