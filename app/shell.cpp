@@ -44,14 +44,14 @@ void PopCreditScreen(scr::ScreenBuffer& picture) {
     scr::PopScreenBuffer(picture);
 
     const scr::WindowSpec& w = kCreditsBox;
-    scr::MakeShadowWindow(&w);
+    scr::MakeShadowWindow(w);
     con::window(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1);
     con::clrscr();
     go(kReleaseLine);
     scr::set(scr::pal::kBox);
     con::cprintf("Zebmuster - Release Version 1.00");
 
-    scr::NewWindow(&w);
+    scr::NewWindow(w);
     scr::set(scr::pal::kHighlight);
     go(kCreditsPrompt);
     con::cprintf("Hit ENTER to Continue");
@@ -75,12 +75,12 @@ void draw_zeb_screen(const scr::ScreenBuffer& picture, scr::WindowSpec& menu_win
         con::clrscr();
     }
 
-    scr::MakeShadowWindow(&kTitleBox);
+    scr::MakeShadowWindow(kTitleBox);
     go(kTitleLine);
     con::cprintf("Zeberon -  Zebmuster:  Version 1.00");
 
     menu_window = kMainMenuBox;
-    scr::MakeShadowWindow(&menu_window);
+    scr::MakeShadowWindow(menu_window);
     scr::set(scr::pal::kMenuBox);
     for (int i = 0; i < 4; ++i) {
         con::gotoxy(kMenuColumn, menu_row(i));
@@ -143,7 +143,7 @@ int main_menu(Session& session, scr::WindowSpec& menu_window, const Actions& act
         default:
             redraw = 0;
             if (scr::really_quit() != 0) {
-                scr::NewWindow(&menu_window);
+                scr::NewWindow(menu_window);
                 continue;
             }
             return 1;

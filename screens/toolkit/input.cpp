@@ -239,7 +239,7 @@ std::int16_t really_quit() {
     con::Cell saved[33 * 7];
     con::gettext(3, 3, 35, 9, saved);
     const WindowSpec box{pal::kAlert, 3, 3, 33, 7, "Verify"};
-    MakeShadowWindow(&box);
+    MakeShadowWindow(box);
     con::gotoxy(5, 2);
     con::cprintf("Exit to DOS? (y/n) ");
     const int x = con::wherex(), y = con::wherey();

@@ -10,22 +10,22 @@ void set(std::int16_t fg, std::int16_t bg) {
     con::textbackground(bg);
 }
 
-void MakeWindow(const WindowSpec* w) {
-    const int wd = w->x2 - w->x1;
-    const int h = w->y2 - w->y1;
+void MakeWindow(const WindowSpec& w) {
+    const int wd = w.x2 - w.x1;
+    const int h = w.y2 - w.y1;
 
-    con::window(w->x1, w->y1, w->x2, w->y2);
-    set(w->fg, w->bg);
+    con::window(w.x1, w.y1, w.x2, w.y2);
+    set(w.fg, w.bg);
     con::clrscr();
 
     // The last cell of the frame is written from the whole-screen window:
     // writing it inside the box would push the cursor past the box's last
     // cell and scroll the box.
     con::window(1, 1, con::kCols, con::kRows);
-    con::gotoxy(w->x2, w->y2);
+    con::gotoxy(w.x2, w.y2);
     con::putch(kFrameBottomRight);
 
-    con::window(w->x1, w->y1, w->x2, w->y2);
+    con::window(w.x1, w.y1, w.x2, w.y2);
     con::gotoxy(1, 1);
     con::putch(kFrameTopLeft);
     for (int i = 0; i < wd - 1; ++i) con::putch(kFrameHoriz);
@@ -42,20 +42,20 @@ void MakeWindow(const WindowSpec* w) {
         con::putch(kFrameVert);
     }
 
-    if (w->title && *w->title) {
-        const int len = static_cast<int>(std::strlen(w->title));
+    if (w.title && *w.title) {
+        const int len = static_cast<int>(std::strlen(w.title));
         const int c = (wd - len) / 2;
         con::gotoxy(c + 1, 1);
-        con::cprintf(" %s ", w->title);
+        con::cprintf(" %s ", w.title);
     }
 
-    con::window(w->x1 + 1, w->y1 + 1, w->x2 - 1, w->y2 - 1);
+    con::window(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1);
 }
 
-void MakeShadowWindow(const WindowSpec* w) {
-    const int right_x1 = w->x2 + 1, right_x2 = w->x2 + 2;
-    const int right_y1 = w->y1 + 1, right_y2 = w->y2 + 1;
-    const int bottom_x1 = w->x1 + 2, bottom_x2 = w->x2 + 1, bottom_y = w->y2 + 1;
+void MakeShadowWindow(const WindowSpec& w) {
+    const int right_x1 = w.x2 + 1, right_x2 = w.x2 + 2;
+    const int right_y1 = w.y1 + 1, right_y2 = w.y2 + 1;
+    const int bottom_x1 = w.x1 + 2, bottom_x2 = w.x2 + 1, bottom_y = w.y2 + 1;
 
     std::vector<con::Cell> right(static_cast<size_t>(2 * (right_y2 - right_y1 + 1)));
     std::vector<con::Cell> bottom(static_cast<size_t>(bottom_x2 - bottom_x1 + 1));
@@ -70,9 +70,9 @@ void MakeShadowWindow(const WindowSpec* w) {
     con::puttext(right_x1, right_y1, right_x2, right_y2, right.data());
 }
 
-void NewWindow(const WindowSpec* w) {
-    con::window(w->x1 + 1, w->y1 + 1, w->x2 - 1, w->y2 - 1);
-    set(w->fg, w->bg);
+void NewWindow(const WindowSpec& w) {
+    con::window(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1);
+    set(w.fg, w.bg);
 }
 
 void Clear() {

@@ -38,14 +38,11 @@ constexpr unsigned char kFrameTopLeft = 0xD5, kFrameHoriz = 0xCD, kFrameTopRight
                         kFrameBottomLeft = 0xD4, kFrameBottomRight = 0xBE;
 
 // Draws the box without shadow; leaves its interior active in fg on bg.
-void MakeWindow(const WindowSpec* w);
+void MakeWindow(const WindowSpec& w);
 // Dims what lies two columns right and one row below, then draws the box.
-void MakeShadowWindow(const WindowSpec* w);
+void MakeShadowWindow(const WindowSpec& w);
 // Back into an already drawn box: interior active, its colours set.
-void NewWindow(const WindowSpec* w);
-inline void MakeWindow(const WindowSpec& w) { MakeWindow(&w); }
-inline void MakeShadowWindow(const WindowSpec& w) { MakeShadowWindow(&w); }
-inline void NewWindow(const WindowSpec& w) { NewWindow(&w); }
+void NewWindow(const WindowSpec& w);
 
 // Whole screen active, white on black, cleared.
 void Clear();

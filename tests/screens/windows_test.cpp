@@ -28,7 +28,7 @@ protected:
 }  // namespace
 
 TEST_F(WindowsTest, HeaderScreenFrameAndCentredTitle) {
-    scr::MakeShadowWindow(&scr::header_screen);
+    scr::MakeShadowWindow(scr::header_screen);
     // Title centred: blank at column 35, title from 36, blank after it.
     EXPECT_EQ(Headless::text(35, 1, 11), " Zebmuster ");
     EXPECT_EQ(Headless::text(2, 1, 1), std::string(1, '\xD5'));
@@ -56,13 +56,13 @@ TEST_F(WindowsTest, HeaderScreenFrameAndCentredTitle) {
 
 TEST_F(WindowsTest, EmptyTitleLeavesTopLineUnbroken) {
     const scr::WindowSpec w{scr::pal::kBox, 10, 5, 30, 9, ""};
-    scr::MakeShadowWindow(&w);
+    scr::MakeShadowWindow(w);
     EXPECT_EQ(Headless::text(10, 5, 21), "\xD5" + repeat(0xCD, 19) + "\xB8");
 }
 
 TEST_F(WindowsTest, ShadowDimsTwoColumnsRightAndOneRowBelow) {
     const scr::WindowSpec w{scr::pal::kBox, 5, 5, 75, 20, "T"};
-    scr::MakeShadowWindow(&w);
+    scr::MakeShadowWindow(w);
     for (int y = 1; y <= 25; ++y) {
         for (int x = 1; x <= 80; ++x) {
             const bool box = x >= 5 && x <= 75 && y >= 5 && y <= 20;
@@ -77,7 +77,7 @@ TEST_F(WindowsTest, ShadowDimsTwoColumnsRightAndOneRowBelow) {
 
 TEST_F(WindowsTest, BoxAtTheBottomRightLimitNeverScrolls) {
     const scr::WindowSpec w{scr::pal::kBox, 40, 20, 78, 24, "Edge"};
-    scr::MakeShadowWindow(&w);
+    scr::MakeShadowWindow(w);
     EXPECT_EQ(Headless::text(40, 20, 1), "\xD5");
     EXPECT_EQ(Headless::text(78, 24, 1), "\xBE");
     EXPECT_EQ(Headless::text(40, 24, 1), "\xD4");
@@ -90,7 +90,7 @@ TEST_F(WindowsTest, BoxAtTheBottomRightLimitNeverScrolls) {
 
 TEST_F(WindowsTest, PopScreenBufferRestoresEveryCellWhateverWindowIsActive) {
     const auto before = con::save_screen();
-    scr::MakeShadowWindow(&scr::data_screen);
+    scr::MakeShadowWindow(scr::data_screen);
     con::cprintf("some text");
     scr::PopScreenBuffer(picture);
     EXPECT_EQ(con::save_screen().cells, before.cells);
@@ -100,8 +100,8 @@ TEST_F(WindowsTest, PopScreenBufferRestoresEveryCellWhateverWindowIsActive) {
 }
 
 TEST_F(WindowsTest, PopDataScreenBufferKeepsTheHeaderRows) {
-    scr::MakeShadowWindow(&scr::header_screen);
-    scr::MakeShadowWindow(&scr::data_screen);
+    scr::MakeShadowWindow(scr::header_screen);
+    scr::MakeShadowWindow(scr::data_screen);
     const std::string header_row = Headless::row(5);
     scr::PopDataScreenBuffer(picture);
     EXPECT_EQ(Headless::row(1).substr(34, 11), " Zebmuster ");
@@ -113,11 +113,11 @@ TEST_F(WindowsTest, PopDataScreenBufferKeepsTheHeaderRows) {
 }
 
 TEST_F(WindowsTest, NewWindowReentersWithoutDrawing) {
-    scr::MakeShadowWindow(&scr::data_screen);
+    scr::MakeShadowWindow(scr::data_screen);
     scr::Clear();
     EXPECT_EQ(con::gettextattr(), 0x0F);
     const auto before = con::save_screen();
-    scr::NewWindow(&scr::data_screen);
+    scr::NewWindow(scr::data_screen);
     EXPECT_EQ(con::save_screen().cells, before.cells);
     EXPECT_EQ(con::current_window().x1, 4);
     EXPECT_EQ(con::current_window().y2, 21);
