@@ -185,8 +185,6 @@ bool write_card_head(std::FILE* f) { return put(f, kHead); }
 
 bool write_card_tail(std::FILE* f) { return put(f, kTail); }
 
-bool write_card(const core::ScenarioRecord& r, std::FILE* f) { return write_card(r, f, {}); }
-
 bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<std::string, 2>& forces) {
     std::string s = "<section class=\"card\">\n<header><h1>Z E B E R O N</h1><p>Zebmuster</p></header>\n";
 

@@ -24,10 +24,9 @@ std::string card_board_svg(const core::ScenarioRecord& r);
 // A whole document is card_head, one card per scenario, card_tail. Each
 // returns whether its writes succeeded.
 bool write_card_head(std::FILE* f);
-bool write_card(const core::ScenarioRecord& r, std::FILE* f);
-// The same card with the forces bought for its sides: the force report of
-// side 0 (Axis) and 1 (Allied), empty for a side not bought for.
-bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<std::string, 2>& forces);
+// `forces`: the force reports bought for side 0 (Axis) and 1 (Allied), shown
+// on the card; empty for a side not bought for.
+bool write_card(const core::ScenarioRecord& r, std::FILE* f, const std::array<std::string, 2>& forces = {});
 bool write_card_tail(std::FILE* f);
 
 // For a document these functions wrote: the part before its tail, to which
