@@ -80,23 +80,18 @@ void DisplayHelp(const WindowSpec& window, int with_info, bool purchase_keys) {
     con::gotoxy(cx, cy);
 }
 
-void PointError() {
-    show_held({.x = kPointErrorX,
-               .y = kListHelpRow,
-               .clear_first = true,
-               .colours = pal::kErrorBright,
-               .after = pal::kBox},
-              "Not Enough Points for Purchase\a");
+namespace {
+// A refusal on the list's help row, held, then the box's colours again.
+void list_error(int x, const char* text) {
+    show_held(
+        {.x = x, .y = kListHelpRow, .clear_first = true, .colours = pal::kErrorBright, .after = pal::kBox},
+        text);
 }
+}  // namespace
 
-void return_error() {
-    show_held({.x = kReturnErrorX,
-               .y = kListHelpRow,
-               .clear_first = true,
-               .colours = pal::kErrorBright,
-               .after = pal::kBox},
-              "Not That Many Purchased\a");
-}
+void PointError() { list_error(kPointErrorX, "Not Enough Points for Purchase\a"); }
+
+void return_error() { list_error(kReturnErrorX, "Not That Many Purchased\a"); }
 
 void PrintMore() {
     const int cx = con::wherex(), cy = con::wherey();
