@@ -122,12 +122,7 @@ bool PurchaseSession::ask_restart(const WindowSpec& back) {
     con::cputs("Return everything bought and start this side's");
     con::gotoxy(kRestartX, kRestartY + 1);
     con::cputs("purchase again from the infantry? (y/n) ");
-    const int x = con::wherex(), y = con::wherey();
-    std::int16_t r;
-    do {
-        con::gotoxy(x, y);
-        r = yes_no(1);
-    } while (r != code::Yes && r != code::No && r != code::Esc);
+    const std::int16_t r = firm_yes_no(code::No);
     CursorOff();
     con::restore_screen(saved);
     NewWindow(back);

@@ -13,6 +13,12 @@
 namespace scr {
 namespace {
 
+// The exit question's box, and what it covers with its shadow (two columns
+// right, one row below).
+constexpr WindowSpec kQuitBox{pal::kAlert, 3, 3, 33, 7, "Verify"};
+constexpr int kQuitSavedX2 = kQuitBox.x2 + 2, kQuitSavedY2 = kQuitBox.y2 + 1;
+constexpr int kQuitQuestionX = 5, kQuitQuestionY = 2;
+
 void show_cell(const char* copy, int i, int fx, int fy) {
     con::gotoxy(fx + i, fy);
     con::putch(copy[i] ? static_cast<unsigned char>(copy[i]) : ' ');
@@ -235,20 +241,24 @@ std::int16_t yes_no(std::int16_t mode) {
     }
 }
 
-std::int16_t really_quit() {
-    con::Cell saved[33 * 7];
-    con::gettext(3, 3, 35, 9, saved);
-    const WindowSpec box{pal::kAlert, 3, 3, 33, 7, "Verify"};
-    MakeShadowWindow(box);
-    con::gotoxy(5, 2);
-    con::cprintf("Exit to DOS? (y/n) ");
+std::int16_t firm_yes_no(std::int16_t mode) {
     const int x = con::wherex(), y = con::wherey();
     std::int16_t r;
     do {
         con::gotoxy(x, y);
-        r = yes_no(0);
-    } while (r != 0 && r != 1 && r != -1);
-    con::puttext(3, 3, 35, 9, saved);
+        r = yes_no(mode);
+    } while (r != code::Yes && r != code::No && r != code::Esc);
+    return r;
+}
+
+std::int16_t really_quit() {
+    con::Cell saved[(kQuitSavedX2 - kQuitBox.x1 + 1) * (kQuitSavedY2 - kQuitBox.y1 + 1)];
+    con::gettext(kQuitBox.x1, kQuitBox.y1, kQuitSavedX2, kQuitSavedY2, saved);
+    MakeShadowWindow(kQuitBox);
+    con::gotoxy(kQuitQuestionX, kQuitQuestionY);
+    con::cprintf("Exit to DOS? (y/n) ");
+    const std::int16_t r = firm_yes_no(code::Yes);
+    con::puttext(kQuitBox.x1, kQuitBox.y1, kQuitSavedX2, kQuitSavedY2, saved);
     return r;
 }
 

@@ -12,6 +12,8 @@ namespace scr {
 // One-key answer at the cursor, default shown: 0 yes, 1 no, -1 Esc, -5 Up,
 // -10 Tab (cursor left shown). Enter and Down keep the default `mode`.
 std::int16_t yes_no(std::int16_t mode);
+// yes_no at the same place until the answer is yes, no or Esc.
+std::int16_t firm_yes_no(std::int16_t mode);
 
 // "Exit to DOS? (y/n) " in a red box; the screen under it is put back.
 // 0 yes, 1 no, -1 Esc. The box's interior stays the active window.
