@@ -167,6 +167,10 @@ private:
     }
     void purchase();
     void give_back();
+    // "How many TYPE's would you like to VERB?" and the count typed: the
+    // field's result, with `qty` 0 unless a number was entered.
+    std::int16_t ask_count(const core::InfRecord& e, const char* verb, std::int16_t& qty);
+    void clear_prompt();
 
     const ScreenBuffer& picture_;
     WindowSpec window_;
@@ -181,29 +185,33 @@ private:
     std::int16_t bought_ = 0;
 };
 
+std::int16_t InfScreen::ask_count(const core::InfRecord& e, const char* verb, std::int16_t& qty) {
+    con::gotoxy(kLineStart, kHelpRow);
+    con::clreol();
+    con::gotoxy(kPromptX, kPromptRow);
+    con::cprintf("How many %s's would you like to %s?   ", e.type, verb);
+    con::clreol();
+    set(pal::kHighlight);
+    const std::int16_t rc = GetInt(&qty, 3);
+    set(pal::kBox);
+    return rc;
+}
+
+void InfScreen::clear_prompt() {
+    con::gotoxy(kLineStart, kPromptRow);
+    con::clreol();
+}
+
 void InfScreen::purchase() {
     core::InfRecord& e = inf_[cur_];
     for (;;) {
-        con::gotoxy(kLineStart, kHelpRow);
-        con::clreol();
-        con::gotoxy(kPromptX, kPromptRow);
-        con::cprintf("How many %s's would you like to purchase?   ", e.type);
-        con::clreol();
         std::int16_t qty = 0;
-        set(pal::kHighlight);
-        const std::int16_t rc = GetInt(&qty, 3);
-        set(pal::kBox);
-        if (rc == -1) {
-            con::gotoxy(kLineStart, kPromptRow);
-            con::clreol();
+        const std::int16_t rc = ask_count(e, "purchase", qty);
+        if (rc == -1 || (rc == 0 && qty == 0)) {
+            clear_prompt();
             return;
         }
         if (rc != 0) continue;
-        if (qty == 0) {
-            con::gotoxy(kLineStart, kPromptRow);
-            con::clreol();
-            return;
-        }
         if (force_.points_left - std::int32_t{qty} * e.mpv < 0) {
             PointError();
             continue;
@@ -243,18 +251,10 @@ void InfScreen::give_back() {
     int first_held = 0;
     while (!held[static_cast<std::size_t>(first_held)]) ++first_held;
     for (;;) {
-        con::gotoxy(kLineStart, kHelpRow);
-        con::clreol();
-        con::gotoxy(kPromptX, kPromptRow);
-        con::cprintf("How many %s's would you like to return?   ", e.type);
-        con::clreol();
         std::int16_t qty = 0;
-        set(pal::kHighlight);
-        const std::int16_t rc = GetInt(&qty, 3);
-        set(pal::kBox);
+        const std::int16_t rc = ask_count(e, "return", qty);
         if (rc == -1 || (rc == 0 && qty == 0)) {
-            con::gotoxy(kLineStart, kPromptRow);
-            con::clreol();
+            clear_prompt();
             return;
         }
         if (rc != 0) continue;
